@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The formula evaluator and the variables its formulas read. A plain object:
+// nothing ever shows it. Only R and S are ever assigned (by the drawing
+// passes); the others stay zero.
+class TCalculForm {
+public:
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+    double T = 0;
+    double J = 0;
+    double R = 0;
+    double S = 0;
+    double C = 0;
+    std::int32_t N = 0;
+
+    // Evaluates one formula with the current variables. Value receives the
+    // result, or 1e20 when a domain test fails; ErrorText is emptied, and
+    // receives the Czech message of a failed test. Formula is 8-bit text.
+    // A floating-point fault throws FloatFault and leaves Value unset.
+    void Evaluate(const std::string& Formula, double& Value, std::string& ErrorText) const;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exception>
+
+// The one floating-point fault of the program. It ends the running
+// computation where the faulting operation happened; whatever was stored
+// before stays stored. The window layer catches it at the event-handler
+// boundary and shows what() in a message box; the CLI prints it.
+class FloatFault : public std::exception {
+public:
+    enum class Kind { DivisionByZero, Overflow, InvalidOperation };
+
+    explicit FloatFault(Kind kind) noexcept : kind_(kind) {}
+
+    Kind kind() const noexcept { return kind_; }
+
+    // "Floating point division by zero", "Floating point overflow" or
+    // "Invalid floating point operation".
+    const char* what() const noexcept override;
+
+private:
+    Kind kind_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// What a drawing pass needs from whoever shows its picture: the view window
+// in the program, nothing (or a file writer) in the command-line tool, a
+// recorder in the tests.
+class PassHost {
+public:
+    virtual ~PassHost() = default;
+
+    // Makes the view window visible (before the picture is cleared).
+    virtual void ShowViewWindow() = 0;
+    // Shows the picture as it is now, at once.
+    virtual void RepaintImage() = 0;
+    // Blocks the calling thread; the animation's hold after its first frame.
+    virtual void Pause(int Milliseconds) = 0;
+};

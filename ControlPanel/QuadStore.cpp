@@ -1,0 +1,4 @@
+#include "QuadStore.h"
+
+std::array<TQuad, QuadCapacity> Quads{};
+int QuadCount = 0;

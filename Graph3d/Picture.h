@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A 24-bit picture laid out like a device-independent bitmap: row 0 at the
+// top, each pixel three bytes blue, green, red, every row padded to a
+// multiple of four bytes. The view window shows this memory as it is.
+class Picture {
+public:
+    Picture() = default;
+    Picture(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::size_t Stride() const { return stride_; }  // bytes per row, padding included
+
+    std::uint8_t* Row(int y) { return bytes_.data() + stride_ * static_cast<std::size_t>(y); }
+    const std::uint8_t* Row(int y) const { return bytes_.data() + stride_ * static_cast<std::size_t>(y); }
+
+    std::uint8_t* Bytes() { return bytes_.data(); }
+    const std::uint8_t* Bytes() const { return bytes_.data(); }
+    std::size_t ByteCount() const { return bytes_.size(); }
+
+    bool operator==(const Picture&) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::size_t stride_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};

@@ -1,0 +1,72 @@
+#include "FloatChecks.h"
+#include "FloatFault.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string FaultText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const FloatFault& fault) {
+        return fault.what();
+    }
+    return "";
+}
+
+const std::string DivisionByZero = "Floating point division by zero";
+const std::string Overflow = "Floating point overflow";
+const std::string Invalid = "Invalid floating point operation";
+
+TEST(FloatChecksTest, FaultTextsAreTheProgramsOwn)
+{
+    EXPECT_EQ(FloatFault(FloatFault::Kind::DivisionByZero).what(), DivisionByZero);
+    EXPECT_EQ(FloatFault(FloatFault::Kind::Overflow).what(), Overflow);
+    EXPECT_EQ(FloatFault(FloatFault::Kind::InvalidOperation).what(), Invalid);
+}
+
+TEST(FloatChecksTest, StoreDoubleRoundsOrFaults)
+{
+    EXPECT_EQ(StoreDouble(0.1L), 0.1);
+    EXPECT_EQ(StoreDouble(static_cast<Extended>(DBL_MAX)), DBL_MAX);
+    EXPECT_EQ(StoreDouble(1e-400L), 0.0) << "underflow passes silently";
+    EXPECT_EQ(FaultText([] { StoreDouble(1e309L); }), Overflow);
+    EXPECT_EQ(FaultText([] { StoreDouble(-1e309L); }), Overflow);
+    EXPECT_EQ(FaultText([] { StoreDouble(HUGE_VALL); }), Overflow);
+    EXPECT_EQ(FaultText([] { StoreDouble(NAN); }), Invalid);
+}
+
+TEST(FloatChecksTest, DivideAndSqrt)
+{
+    EXPECT_EQ(CheckedDivide(1, 4), 0.25L);
+    EXPECT_EQ(FaultText([] { CheckedDivide(1, 0); }), DivisionByZero);
+    EXPECT_EQ(FaultText([] { CheckedDivide(0, 0); }), Invalid);
+    EXPECT_EQ(CheckedSqrt(0), 0);
+    EXPECT_EQ(FaultText([] { CheckedSqrt(-1e-30L); }), Invalid);
+}
+
+TEST(FloatChecksTest, IntegerConversions)
+{
+    struct Case { Extended value; int rounded; int truncated; };
+    const Case cases[] = {
+        {2.5L, 2, 2}, {3.5L, 4, 3}, {-0.5L, 0, 0}, {-1.5L, -2, -1},
+        {2147483647.4L, 2147483647, 2147483647}, {-2147483648.0L, -2147483647 - 1, -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.value));
+        EXPECT_EQ(RoundToInt32(c.value), c.rounded);
+        EXPECT_EQ(TruncToInt32(c.value), c.truncated);
+    }
+    EXPECT_EQ(FaultText([] { RoundToInt32(2147483647.5L); }), Invalid);
+    EXPECT_EQ(FaultText([] { TruncToInt32(2147483648.0L); }), Invalid);
+    EXPECT_EQ(FaultText([] { RoundToInt32(NAN); }), Invalid);
+    EXPECT_EQ(FaultText([] { TruncToInt32(-1e20L); }), Invalid);
+}
+
+} // namespace
