@@ -1,0 +1,6 @@
+#include "ReadNumber.h"
+
+double ReadNumber(const std::string&)
+{
+    return 0;
+}
