@@ -15,3 +15,10 @@ struct TQuad {
 inline constexpr int QuadCapacity = 50001;
 extern std::array<TQuad, QuadCapacity> Quads;
 extern int QuadCount;
+
+// True when no further record fits: building stops there instead of writing
+// past the store.
+inline bool QuadStoreFull()
+{
+    return QuadCount >= QuadCapacity;
+}

@@ -3,14 +3,24 @@
 #include "PanelTexts.h"
 #include "ReadParameters.h"
 
+#include <string>
+
 class TDraw3DCore;
 class TCalculForm;
 class PassHost;
 
 // The pieces both drawing passes are made of.
+
+// The 21 quads of the axis strip, at Quads[0] to Quads[20].
 void BuildAxisStrip(const TDraw3DCore& Draw3D);
-void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm);
+// One row of grid cells at the evaluator's R, from its S upward, stored from
+// Quads[QuadCount] on; advances QuadCount. ErrorText receives the evaluator's
+// messages and is never read. Stops early when the store is full.
+void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
+              std::string& ErrorText);
+// Sorts Quads[First] to Quads[Last] by ascending Depth.
 void SortQuads(int First, int Last);
+// Chooses the face colour of Quads[K] and draws its two triangles.
 void PaintQuad(int K, TDraw3DCore& Draw3D);
 
 // The surface pass: the whole surface at once. Throws FloatFault.

@@ -1,0 +1,29 @@
+#include "PassSetup.h"
+
+#include "Draw3DCore.h"
+#include "FloatChecks.h"
+#include "PassHost.h"
+#include "QuadStore.h"
+#include "SurfacePass.h"
+
+TPassInputs PreparePass(const TPanelTexts& Panel, TDraw3DCore& Draw3D, PassHost& Host)
+{
+    TPassInputs inputs = ReadParameters(Panel, Draw3D);
+    Host.ShowViewWindow();
+    Draw3D.ClearImage(255, 255, 230);
+    Draw3D.SetWindow(Draw3D.X1, Draw3D.X2, Draw3D.Y1, Draw3D.Y2);
+    Draw3D.SetViewPoint(Draw3D.Eye, inputs.AlfaView, inputs.BetaView, Draw3D.CenterDist);
+    TDraw3DCore::SetLight(Draw3D.Light, Draw3D.AlfaLight, Draw3D.BetaLight);
+    // A step of r is 1/80 of the r range, a step of s 1/20 of the s range.
+    Draw3D.DR = StoreDouble((static_cast<Extended>(Draw3D.R2) - Draw3D.R1) * 0.0125L);
+    Draw3D.DS = StoreDouble((static_cast<Extended>(Draw3D.S2) - Draw3D.S1) * 0.05L);
+    return inputs;
+}
+
+void SortAndPaintStore(TDraw3DCore& Draw3D)
+{
+    SortQuads(0, QuadCount - 1);
+    // Painter's algorithm: the largest depth, farthest from the eye, first.
+    for (int k = QuadCount - 1; k >= 0; --k)
+        PaintQuad(k, Draw3D);
+}

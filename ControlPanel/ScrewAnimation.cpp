@@ -1,0 +1,63 @@
+#include "ScrewAnimation.h"
+
+#include "CalculForm.h"
+#include "Draw3DCore.h"
+#include "FloatChecks.h"
+#include "PassHost.h"
+#include "PassSetup.h"
+#include "QuadStore.h"
+#include "SurfacePass.h"
+
+namespace {
+
+// The hold after the first frame, in milliseconds.
+constexpr int FirstFramePause = 3000;
+
+// The rows of one frame, from the evaluator's R up to FrameEnd, each one
+// appended to the store and followed by a sort and a full repaint of the
+// store into the picture. Ends like the surface pass's rows: when R passes
+// FrameEnd, when a row did not make R larger, or when the store is full.
+void BuildFrameRows(const TPassInputs& Inputs, double FrameEnd, TDraw3DCore& Draw3D,
+                    TCalculForm& CalculForm, std::string& ErrorText)
+{
+    for (;;) {
+        const double rowStart = CalculForm.R;
+        CalculForm.S = Draw3D.S1;
+        BuildRow(Inputs, Draw3D, CalculForm, ErrorText);
+        SortAndPaintStore(Draw3D);
+        CalculForm.R = StoreDouble(static_cast<Extended>(CalculForm.R) + Draw3D.DR);
+        if (CalculForm.R > FrameEnd || !(CalculForm.R > rowStart) || QuadStoreFull())
+            return;
+    }
+}
+
+} // namespace
+
+// One frame per step of r from R1 up to R2. A frame rebuilds the previous
+// frame's last row and adds the row at FrameEnd. The frames end when FrameEnd
+// passes R2, when adding DR did not make FrameEnd larger (a zero, negative or
+// too small step: the first frame is then the only one), or when the store is
+// full (the frame that filled it is shown and is the last).
+void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
+             PassHost& Host)
+{
+    const TPassInputs inputs = PreparePass(Panel, Draw3D, Host);
+    std::string errorText;  // the evaluator's messages; never shown
+    double frameStart = Draw3D.R1;
+    double frameEnd = Draw3D.R1;
+    BuildAxisStrip(Draw3D);
+    QuadCount = 21;
+    for (;;) {
+        CalculForm.R = frameStart;
+        BuildFrameRows(inputs, frameEnd, Draw3D, CalculForm, errorText);
+        Host.RepaintImage();
+        if (frameStart == frameEnd)
+            Host.Pause(FirstFramePause);
+        if (QuadStoreFull())
+            return;
+        frameStart = frameEnd;
+        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + Draw3D.DR);
+        if (frameEnd > Draw3D.R2 || !(frameEnd > frameStart))
+            return;
+    }
+}
