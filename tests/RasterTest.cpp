@@ -1,0 +1,202 @@
+#include "Draw3DCore.h"
+#include "RendererTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace {
+
+using renderer_test::Bytes;
+using renderer_test::PaintedPixels;
+using renderer_test::Pixel;
+using renderer_test::PixelBytes;
+
+// Background (255, 255, 230) as the passes clear it; blue, green, red in memory.
+const Bytes Background{230, 255, 255};
+constexpr std::int32_t Width = 10;
+constexpr std::int32_t Height = 8;
+
+class RasterTest : public ::testing::Test {
+protected:
+    RasterTest()
+    {
+        view.SetImageSize(Width, Height);
+        view.ClearImage(255, 255, 230);
+    }
+
+    std::set<Pixel> Painted() const { return PaintedPixels(view.Image, Background); }
+    bool Untouched() const { return view.Image == Cleared().Image; }
+
+    static TDraw3DCore Cleared()
+    {
+        TDraw3DCore blank;
+        blank.SetImageSize(Width, Height);
+        blank.ClearImage(255, 255, 230);
+        return blank;
+    }
+
+    TDraw3DCore view;
+};
+
+// --- DrawLine ------------------------------------------------------------
+
+struct LineCase {
+    const char* reason;
+    TPixelPoint a, b;
+    std::set<Pixel> pixels;
+};
+
+TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
+{
+    const LineCase cases[] = {
+        {"a single point", {3, 3}, {3, 3}, {{3, 3}}},
+        {"case 1/2: vertical", {5, 2}, {5, 5}, {{5, 2}, {5, 3}, {5, 4}, {5, 5}}},
+        {"case 9: horizontal", {1, 2}, {4, 2}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        {"case 3: diagonal down", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {"case 4: diagonal up", {0, 2}, {2, 0}, {{0, 2}, {1, 1}, {2, 0}}},
+        {"case 6: exact tie stays on its row", {0, 0}, {2, 1}, {{0, 0}, {1, 0}, {2, 1}}},
+        {"case 6: shallow down", {0, 0}, {3, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"case 6: long shallow", {0, 0}, {7, 2},
+         {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}}},
+        {"case 8: shallow up", {0, 1}, {3, 0}, {{0, 1}, {1, 1}, {2, 0}, {3, 0}}},
+        {"case 5: steep down", {0, 0}, {1, 2}, {{0, 0}, {0, 1}, {1, 2}}},
+        {"case 7: steep up", {0, 2}, {1, 0}, {{0, 2}, {0, 1}, {1, 0}}},
+        {"case 7: long steep", {1, 7}, {3, 0},
+         {{1, 7}, {1, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {3, 1}, {3, 0}}},
+        {"last column and row are inside", {9, 7}, {9, 6}, {{9, 6}, {9, 7}}},
+    };
+    for (const LineCase& c : cases) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.reason << (reversed ? ", reversed" : ""));
+            TDraw3DCore line = Cleared();
+            line.DrawLine(reversed ? c.b : c.a, reversed ? c.a : c.b, 10, 20, 30);
+            EXPECT_EQ(PaintedPixels(line.Image, Background), c.pixels);
+        }
+    }
+}
+
+TEST_F(RasterTest, LineWritesBlueGreenRed)
+{
+    view.DrawLine({0, 0}, {2, 0}, 10, 20, 30);
+    for (int x = 0; x <= 2; ++x)
+        EXPECT_EQ(PixelBytes(view.Image, x, 0), (Bytes{30, 20, 10}));
+}
+
+TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
+{
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    const struct { const char* reason; TPixelPoint outside; } cases[] = {
+        {"column W", {Width, 3}},
+        {"row H", {3, Height}},
+        {"column -1", {-1, 3}},
+        {"row -1", {3, -1}},
+        {"extreme low", {Min, Min}},
+        {"extreme high", {Max, Max}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        view.DrawLine(c.outside, {2, 2}, 10, 20, 30);
+        view.DrawLine({2, 2}, c.outside, 10, 20, 30);
+        EXPECT_TRUE(Untouched());
+    }
+}
+
+// --- FillTriangle ----------------------------------------------------------
+
+TEST_F(RasterTest, FifteenPixelTriangle)
+{
+    view.FillTriangle({0, 0}, {4, 0}, {0, 4}, 200, 100, 50);
+    std::set<Pixel> expected;
+    for (int y = 0; y <= 4; ++y)
+        for (int x = 0; x <= 4 - y; ++x)
+            expected.insert({x, y});
+    EXPECT_EQ(expected.size(), 15u);
+    EXPECT_EQ(Painted(), expected);
+    for (const Pixel& p : expected)
+        EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{50, 100, 200}))
+            << "no marker pixel may remain";
+}
+
+TEST_F(RasterTest, DegenerateTrianglesPaintPointOrLine)
+{
+    view.FillTriangle({6, 5}, {6, 5}, {6, 5}, 1, 2, 3);
+    EXPECT_EQ(Painted(), (std::set<Pixel>{{6, 5}}));
+
+    // Three corners on one line, the middle one given first: the pixels of
+    // the line between the two outermost corners.
+    TDraw3DCore line = Cleared();
+    line.FillTriangle({2, 1}, {0, 0}, {4, 2}, 1, 2, 3);
+    EXPECT_EQ(PaintedPixels(line.Image, Background),
+              (std::set<Pixel>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
+}
+
+TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
+{
+    const struct { const char* reason; TPixelPoint corner; bool painted; } cases[] = {
+        {"last column", {Width - 1, 3}, true},
+        {"last row", {3, Height - 1}, true},
+        {"column W", {Width, 3}, false},
+        {"row H", {3, Height}, false},
+        {"column -1", {-1, 3}, false},
+        {"row -1", {3, -1}, false},
+        {"extreme", {std::numeric_limits<std::int32_t>::max(), 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TDraw3DCore triangle = Cleared();
+        triangle.FillTriangle({1, 1}, c.corner, {4, 2}, 1, 2, 3);
+        EXPECT_EQ(PaintedPixels(triangle.Image, Background).count({c.corner.X, c.corner.Y}),
+                  c.painted ? 1u : 0u);
+        EXPECT_EQ(triangle.Image == Cleared().Image, !c.painted);
+    }
+}
+
+TEST_F(RasterTest, FillSpansEverythingBetweenTheOutermostMarkerPixels)
+{
+    // A marker-coloured pixel already in the bounding box counts as outline:
+    // the row is filled out to it, over whatever lay in between.
+    view.DrawLine({8, 1}, {8, 1}, 254, 254, 254);
+    view.FillTriangle({0, 0}, {8, 0}, {0, 2}, 7, 8, 9);
+    const std::set<Pixel> row1 = [&] {
+        std::set<Pixel> painted;
+        for (const Pixel& p : Painted())
+            if (p.second == 1)
+                painted.insert(p);
+        return painted;
+    }();
+    EXPECT_EQ(row1.size(), 9u);
+    EXPECT_EQ(PixelBytes(view.Image, 8, 1), (Bytes{9, 8, 7}));
+}
+
+TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
+{
+    // The two halves of a quadrilateral, split along corner 0 to corner 2,
+    // in two colours to tell them apart.
+    const TPixelPoint c0{1, 0}, c1{9, 2}, c2{7, 7}, c3{0, 6};
+    view.FillTriangle(c0, c1, c2, 200, 0, 0);
+    view.FillTriangle(c2, c3, c0, 0, 0, 200);
+
+    for (int y = 0; y < Height; ++y) {
+        SCOPED_TRACE(y);
+        int left = Width, right = -1;
+        for (int x = 0; x < Width; ++x)
+            if (PixelBytes(view.Image, x, y) != Background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        for (int x = left; x <= right; ++x)
+            EXPECT_NE(PixelBytes(view.Image, x, y), Background) << "gap at column " << x;
+    }
+    // The second half repaints the shared edge.
+    TDraw3DCore diagonal = Cleared();
+    diagonal.DrawLine(c0, c2, 0, 0, 200);
+    for (const Pixel& p : PaintedPixels(diagonal.Image, Background))
+        EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{200, 0, 0}));
+}
+
+} // namespace
