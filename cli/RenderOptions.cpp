@@ -1,0 +1,171 @@
+#include "RenderOptions.h"
+
+#include "ImageFile.h"
+#include "Presets.h"
+
+#include <optional>
+
+namespace {
+
+// One panel field as an option.
+struct FieldOption {
+    const char* Name;
+    std::string TPanelTexts::*Field;
+    const char* Meaning;
+};
+
+const FieldOption FieldOptions[] = {
+    {"--x", &TPanelTexts::EditRovX, "formula x(r,s)"},
+    {"--y", &TPanelTexts::EditRovY, "formula y(r,s)"},
+    {"--z", &TPanelTexts::EditRovZ, "formula z(r,s)"},
+    {"--alpha", &TPanelTexts::SpinEditAlfa, "horizontal view angle, degrees (integer)"},
+    {"--beta", &TPanelTexts::SpinEditBeta, "vertical view angle, degrees (integer)"},
+    {"--distance", &TPanelTexts::EditD, "distance of the eye from the origin"},
+    {"--light-alpha", &TPanelTexts::EditAlfaLight, "horizontal light angle, degrees"},
+    {"--light-beta", &TPanelTexts::EditBetaLight, "vertical light angle, degrees"},
+    {"--x1", &TPanelTexts::EditX1, "picture window: u at the left edge"},
+    {"--x2", &TPanelTexts::EditX2, "picture window: u at the right edge"},
+    {"--y1", &TPanelTexts::EditY1, "picture window: v at the bottom edge"},
+    {"--y2", &TPanelTexts::EditY2, "picture window: v at the top edge"},
+    {"--r1", &TPanelTexts::EditR1, "lower limit of r"},
+    {"--r2", &TPanelTexts::EditR2, "upper limit of r"},
+    {"--s1", &TPanelTexts::EditS1, "lower limit of s"},
+    {"--s2", &TPanelTexts::EditS2, "upper limit of s"},
+};
+
+const FieldOption* FindFieldOption(const std::string& Name)
+{
+    for (const FieldOption& option : FieldOptions)
+        if (Name == option.Name)
+            return &option;
+    return nullptr;
+}
+
+const char* CommandName(RenderCommand Command)
+{
+    return Command == RenderCommand::Render ? "render" : "animate";
+}
+
+std::string PresetNames()
+{
+    std::string names;
+    for (const TPreset& preset : Presets)
+        names += "\n  \"" + std::string(preset.Name) + "\"";
+    return names;
+}
+
+// What the arguments say, before the preset and the formulas are combined.
+struct ParsedArgs {
+    TRenderOptions Options;
+    std::optional<std::string> Preset;
+    std::optional<std::string> Formula[3];  // --x, --y, --z as given
+};
+
+void Store(ParsedArgs& Parsed, RenderCommand Command, const std::string& Name,
+           const std::string& Value)
+{
+    if (Name == "-o") {
+        Parsed.Options.Output = Value;
+    } else if (Name == "--frames" && Command == RenderCommand::Animate) {
+        Parsed.Options.FramesDir = Value;
+    } else if (Name == "--preset") {
+        Parsed.Preset = Value;
+    } else if (const FieldOption* option = FindFieldOption(Name)) {
+        const std::ptrdiff_t index = option - FieldOptions;
+        if (index < 3)
+            Parsed.Formula[index] = Value;
+        else
+            Parsed.Options.Panel.*(option->Field) = Value;
+    } else {
+        throw UsageError("unknown option '" + Name + "'");
+    }
+}
+
+// The preset's formulas first, then the formulas given one by one.
+void ApplyFormulas(ParsedArgs& Parsed)
+{
+    TPanelTexts& panel = Parsed.Options.Panel;
+    if (Parsed.Preset) {
+        const TPreset* preset = FindPreset(*Parsed.Preset);
+        if (!preset)
+            throw UsageError("unknown preset '" + *Parsed.Preset + "'; the presets are:" +
+                             PresetNames());
+        panel.EditRovX = preset->FormulaX;
+        panel.EditRovY = preset->FormulaY;
+        panel.EditRovZ = preset->FormulaZ;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (Parsed.Formula[i])
+            panel.*(FieldOptions[i].Field) = *Parsed.Formula[i];
+}
+
+void CheckDestination(RenderCommand Command, const TRenderOptions& Options)
+{
+    const bool toFile = !Options.Output.empty();
+    const bool toFrames = !Options.FramesDir.empty();
+    if (Command == RenderCommand::Render && !toFile)
+        throw UsageError("missing -o FILE");
+    if (Command == RenderCommand::Animate && toFile == toFrames)
+        throw UsageError("give either -o FILE or --frames DIR");
+    if (toFile && !ImageFormatOf(Options.Output))
+        throw UsageError("cannot tell the image format of '" + Options.Output +
+                         "': the file name must end in .png, .bmp or .ppm");
+}
+
+} // namespace
+
+TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::string>& Args)
+{
+    ParsedArgs parsed;
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        const std::string& arg = Args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.Options.Help = true;
+            return parsed.Options;
+        }
+        if (arg.size() < 2 || arg[0] != '-')
+            throw UsageError("unexpected argument '" + arg + "'");
+        const std::size_t equals = arg.find('=');
+        if (arg.starts_with("--") && equals != std::string::npos) {
+            Store(parsed, Command, arg.substr(0, equals), arg.substr(equals + 1));
+            continue;
+        }
+        if (i + 1 == Args.size()) {
+            // An unknown option is reported as such, not as missing its value.
+            Store(parsed, Command, arg, "");
+            throw UsageError("option '" + arg + "' needs a value");
+        }
+        Store(parsed, Command, arg, Args[++i]);
+    }
+    ApplyFormulas(parsed);
+    CheckDestination(Command, parsed.Options);
+    return parsed.Options;
+}
+
+std::string RenderHelp(RenderCommand Command)
+{
+    const TPanelTexts defaults;
+    std::string text = std::string("usage: helicoid-cli ") + CommandName(Command) +
+                       (Command == RenderCommand::Render
+                            ? " [options] -o FILE\n"
+                              "Draws the whole surface at once and writes the picture.\n"
+                            : " [options] (-o FILE | --frames DIR)\n"
+                              "Plays the screw animation (without its pause).\n");
+    text += "\nOutput:\n"
+            "  -o FILE               the picture; .png, .bmp (24-bit) or .ppm (P6)\n";
+    if (Command == RenderCommand::Animate)
+        text += "                        (the last frame)\n"
+                "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
+    text += "\nPanel fields, typed as in the control panel (default in brackets):\n"
+            "  --preset NAME         the three formulas of a preset, applied before\n"
+            "                        --x/--y/--z; NAME is one of:" +
+            PresetNames() + "\n";
+    for (const FieldOption& option : FieldOptions) {
+        std::string line = "  " + std::string(option.Name) + " TEXT";
+        line.resize(24, ' ');
+        text += line + option.Meaning + " [" + defaults.*(option.Field) + "]\n";
+    }
+    text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error,\n"
+            "3 floating-point fault (its text is printed, no file is written).\n";
+    return text;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PanelTexts.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The command-line form of the control panel for "render" and "animate".
+// Every option takes a field's text exactly as a user types it into the
+// panel; an option not given keeps the panel's initial content.
+struct TRenderOptions {
+    TPanelTexts Panel;
+    std::string Output;     // -o FILE: the picture (the last frame for animate)
+    std::string FramesDir;  // --frames DIR: every frame (animate only)
+    bool Help = false;
+};
+
+// A command line that cannot be used; what() says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class RenderCommand { Render, Animate };
+
+// Reads the arguments after the command's name. Options take their value
+// as the next argument or after "=" (--r1=-7); a later option overrides an
+// earlier one. --preset sets the three formulas as choosing that item in the
+// panel's type list does, before any --x, --y or --z is applied. Throws
+// UsageError; with --help, returns at once with Help set.
+TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::string>& Args);
+
+// The --help text of the command: every option with its default.
+std::string RenderHelp(RenderCommand Command);
