@@ -104,7 +104,8 @@ void TDraw3DCore::SetViewPoint(TPoint3D& EyeOut, double Alfa, double Beta, doubl
     const TPoint3D ix{AxisIntercept(m.X), 0, 0};
     const TPoint3D iy{0, AxisIntercept(m.Y), 0};
     const TPoint3D iz{0, 0, AxisIntercept(m.Z)};
-    // c1, c2: angles of the projected x and y axes with the projected z axis;
+    // c1, c2: cosines of the angles the projected x and y axes make with the
+    // projected z axis;
     // c3, c4: lengths of the projected unit vectors of the x and y axes.
     const double c1 = CosAt(m, ix, iz);
     const double c2 = CosAt(m, iy, iz);
