@@ -1,7 +1,75 @@
 #include "CalculForm.h"
 
-void TCalculForm::Evaluate(const std::string&, double& Value, std::string& ErrorText) const
+#include "Evaluation.h"
+#include "EvaluatorMessages.h"
+#include "FormulaCoding.h"
+#include "GroupReduction.h"
+
+#include <algorithm>
+
+namespace {
+
+// The value a failed evaluation yields, exactly 10^20.
+constexpr double FailureValue = 1e20;
+
+// Bytes above 127 are refused: those from 199 to 211 would be read as
+// function codes, and no other has a meaning in a formula.
+bool HasForbiddenChar(const std::string& formula)
 {
-    Value = 0;
+    return std::any_of(formula.begin(), formula.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+}
+
+// Position of the first ")" in Work, or 0 when there is none.
+int FirstClose(const TEvaluation& state)
+{
+    const std::size_t found = state.Work.find(')');
+    return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+// Position of the nearest "(" at or before close, or 0 when there is none.
+int OpenBefore(const TEvaluation& state, int close)
+{
+    const std::size_t found = state.Work.rfind('(', static_cast<std::size_t>(close - 1));
+    return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+// Reduces the innermost groups, in the order of their closing parentheses,
+// until one mark is left or a message stops it. Parentheses that no longer
+// pair up end it with the malformed-formula message.
+void ReduceGroups(TEvaluation& state)
+{
+    while (state.Length() > 1) {
+        const int close = FirstClose(state);
+        const int open = close == 0 ? 0 : OpenBefore(state, close);
+        if (open == 0) {
+            state.ErrorText = MalformedMessage;
+            return;
+        }
+        ReduceGroup(state, open, close);
+        if (!state.ErrorText.empty())
+            return;
+    }
+}
+
+} // namespace
+
+void TCalculForm::Evaluate(const std::string& Formula, double& Value, std::string& ErrorText) const
+{
+    if (HasForbiddenChar(Formula)) {
+        ErrorText = ForbiddenCharMessage;
+        Value = FailureValue;
+        return;
+    }
+    TEvaluation state;
+    state.Work = CodeFunctions("(" + Formula + ")");
+    state.Work = SubstituteOperands(state.Work, *this, state.Values);
     ErrorText.clear();
+    ReduceGroups(state);
+    if (!state.ErrorText.empty()) {
+        ErrorText = state.ErrorText;
+        Value = FailureValue;
+        return;
+    }
+    Value = state.Slot(1);
 }

@@ -1,9 +1,100 @@
 #include "Commands.h"
 
-#include <cstdio>
+#include "CalculForm.h"
+#include "FloatFault.h"
 
-int RunEval(int, char**)
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* const EvalUsage =
+    "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
+    "Evaluates FORMULA with the variables r = R and s = S (plain decimal\n"
+    "numbers, 0 when left out) and prints the value with 17 significant digits.\n"
+    "Exit status: 0 value printed; 1 a domain test failed (1e+20 printed, the\n"
+    "message on standard error); 2 usage error; 3 floating-point fault.\n";
+
+struct EvalArguments {
+    std::string Formula;
+    double R = 0;
+    double S = 0;
+    bool Help = false;
+};
+
+// A plain decimal number, wholly: digits, point, sign and exponent only, so
+// that strtod's blanks, hexadecimal, "inf" and "nan" are refused too.
+std::optional<double> ParseNumber(const char* text)
 {
-    std::fputs("helicoid-cli eval: not built yet\n", stderr);
-    return 2;
+    if (*text == '\0' || std::strspn(text, "0123456789+-.eE") != std::strlen(text))
+        return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (*end != '\0' || std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+// Reads FORMULA and the options, in any order; nullopt on a usage error.
+std::optional<EvalArguments> ParseArguments(int argc, char** argv)
+{
+    EvalArguments arguments;
+    bool haveFormula = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            arguments.Help = true;
+        } else if (argument == "--r" || argument == "--s") {
+            const std::optional<double> value = i + 1 < argc ? ParseNumber(argv[++i]) : std::nullopt;
+            if (!value)
+                return std::nullopt;
+            (argument == "--r" ? arguments.R : arguments.S) = *value;
+        } else if (!haveFormula) {
+            arguments.Formula = argument;  // its bytes as given; UTF-8 letters are refused later
+            haveFormula = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveFormula && !arguments.Help)
+        return std::nullopt;
+    return arguments;
+}
+
+} // namespace
+
+int RunEval(int argc, char** argv)
+{
+    const std::optional<EvalArguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        std::fputs(EvalUsage, stderr);
+        return 2;
+    }
+    if (arguments->Help) {
+        std::fputs(EvalUsage, stdout);
+        return 0;
+    }
+    TCalculForm form;
+    form.R = arguments->R;
+    form.S = arguments->S;
+    double value = 0;
+    std::string errorText;
+    try {
+        form.Evaluate(arguments->Formula, value, errorText);
+    } catch (const FloatFault& fault) {
+        std::fprintf(stderr, "%s\n", fault.what());
+        return 3;
+    }
+    std::printf("%.17g\n", value);
+    if (!errorText.empty()) {
+        std::fprintf(stderr, "%s\n", errorText.c_str());
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,197 @@
+#include "FormulaCoding.h"
+
+#include "CalculForm.h"
+#include "Evaluation.h"
+#include "ReadNumber.h"
+
+#include <algorithm>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+// A recognised name: its code, and how many characters behind its first
+// letter go with it.
+struct NameRule {
+    unsigned char Code;
+    std::size_t Removed;
+};
+
+bool IsCapital(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The character d places behind index j of text, or 0 past its end, where
+// nothing matches.
+unsigned char Ahead(const std::string& text, std::size_t j, std::size_t d)
+{
+    return j + d < text.size() ? static_cast<unsigned char>(text[j + d]) : 0;
+}
+
+std::optional<NameRule> MatchLetterA(const std::string& text, std::size_t j)
+{
+    switch (Ahead(text, j, 3)) {
+    case 'C': return NameRule{CodeArcCos, 5};
+    case 'S': return NameRule{CodeArcSin, 5};
+    case 'T': return NameRule{CodeArcTan, 5};
+    default: return NameRule{CodeAbs, 2};
+    }
+}
+
+std::optional<NameRule> MatchLetterS(const std::string& text, std::size_t j)
+{
+    if (Ahead(text, j, 2) == 'N')
+        return NameRule{CodeSin, 2};
+    if (Ahead(text, j, 2) == 'R')
+        return Ahead(text, j, 3) == 'T' ? NameRule{CodeSqrt, 3} : NameRule{CodeSqr, 2};
+    return std::nullopt;
+}
+
+// The rule for the minus sign or capital at index j of text, if one matches.
+// coded is the text already coded, which now stands before it.
+std::optional<NameRule> MatchName(const std::string& text, std::size_t j, const std::string& coded)
+{
+    switch (static_cast<unsigned char>(text[j])) {
+    case '-':
+        if (coded.empty() || coded.back() == '(')
+            return NameRule{CodeNegate, 0};
+        return std::nullopt;
+    case 'A': return MatchLetterA(text, j);
+    case 'C':
+        if (Ahead(text, j, 1) == 'O')
+            return NameRule{CodeCos, 2};
+        return std::nullopt;
+    case 'E':
+        if (Ahead(text, j, 1) == 'X')
+            return NameRule{CodeExp, 2};
+        return std::nullopt;
+    case 'F': return NameRule{CodeFactorial, 1};
+    case 'L': return NameRule{CodeLn, 1};
+    case 'S': return MatchLetterS(text, j);
+    case 'T':
+        if (Ahead(text, j, 1) == 'A')
+            return NameRule{CodeTan, 2};
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+// One pass from left to right. The coded text grows in `coded` while the
+// rest of the old text is still ahead, so the characters behind the examined
+// one are the old text's. Returns whether the last minus sign or capital
+// examined was replaced, which asks for another pass.
+bool CodingPass(std::string& text)
+{
+    std::string coded;
+    coded.reserve(text.size());
+    bool replaced = false;
+    std::size_t j = 0;
+    while (j < text.size()) {
+        const auto c = static_cast<unsigned char>(text[j]);
+        if (c == '-' || IsCapital(c)) {
+            const std::optional<NameRule> rule = MatchName(text, j, coded);
+            replaced = rule.has_value();
+            if (rule) {
+                coded.push_back(static_cast<char>(rule->Code));
+                j += 1 + std::min(rule->Removed, text.size() - j - 1);
+                continue;
+            }
+        }
+        coded.push_back(static_cast<char>(c));
+        ++j;
+    }
+    text = std::move(coded);
+    return replaced;
+}
+
+double VariableValue(const TCalculForm& form, unsigned char letter)
+{
+    switch (letter) {
+    case 'X': return form.X;
+    case 'Y': return form.Y;
+    case 'Z': return form.Z;
+    case 'T': return form.T;
+    case 'J': return form.J;
+    case 'R': return form.R;
+    case 'S': return form.S;
+    case 'C': return form.C;
+    default: return static_cast<double>(form.N);
+    }
+}
+
+} // namespace
+
+std::string UpString(const std::string& Text)
+{
+    std::string upper = Text;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::string CodeFunctions(const std::string& Text)
+{
+    std::string work = UpString(Text);
+    while (CodingPass(work)) {
+    }
+    return work;
+}
+
+bool IsOperandChar(unsigned char C)
+{
+    switch (C) {
+    case '.': case 'C': case 'J': case 'N': case 'P':
+    case 'R': case 'S': case 'T': case 'X': case 'Y': case 'Z':
+        return true;
+    default:
+        return IsDigit(C);
+    }
+}
+
+// The substituted text grows in `marked` while the rest of Text is ahead, so
+// the examined position is marked.size() + 1 and it is the text's last
+// character exactly when j is Text's last index. No slot moves here: what is
+// removed lies behind the examined position, where all slots hold 1e-20.
+std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
+                               std::vector<double>& Values)
+{
+    Values.assign(Text.size(), EmptySlotValue);
+    std::string marked;
+    marked.reserve(Text.size());
+    std::size_t j = 0;
+    while (j + 1 < Text.size()) {
+        const auto c = static_cast<unsigned char>(Text[j]);
+        if (!IsOperandChar(c)) {
+            marked.push_back(static_cast<char>(c));
+            ++j;
+            continue;
+        }
+        double& slot = Values[marked.size()];
+        if (IsDigit(c) || c == '.') {
+            // The run takes every following operand character, letters too.
+            std::size_t end = j;
+            while (end < Text.size() && IsOperandChar(static_cast<unsigned char>(Text[end])))
+                ++end;
+            slot = ReadNumber(Text.substr(j, end - j));
+            j = end;
+        } else if (c == 'P') {
+            slot = std::numbers::pi;  // PI: the character behind the P goes, whatever it is
+            j += 2;
+        } else {
+            slot = VariableValue(Form, c);
+            ++j;
+        }
+        marked.push_back(static_cast<char>(OperandMark));
+    }
+    marked.append(Text, j);
+    Values.resize(marked.size());
+    return marked;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TCalculForm;
+
+// One-byte codes that stand for the function names in the working text.
+// All lie above the ASCII range, so no typed character can be one of them.
+enum FunctionCode : unsigned char {
+    CodeNegate = 199,  // a minus sign that opens a group
+    CodeSin = 200,
+    CodeCos = 201,
+    CodeExp = 202,
+    CodeLn = 203,
+    CodeArcTan = 204,
+    CodeTan = 205,
+    CodeSqr = 206,
+    CodeSqrt = 207,
+    CodeAbs = 208,
+    CodeArcSin = 209,
+    CodeArcCos = 210,
+    CodeFactorial = 211,
+};
+
+// The text with the letters a to z made capitals; all other bytes stay.
+std::string UpString(const std::string& Text);
+
+// Upper-cases the text, then replaces every function name and every minus
+// sign that opens a group by its code. Names are recognised by their first
+// letter and at most two characters at fixed distances behind it; a fixed
+// number of characters behind the first letter is then removed, whatever
+// they are.
+std::string CodeFunctions(const std::string& Text);
+
+// True for the characters that begin or continue an operand: the point, the
+// digits and the letters C, J, N, P, R, S, T, X, Y, Z.
+bool IsOperandChar(unsigned char C);
+
+// Replaces every number, variable and PI by one operand mark. Values receives
+// one slot per character of the returned text, 1e-20 except at the marks,
+// which hold the operand's value (variables read from Form). A number beyond
+// the double range raises the overflow fault.
+std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
+                               std::vector<double>& Values);

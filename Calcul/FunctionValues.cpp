@@ -1,0 +1,152 @@
+#include "FunctionValues.h"
+
+#include "EvaluatorMessages.h"
+#include "FloatChecks.h"
+#include "FormulaCoding.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+constexpr Extended PiL = std::numbers::pi_v<long double>;
+
+// The results for the arguments 1 and -1, fixed as doubles.
+constexpr double HalfPi = 1.5707963267948966;
+constexpr double Pi = 3.141592653589793;
+
+// Below or at this the logarithm is refused, though the argument is positive.
+constexpr Extended LogarithmFloor = 1e-10L;
+
+std::optional<double> Refuse(std::string& errorText, const char* message)
+{
+    errorText = message;
+    return std::nullopt;
+}
+
+// arctan(x / sqrt(1 - x x)), the arc sine for -1 < x < 1, in extended precision.
+Extended ArcSinInside(double x)
+{
+    const Extended e = x;
+    return std::atan(e / std::sqrt(1 - e * e));
+}
+
+std::optional<double> ArcSin(double x, std::string& errorText)
+{
+    if (x > -1 && x < 1)
+        return StoreDouble(ArcSinInside(x));
+    if (x == 1)
+        return HalfPi;
+    if (x == -1)
+        return -HalfPi;
+    return Refuse(errorText, ArcSinMessage);
+}
+
+// The arc tangent is rounded to double before it is taken from the extended pi/2.
+std::optional<double> ArcCos(double x, std::string& errorText)
+{
+    if (x > -1 && x < 1) {
+        const Extended arcTan = StoreDouble(ArcSinInside(x));
+        return StoreDouble(PiL / 2 - arcTan);
+    }
+    if (x == 1)
+        return 0.0;
+    if (x == -1)
+        return Pi;
+    return Refuse(errorText, ArcCosMessage);
+}
+
+// Only an extended cosine of exactly 0 is refused; near it the quotient is
+// merely large.
+std::optional<double> Tangent(double x, std::string& errorText)
+{
+    const Extended cosine = std::cos(static_cast<Extended>(x));
+    if (cosine == 0)
+        return Refuse(errorText, TangentMessage);
+    return StoreDouble(std::sin(static_cast<Extended>(x)) / cosine);
+}
+
+std::optional<double> FactorialOf(double x, std::string& errorText)
+{
+    // The whole-number test truncates to 32 bits and faults beyond that range.
+    if (x > 0 && TruncToInt32(x) == x)
+        return Factorial(x);
+    return Refuse(errorText, FactorialMessage);
+}
+
+// Applies step to r = 1 count times, each step an extended operation whose
+// result is rounded to double. The steps are symmetric in sign, so once a
+// step returns r again nothing will change, and once it returns -r the value
+// alternates: the rest of the steps are then settled by their parity (zeros
+// count by their sign). A value that overflows becomes infinite and stays so,
+// which is such a fixed point; StoreDouble turns it into the overflow fault.
+template <class Step>
+double Repeat(Step step, std::int64_t count)
+{
+    double r = 1;
+    for (std::int64_t i = 1; i <= count; ++i) {
+        const double next = static_cast<double>(step(r));
+        if (next == r || next == -r) {
+            if (std::signbit(next) == std::signbit(r))
+                return StoreDouble(next);
+            return StoreDouble((count - i) % 2 == 0 ? next : r);
+        }
+        r = next;
+    }
+    return StoreDouble(r);
+}
+
+} // namespace
+
+std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText)
+{
+    const Extended x = X;
+    switch (Code) {
+    case CodeSin: return StoreDouble(std::sin(x));
+    case CodeCos: return StoreDouble(std::cos(x));
+    case CodeExp: return StoreDouble(std::exp(x));
+    case CodeLn:
+        if (x > LogarithmFloor)
+            return StoreDouble(std::log(x));
+        return Refuse(ErrorText, LogarithmMessage);
+    case CodeArcTan: return StoreDouble(std::atan(x));
+    case CodeTan: return Tangent(X, ErrorText);
+    case CodeSqr: return StoreDouble(x * x);
+    case CodeSqrt:
+        if (X >= 0)
+            return StoreDouble(std::sqrt(x));
+        return Refuse(ErrorText, SquareRootMessage);
+    case CodeAbs: return std::fabs(X);
+    case CodeArcSin: return ArcSin(X, ErrorText);
+    case CodeArcCos: return ArcCos(X, ErrorText);
+    case CodeFactorial: return FactorialOf(X, ErrorText);
+    default: return X;  // not a function code; reduction never passes one
+    }
+}
+
+double Power(double Base, double Exponent)
+{
+    if (Exponent == 0)
+        return 1;
+    const std::int32_t n = TruncToInt32(Exponent);
+    if (n == Exponent) {
+        const Extended x = Base;
+        if (n > 0)
+            return Repeat([x](double r) { return r * x; }, n);
+        CheckedDivide(1, x);  // a zero base faults at the first quotient
+        return Repeat([x](double r) { return r / x; }, -static_cast<std::int64_t>(n));
+    }
+    if (Base > 0)
+        return StoreDouble(std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));
+    return 1;
+}
+
+double Factorial(double X)
+{
+    const std::int64_t n = TruncToInt32(X);
+    double product = 1;
+    for (std::int64_t i = 2; i <= n; ++i)
+        product = StoreDouble(product * static_cast<Extended>(i));
+    return product;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The functions that group reduction applies, each computed in extended
+// precision and rounded to double as its result is stored.
+
+// The value of the function with code Code (200 to 211, see FunctionCode)
+// at X, angles in radians. When X fails the function's domain test,
+// ErrorText receives the test's message and the result is empty.
+std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText);
+
+// Base raised to Exponent. A whole exponent multiplies (or, when negative,
+// divides) 1 by the base once per unit, each step rounded to double; a
+// fractional one gives e^(Exponent ln Base) for a positive base and 1
+// otherwise. An exponent of magnitude 2^31 or more is an invalid operation,
+// a zero base with a negative whole exponent a division by zero.
+double Power(double Base, double Exponent);
+
+// 1 * 2 * ... * n for n = X truncated toward zero; called with a positive
+// whole X. Each product is rounded to double, so up to 12 the result is the
+// exact integer; beyond the double range (n > 170) it is the overflow fault.
+double Factorial(double X);

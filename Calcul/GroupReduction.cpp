@@ -1,0 +1,148 @@
+#include "GroupReduction.h"
+
+#include "EvaluatorMessages.h"
+#include "FloatChecks.h"
+#include "FormulaCoding.h"
+#include "FunctionValues.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A divisor of at most this magnitude is refused as a division by zero.
+constexpr Extended DivisorFloor = 1e-12L;
+
+// The result of one operator on its two operand slots; empty when a domain
+// test failed, with the message in errorText.
+using BinaryOperation = std::optional<double> (*)(unsigned char op, double left, double right,
+                                                  std::string& errorText);
+
+bool Malformed(TEvaluation& state)
+{
+    state.ErrorText = MalformedMessage;
+    return false;
+}
+
+std::optional<double> PowerOperation(unsigned char, double left, double right, std::string&)
+{
+    return Power(left, right);
+}
+
+std::optional<double> ProductOperation(unsigned char op, double left, double right,
+                                       std::string& errorText)
+{
+    if (op == '*')
+        return StoreDouble(static_cast<Extended>(left) * right);
+    if (std::fabs(static_cast<Extended>(right)) <= DivisorFloor) {
+        errorText = DivisionMessage;
+        return std::nullopt;
+    }
+    return StoreDouble(static_cast<Extended>(left) / right);
+}
+
+std::optional<double> SumOperation(unsigned char op, double left, double right, std::string&)
+{
+    if (op == '+')
+        return StoreDouble(static_cast<Extended>(left) + right);
+    return StoreDouble(static_cast<Extended>(left) - right);
+}
+
+// One pass over the group for the operator characters in operators: at each,
+// [b-1] := operation([b-1], [b+1]) and the three characters become one mark.
+// Position b is examined again, as it now holds what followed the right
+// operand. Returns false when the reduction has to stop.
+bool BinaryPass(TEvaluation& state, int open, int& close, std::string_view operators,
+                BinaryOperation operation)
+{
+    int b = open + 1;
+    while (b < close) {
+        const unsigned char op = state.At(b);
+        if (operators.find(static_cast<char>(op)) == std::string_view::npos) {
+            ++b;
+            continue;
+        }
+        if (!state.Holds(b - 1) || !state.Holds(b + 1))
+            return Malformed(state);
+        const std::optional<double> result =
+            operation(op, state.Slot(b - 1), state.Slot(b + 1), state.ErrorText);
+        if (!result)
+            return false;
+        state.Slot(b - 1) = *result;
+        state.Collapse(b - 1, 3);
+        close -= 2;
+    }
+    return true;
+}
+
+// At each function code: [b] := the function of [b+1], and the code and its
+// operand become one mark, which is examined again.
+bool FunctionPass(TEvaluation& state, int open, int& close)
+{
+    int b = open + 1;
+    while (b < close) {
+        const unsigned char code = state.At(b);
+        if (code < CodeSin || code > CodeFactorial) {
+            ++b;
+            continue;
+        }
+        if (!state.Holds(b + 1))
+            return Malformed(state);
+        const std::optional<double> result = FunctionValue(code, state.Slot(b + 1), state.ErrorText);
+        if (!result)
+            return false;
+        state.Slot(b) = *result;
+        state.Collapse(b, 2);
+        close -= 1;
+    }
+    return true;
+}
+
+// A group-opening minus can stand only right behind the "(", so this is a
+// single test, not a scan.
+bool LeadingMinus(TEvaluation& state, int open, int& close)
+{
+    if (state.At(open + 1) != CodeNegate)
+        return true;
+    if (!state.Holds(open + 2))
+        return Malformed(state);
+    state.Slot(open + 1) = -state.Slot(open + 2);
+    state.Collapse(open + 1, 2);
+    close -= 1;
+    return true;
+}
+
+// [open] := [open+1] and the three characters from open become one mark: in
+// a well-formed group, (h) loses its parentheses. Only an empty group, "()"
+// at the end of Work, may come up short of its third character.
+void RemoveParentheses(TEvaluation& state, int open, bool wasEmpty)
+{
+    if (!state.Holds(open + 1) || (!state.Holds(open + 2) && !wasEmpty)) {
+        Malformed(state);
+        return;
+    }
+    state.Slot(open) = state.Slot(open + 1);
+    state.Collapse(open, 3);
+}
+
+bool RunPasses(TEvaluation& state, int open, int& close)
+{
+    return BinaryPass(state, open, close, "^", PowerOperation)
+        && FunctionPass(state, open, close)
+        && BinaryPass(state, open, close, "*/", ProductOperation)
+        && LeadingMinus(state, open, close)
+        && BinaryPass(state, open, close, "+-", SumOperation);
+}
+
+} // namespace
+
+void ReduceGroup(TEvaluation& State, int OpenPos, int ClosePos)
+{
+    const bool empty = OpenPos + 1 >= ClosePos;
+    int close = ClosePos;
+    if (!empty && !RunPasses(State, OpenPos, close))
+        return;
+    RemoveParentheses(State, OpenPos, empty);
+}
