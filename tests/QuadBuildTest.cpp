@@ -1,0 +1,134 @@
+#include "SurfacePass.h"
+
+#include "PassTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using pass_test::PassWorld;
+
+void ExpectPoint(const TPoint3D& Point, double X, double Y, double Z)
+{
+    EXPECT_EQ(Point.X, X);
+    EXPECT_EQ(Point.Y, Y);
+    EXPECT_EQ(Point.Z, Z);
+}
+
+TEST(QuadBuildTest, AxisStripRunsUpTheZAxisInTwentyOnePieces)
+{
+    TDraw3DCore draw3D;
+    draw3D.Eye = {10, 0, 0};
+    QuadCount = 0;
+    BuildAxisStrip(draw3D);
+    EXPECT_EQ(QuadCount, 0) << "the pass sets the count";
+    ExpectPoint(Quads[0].Corner[0], 0.05, -0.05, -7);
+    ExpectPoint(Quads[0].Corner[1], 0.05, 0.05, -7);
+    ExpectPoint(Quads[0].Corner[2], 0.05, 0.05, -6.5);
+    ExpectPoint(Quads[0].Corner[3], 0.05, -0.05, -6.5);
+    ExpectPoint(Quads[20].Corner[0], 0.05, -0.05, 3);
+    ExpectPoint(Quads[20].Corner[2], 0.05, 0.05, 3.5);
+    // Depth: the squared distance of Corner[0] from the eye.
+    const double dx = 10 - 0.05;
+    EXPECT_DOUBLE_EQ(Quads[0].Depth, dx * dx + 0.05 * 0.05 + 49);
+    EXPECT_DOUBLE_EQ(Quads[20].Depth, dx * dx + 0.05 * 0.05 + 9);
+}
+
+// A row in the plane z = 0 with x = r and y = s, so the corners show the
+// parameters they were evaluated at.
+class QuadBuildRowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inputs.FormulaX = "r";
+        inputs.FormulaY = "s";
+        inputs.FormulaZ = "0";
+        world.Draw3D.Eye = {0, 0, 10};
+        world.Draw3D.DR = 0.5;
+        world.Draw3D.DS = 0.25;
+        world.Draw3D.S2 = 1;
+        world.CalculForm.R = 2;
+        world.CalculForm.S = 0;
+        QuadCount = 21;
+    }
+
+    void Build() { BuildRow(inputs, world.Draw3D, world.CalculForm, errorText); }
+
+    PassWorld world;
+    TPassInputs inputs;
+    std::string errorText;
+};
+
+TEST_F(QuadBuildRowTest, CellsGoAroundTheGridCellUntilSPassesS2)
+{
+    Build();
+    // Cells at s = 0, 0.25, 0.5, 0.75 and 1 (s = 1 is not beyond S2).
+    EXPECT_EQ(QuadCount, 21 + 5);
+    ExpectPoint(Quads[21].Corner[0], 2, 0, 0);
+    ExpectPoint(Quads[21].Corner[1], 2, 0.25, 0);
+    ExpectPoint(Quads[21].Corner[2], 2.5, 0.25, 0);
+    ExpectPoint(Quads[21].Corner[3], 2.5, 0, 0);
+    ExpectPoint(Quads[25].Corner[0], 2, 1, 0);
+    ExpectPoint(Quads[25].Corner[2], 2.5, 1.25, 0);
+    EXPECT_EQ(Quads[21].Depth, 4 + 0 + 100);
+    EXPECT_EQ(Quads[25].Depth, 4 + 1 + 100);
+    // R is back where the row started; S one step beyond the last cell.
+    EXPECT_EQ(world.CalculForm.R, 2);
+    EXPECT_EQ(world.CalculForm.S, 1.25);
+}
+
+struct OneCellCase {
+    const char* reason;
+    double s;
+    double ds;
+    double s2;
+};
+
+// Rows that would never end by S > S2 alone, and a reversed s range, each
+// give one cell.
+TEST_F(QuadBuildRowTest, StepsThatDoNotMoveSGiveOneCell)
+{
+    const OneCellCase cases[] = {
+        {"a zero step (equal s limits)", 3, 0, 3},
+        {"a step too small to move s", 1, 1e-30, 2},
+        {"a negative step (S2 < S1)", 6, -0.25, 1},
+    };
+    for (const OneCellCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        QuadCount = 21;
+        world.CalculForm.S = row.s;
+        world.Draw3D.DS = row.ds;
+        world.Draw3D.S2 = row.s2;
+        Build();
+        EXPECT_EQ(QuadCount, 22);
+    }
+}
+
+TEST_F(QuadBuildRowTest, AFullStoreStopsTheRowWithoutWritingPastIt)
+{
+    world.Draw3D.DS = 1e-3;  // a thousand cells wanted
+    QuadCount = QuadCapacity - 3;
+    Build();
+    EXPECT_EQ(QuadCount, QuadCapacity);
+    ExpectPoint(Quads[QuadCapacity - 1].Corner[0], 2, 0.002, 0);
+
+    Build();
+    EXPECT_EQ(QuadCount, QuadCapacity) << "a full store takes nothing more";
+}
+
+TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
+{
+    inputs.FormulaX = "1/s";
+    world.CalculForm.S = 0;
+    Build();
+    EXPECT_EQ(Quads[21].Corner[0].X, 1e20);
+    EXPECT_EQ(Quads[21].Corner[1].X, 4);
+    EXPECT_EQ(Quads[21].Corner[3].X, 1e20);
+    EXPECT_EQ(Quads[22].Corner[0].X, 4);
+    EXPECT_EQ(QuadCount, 26) << "the row goes on";
+    EXPECT_DOUBLE_EQ(Quads[21].Depth, 1e40);
+}
+
+} // namespace

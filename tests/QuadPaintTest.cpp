@@ -1,0 +1,102 @@
+#include "SurfacePass.h"
+
+#include "PassTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pass_test::PassWorld;
+using pass_test::PixelRgb;
+using pass_test::Rgb;
+
+// A square of side 4 in the plane x = 0 around the origin, in the default
+// view (angles 30 and 25, distance 40). Corner order decides the normal:
+// around +x (seen from the eye's side: front) or around -x (back).
+class QuadPaintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        world.Draw3D.ClearImage(255, 255, 230);
+        world.Draw3D.SetWindow(-10, 10, -12, 10);
+        world.Draw3D.SetViewPoint(world.Draw3D.Eye, 30, 25, 40);
+    }
+
+    void PlaceSquare(bool NormalAlongPlusX)
+    {
+        const TPoint3D a{0, -2, -2}, b{0, 2, -2}, c{0, 2, 2}, d{0, -2, 2};
+        Quads[0] = NormalAlongPlusX ? TQuad{{a, b, c, d}, 0} : TQuad{{a, d, c, b}, 0};
+    }
+
+    Rgb FaceColour() const
+    {
+        return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue};
+    }
+
+    // The colour at the pixel a model point projects to.
+    Rgb PixelOf(TPoint3D Point) const
+    {
+        TPoint3D projected;
+        TPlanePoint uv;
+        world.Draw3D.CentralProject(Point, projected);
+        world.Draw3D.PlaneCoords(projected, uv);
+        return PixelRgb(world.Draw3D.Image, world.Draw3D.ScreenX(uv.U),
+                        world.Draw3D.ScreenY(uv.V));
+    }
+
+    PassWorld world;
+};
+
+struct FaceCase {
+    const char* reason;
+    bool front;
+    double lightAlfa;
+    Rgb expected;
+};
+
+TEST_F(QuadPaintTest, FacingAndLightChooseTheColour)
+{
+    // Light (60, 30) is (0.433013, 0.75, 0.5): cosine 0.433013 with +x.
+    // Light (180, 30) is (-0.866025, 0, 0.5): it falls on the -x side.
+    const FaceCase cases[] = {
+        {"front face lit: (143, 235, 255) scaled by 0.433013, truncated", true, 60, {61, 101, 110}},
+        {"front face with the light behind it: black", true, 180, {0, 0, 0}},
+        {"back face lit from its own side: (255, 188, 112) scaled", false, 60, {110, 81, 48}},
+        {"back face with the light on the front: black", false, 180, {0, 0, 0}},
+        {"front face lit straight on: the full colour", true, 0.0, {143, 235, 255}},
+    };
+    for (const FaceCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        TDraw3DCore::SetLight(world.Draw3D.Light, row.lightAlfa, row.lightAlfa == 0 ? 0 : 30);
+        PlaceSquare(row.front);
+        PaintQuad(0, world.Draw3D);
+        EXPECT_EQ(FaceColour(), row.expected);
+        EXPECT_EQ(PixelOf({0, 0, 0}), row.expected) << "the origin lies inside the square";
+    }
+}
+
+TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
+{
+    TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
+    const TPoint3D point{1, 1, 1};
+    Quads[0] = TQuad{{point, point, point, point}, 0};
+    PaintQuad(0, world.Draw3D);
+    EXPECT_EQ(FaceColour(), (Rgb{0, 0, 0}));
+}
+
+// The quad is painted as the triangles C0 C1 C2 and C2 C3 C0, split along
+// the diagonal C0-C2. For an arrowhead whose reflex corner is C0 that split
+// leaves the notch unpainted; a split along C1-C3 would fill it.
+TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
+{
+    TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
+    Quads[0] = TQuad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0};
+    PaintQuad(0, world.Draw3D);
+    const Rgb background{255, 255, 230};
+    EXPECT_EQ(PixelOf({0, 0, -1}), background) << "the notch";
+    EXPECT_NE(PixelOf({0, 0, 1}), background) << "the shaft, in both halves";
+    EXPECT_NE(PixelOf({0, 0.5, 0}), background) << "the C0 C1 C2 half";
+    EXPECT_NE(PixelOf({0, -0.5, 0}), background) << "the C2 C3 C0 half";
+}
+
+} // namespace

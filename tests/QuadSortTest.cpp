@@ -1,0 +1,92 @@
+#include "SurfacePass.h"
+
+#include "QuadStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Each record carries its original index in Corner[0].X, so the test can
+// follow the whole records as the sort exchanges them.
+void Fill(const std::vector<double>& Depths)
+{
+    for (std::size_t k = 0; k < Depths.size(); ++k) {
+        Quads[k] = TQuad{};
+        Quads[k].Depth = Depths[k];
+        Quads[k].Corner[0].X = static_cast<double>(k);
+        Quads[k].Corner[3].Z = 100.0 + k;
+    }
+}
+
+std::vector<int> OriginalOrder(int Count)
+{
+    std::vector<int> order;
+    for (int k = 0; k < Count; ++k)
+        order.push_back(static_cast<int>(Quads[k].Corner[0].X));
+    return order;
+}
+
+struct SortCase {
+    const char* reason;
+    std::vector<double> depths;
+};
+
+TEST(QuadSortTest, SortsAscendingAndMovesWholeRecords)
+{
+    std::vector<double> scrambled;
+    for (int k = 0; k < 997; ++k)
+        scrambled.push_back((k * 7919) % 997 * 0.5);
+    const SortCase cases[] = {
+        {"one record", {4}},
+        {"two records in order", {1, 2}},
+        {"two records reversed", {2, 1}},
+        {"already ascending", {1, 2, 3, 4, 5, 6, 7}},
+        {"descending", {7, 6, 5, 4, 3, 2, 1}},
+        {"all equal", std::vector<double>(50, 3.0)},
+        {"many equal among others", {5, 1, 5, 5, 0, 5, 9, 5, 5, 1e40}},
+        {"a scrambled thousand", scrambled},
+    };
+    for (const SortCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        Fill(row.depths);
+        const int count = static_cast<int>(row.depths.size());
+        SortQuads(0, count - 1);
+        std::vector<double> sorted = row.depths;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<int> order = OriginalOrder(count);
+        for (int k = 0; k < count; ++k) {
+            EXPECT_EQ(Quads[k].Depth, sorted[k]) << "at " << k;
+            // The record's other fields came along with its depth.
+            EXPECT_EQ(Quads[k].Depth, row.depths[order[k]]);
+            EXPECT_EQ(Quads[k].Corner[3].Z, 100.0 + order[k]);
+        }
+        std::sort(order.begin(), order.end());
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(order[k], k) << "every record is kept once";
+    }
+}
+
+// Records with equal depths end in the order the exchanges leave them: the
+// quicksort exchanges a record with itself-equal partners too.
+TEST(QuadSortTest, EqualDepthsEndWhereTheExchangesLeaveThem)
+{
+    Fill({1, 1});
+    SortQuads(0, 1);
+    EXPECT_EQ(OriginalOrder(2), (std::vector<int>{1, 0}));
+
+    Fill({2, 1, 2});
+    SortQuads(0, 2);
+    EXPECT_EQ(OriginalOrder(3), (std::vector<int>{1, 2, 0}));
+}
+
+TEST(QuadSortTest, SortsOnlyTheGivenRange)
+{
+    Fill({9, 8, 7, 6, 5, 4});
+    SortQuads(1, 4);
+    EXPECT_EQ(OriginalOrder(6), (std::vector<int>{0, 4, 3, 2, 1, 5}));
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "ScrewAnimation.h"
+
+#include "PassTestSupport.h"
+#include "SurfacePass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using pass_test::CountDifferentPixels;
+using pass_test::PassWorld;
+using pass_test::RecordingHost;
+
+class ScrewAnimationTest : public ::testing::Test {
+protected:
+    void Animate(const TPanelTexts& Panel, RecordingHost& Host)
+    {
+        Sroubuj(Panel, world.Draw3D, world.CalculForm, Host);
+    }
+
+    // The calls a host sees for an animation of Frames frames.
+    static std::vector<std::string> CallsFor(int Frames)
+    {
+        std::vector<std::string> calls{"show", "repaint", "pause 3000"};
+        for (int frame = 2; frame <= Frames; ++frame)
+            calls.push_back("repaint");
+        return calls;
+    }
+
+    PassWorld world;
+};
+
+// Keeps a copy of the store and the picture as the first frame shows them.
+class FirstFrameHost : public RecordingHost {
+public:
+    using RecordingHost::RecordingHost;
+    void RepaintImage() override
+    {
+        if (Repaints() == 0) {
+            FirstStore.assign(Quads.begin(), Quads.begin() + QuadCount);
+            FirstPicture = LastPicture();
+        }
+        RecordingHost::RepaintImage();
+    }
+    std::vector<TQuad> FirstStore;
+    Picture FirstPicture;
+};
+
+TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
+{
+    FirstFrameHost host(world.Draw3D);
+    Animate(TPanelTexts{}, host);
+    EXPECT_EQ(host.Calls, CallsFor(81));
+    // The first frame holds the strip and one row; every later frame two
+    // more rows: 161 rows of 21 cells.
+    ASSERT_EQ(host.Repaints(), 81);
+    EXPECT_EQ(host.QuadCountAtRepaint.front(), 42);
+    for (int frame = 1; frame < 81; ++frame)
+        EXPECT_EQ(host.QuadCountAtRepaint[frame], 42 + 42 * frame) << "frame " << frame + 1;
+    EXPECT_EQ(QuadCount, 3402);
+
+    // The first frame's row runs from r = -7 to r = -6.825; with z = r the
+    // corners show it.
+    ASSERT_EQ(host.FirstStore.size(), 42u);
+    int strip = 0;
+    for (const TQuad& quad : host.FirstStore) {
+        if (quad.Corner[0].X == 0.05 && quad.Corner[1].X == 0.05 && quad.Corner[2].Y == 0.05) {
+            ++strip;
+            continue;
+        }
+        EXPECT_EQ(quad.Corner[0].Z, -7);
+        EXPECT_EQ(quad.Corner[2].Z, -6.825);
+    }
+    EXPECT_EQ(strip, 21);
+}
+
+// Every paint covers the whole store back to front, so the last frame shows
+// what the surface pass draws, up to rounding: the rebuilt rows duplicate
+// quads and r reaches each row by a different chain of additions. With the
+// defaults no pixel differs; a few are allowed.
+TEST_F(ScrewAnimationTest, LastFrameMatchesTheSurfacePass)
+{
+    RecordingHost animation(world.Draw3D);
+    Animate(TPanelTexts{}, animation);
+    const Picture lastFrame = world.Draw3D.Image;
+    RecordingHost surface(world.Draw3D);
+    Plocha(TPanelTexts{}, world.Draw3D, world.CalculForm, surface);
+    const int differing = CountDifferentPixels(lastFrame, world.Draw3D.Image);
+    RecordProperty("DifferingPixels", differing);
+    EXPECT_LE(differing, 50) << differing << " pixels differ";
+}
+
+struct FrameCase {
+    const char* reason;
+    const char* r1;
+    const char* r2;
+    const char* s1;
+    const char* s2;
+    int frames;
+    int quadCount;
+};
+
+// Limits that would keep r or FrameEnd from ever passing its bound give one
+// frame (or one cell per row) instead of running forever.
+TEST_F(ScrewAnimationTest, LimitsThatStopTheStepsEndTheFrames)
+{
+    const FrameCase cases[] = {
+        {"R2 < R1: the first frame only", "7", "-7", "0", "6.28", 1, 42},
+        {"R1 = R2: the first frame only", "2", "2", "0", "6.28", 1, 42},
+        {"S1 = S2: one cell per row, all frames", "-7", "7", "3", "3", 81, 21 + 161},
+        {"S2 < S1: one cell per row, all frames", "-7", "7", "6.28", "0", 81, 21 + 161},
+        {"everything equal", "1", "1", "1", "1", 1, 22},
+    };
+    for (const FrameCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        TPanelTexts panel;
+        panel.EditR1 = row.r1;
+        panel.EditR2 = row.r2;
+        panel.EditS1 = row.s1;
+        panel.EditS2 = row.s2;
+        RecordingHost host(world.Draw3D);
+        Animate(panel, host);
+        EXPECT_EQ(host.Calls, CallsFor(row.frames));
+        EXPECT_EQ(QuadCount, row.quadCount);
+    }
+}
+
+// A second animation after a different one shows the same frames as one
+// run on its own: the picture is cleared and the store rebuilt.
+TEST_F(ScrewAnimationTest, PressingStartAgainStartsFromAClearedPicture)
+{
+    TPanelTexts earlier;
+    earlier.EditRovX = "3*sin(r)";
+    earlier.EditS2 = "0";  // one cell per row keeps it short
+    RecordingHost first(world.Draw3D);
+    Animate(earlier, first);
+    FirstFrameHost again(world.Draw3D);
+    Animate(TPanelTexts{}, again);
+
+    PassWorld fresh;
+    FirstFrameHost alone(fresh.Draw3D);
+    Sroubuj(TPanelTexts{}, fresh.Draw3D, fresh.CalculForm, alone);
+    EXPECT_EQ(again.FirstPicture, alone.FirstPicture);
+    EXPECT_EQ(world.Draw3D.Image, fresh.Draw3D.Image);
+    EXPECT_EQ(again.Calls, alone.Calls);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "SurfacePass.h"
+
+#include "FloatFault.h"
+#include "PassTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pass_test::CountPixels;
+using pass_test::PassWorld;
+using pass_test::PixelRgb;
+using pass_test::RecordingHost;
+using pass_test::Rgb;
+
+const Rgb Background{255, 255, 230};
+
+class SurfacePassTest : public ::testing::Test {
+protected:
+    // Runs the surface pass on Panel; the store and the picture stay for the
+    // checks.
+    void Run(const TPanelTexts& Panel) { Plocha(Panel, world.Draw3D, world.CalculForm, host); }
+
+    std::string FaultOf(const TPanelTexts& Panel)
+    {
+        try {
+            Run(Panel);
+        } catch (const FloatFault& fault) {
+            return fault.what();
+        }
+        return "";
+    }
+
+    PassWorld world;
+    RecordingHost host{world.Draw3D};
+};
+
+struct CountCase {
+    const char* reason;
+    const char* r1;
+    const char* r2;
+    const char* s1;
+    const char* s2;
+    int quadCount;
+};
+
+TEST_F(SurfacePassTest, GridSizeFollowsTheLimits)
+{
+    const CountCase cases[] = {
+        {"defaults: 81 rows of 21 cells and the strip", "-7", "7", "0", "6.28", 1722},
+        {"R2 < R1: one row", "7", "-7", "0", "6.28", 42},
+        {"S2 < S1: one cell per row", "-7", "7", "6.28", "0", 102},
+        {"both reversed", "7", "-7", "6.28", "0", 22},
+        {"R1 = R2: a zero step of r gives one row", "3", "3", "0", "6.28", 42},
+        {"S1 = S2: a zero step of s gives one cell per row", "-7", "7", "2", "2", 102},
+        {"both equal", "1", "1", "2", "2", 22},
+        {"limits equal after the 40-bit rounding", "1", "1.0000000000001", "0", "6.28", 42},
+    };
+    for (const CountCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        TPanelTexts panel;
+        panel.EditR1 = row.r1;
+        panel.EditR2 = row.r2;
+        panel.EditS1 = row.s1;
+        panel.EditS2 = row.s2;
+        Run(panel);
+        EXPECT_EQ(QuadCount, row.quadCount);
+    }
+}
+
+// With x = r and y = s, Corner[0] of every surface quad shows the parameters
+// of its cell. Within a row r may drift by a rounding, since each cell moves
+// it up by DR and back: the rows are counted to 1e-9.
+TEST_F(SurfacePassTest, TheGridReachesBothUpperLimits)
+{
+    TPanelTexts panel;
+    panel.EditRovX = "r";
+    panel.EditRovY = "s";
+    panel.EditRovZ = "0";
+    Run(panel);
+    std::set<double> rows, columns;
+    for (int k = 0; k < QuadCount; ++k) {
+        if (Quads[k].Corner[0].X == 0.05 && Quads[k].Corner[1].X == 0.05)
+            continue;  // a piece of the axis strip
+        rows.insert(std::round(Quads[k].Corner[0].X * 1e9) / 1e9);
+        columns.insert(std::round(Quads[k].Corner[0].Y * 1e9) / 1e9);
+    }
+    EXPECT_EQ(rows.size(), 81u);
+    EXPECT_EQ(columns.size(), 21u);
+    EXPECT_EQ(*rows.begin(), -7);
+    EXPECT_NEAR(*rows.rbegin(), 7, 1e-12);
+    EXPECT_EQ(*columns.begin(), 0);
+    EXPECT_NEAR(*columns.rbegin(), 6.28, 1e-9);
+    EXPECT_EQ(world.Draw3D.DR, 0.175);
+    EXPECT_EQ(world.Draw3D.DS, static_cast<double>(world.Draw3D.S2 * 0.05L));
+}
+
+TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
+{
+    Run(TPanelTexts{});
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
+    EXPECT_EQ(host.QuadCountAtRepaint, std::vector<int>{1722});
+    const Picture& image = world.Draw3D.Image;
+    EXPECT_EQ(PixelRgb(image, 0, 0), Background) << "a corner of the picture stays clear";
+    EXPECT_GT(CountPixels(image, Background), 0);
+    EXPECT_LT(CountPixels(image, Background), 500 * 600 * 8 / 10) << "the surface covers a fifth";
+    EXPECT_EQ(CountPixels(image, {254, 254, 254}), 0) << "no fill marker is left";
+}
+
+// In the default view the strip faces the eye, and the light falls on it
+// with the cosine 0.433013.
+TEST_F(SurfacePassTest, AxisStripIsPaintedInItsLitFrontColour)
+{
+    Run(TPanelTexts{});
+    int stripQuads = 0;
+    for (int k = 0; k < QuadCount; ++k) {
+        const TQuad& quad = Quads[k];
+        if (quad.Corner[0].X != 0.05 || quad.Corner[2].X != 0.05 || quad.Corner[0].Y != -0.05)
+            continue;
+        ++stripQuads;
+        PaintQuad(k, world.Draw3D);
+        EXPECT_EQ((Rgb{world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}),
+                  (Rgb{61, 101, 110}));
+    }
+    EXPECT_EQ(stripQuads, 21);
+    EXPECT_NEAR(TDraw3DCore::CosAngle(world.Draw3D.Light, {0.05, 0, 0}), 0.433013, 1e-6);
+}
+
+TEST_F(SurfacePassTest, AxisStripShowsInThePicture)
+{
+    Run(TPanelTexts{});
+    EXPECT_GT(CountPixels(world.Draw3D.Image, {61, 101, 110}), 20);
+}
+
+// 1/s fails at s = 0, the first column of every row: corners 0 and 3 of the
+// first cell get 1e20, and the pass goes on without a word.
+TEST_F(SurfacePassTest, ADivisionByZeroAtAGridPointLeavesTheSentinel)
+{
+    TPanelTexts panel;
+    panel.EditRovX = "1/s";
+    ASSERT_EQ(FaultOf(panel), "");
+    int sentinels = 0;
+    for (int k = 0; k < QuadCount; ++k)
+        for (const TPoint3D& corner : Quads[k].Corner)
+            sentinels += corner.X == 1e20;
+    EXPECT_EQ(sentinels, 81 * 2);
+    EXPECT_EQ(QuadCount, 1722);
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
+    EXPECT_GE(Quads[QuadCount - 1].Depth, 1e40) << "they sort last and are painted first";
+}
+
+// Each pass clears the picture and rebuilds the store, so nothing of an
+// earlier pass shows through.
+TEST_F(SurfacePassTest, TheSameInputsGiveTheSamePicture)
+{
+    Run(TPanelTexts{});
+    const Picture first = world.Draw3D.Image;
+    TPanelTexts other;
+    other.EditRovZ = "r+0.8*s-2";
+    other.SpinEditAlfa = "60";
+    Run(other);
+    EXPECT_NE(world.Draw3D.Image, first);
+    Run(TPanelTexts{});
+    EXPECT_EQ(world.Draw3D.Image, first);
+    EXPECT_EQ(QuadCount, 1722);
+}
+
+TEST_F(SurfacePassTest, AnEmptyWindowEndsThePassAfterClearing)
+{
+    TPanelTexts panel;
+    panel.EditX2 = "-10";  // X1 = X2
+    world.Draw3D.Image.Row(0)[0] = 1;
+    EXPECT_EQ(FaultOf(panel), "Floating point division by zero");
+    EXPECT_EQ(host.Calls, std::vector<std::string>{"show"}) << "no repaint";
+    EXPECT_EQ(PixelRgb(world.Draw3D.Image, 0, 0), Background) << "already cleared";
+}
+
+TEST_F(SurfacePassTest, AnOverflowingLimitEndsThePassBeforeTheWindowShows)
+{
+    TPanelTexts panel;
+    panel.EditS2 = "2e38";
+    EXPECT_EQ(FaultOf(panel), "Floating point overflow");
+    EXPECT_TRUE(host.Calls.empty());
+}
+
+} // namespace
