@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+class QLineEdit;
+class QToolButton;
+
+// An integer field with up and down buttons. Unlike QSpinBox it keeps any
+// text the user types (say 120, or -5) until the field is left, and raises
+// Changed for every change of its text, each typed character included.
+//
+// The buttons and the up and down arrow keys change the value by Increment
+// and hold it between MinValue and MaxValue; typing admits only digits, the
+// signs, the decimal separator and control keys; leaving the field pulls a
+// typed value back into the range.
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSpinEdit(QWidget* Parent = nullptr);
+
+    int MinValue = 0;
+    int MaxValue = 100;
+    int Increment = 1;
+
+    QString Text() const;
+    // The integer in the text, or MinValue when the text is not one.
+    int Value() const;
+    // Writes the value, held in the range, as the text.
+    void SetValue(long long NewValue);
+
+    void StepUp();
+    void StepDown();
+
+    QLineEdit* Editor;
+    QToolButton* UpButton;
+    QToolButton* DownButton;
+
+signals:
+    // The text has changed.
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    long long HeldInRange(long long NewValue) const;
+    bool EditorKeyPress(const QKeyEvent& Key);
+    void EditorLeft();
+    QToolButton* CreateButton(Qt::ArrowType Arrow, const QString& Name);
+};

@@ -1,0 +1,96 @@
+#include "Draw3D.h"
+
+#include "ImageView.h"
+#include "PictureFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPalette>
+
+namespace {
+
+QString DefaultAskSaveFileName(QWidget* Parent, QString& ChosenFilter)
+{
+    return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save picture"),
+                                        QStringLiteral("helicoid.png"), PictureFileFilters(),
+                                        &ChosenFilter);
+}
+
+} // namespace
+
+TDraw3D::TDraw3D(QWidget* Parent)
+    : QScrollArea(Parent),
+      ImageControl(new TImageView(Image, this)),
+      SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this))
+{
+    // The picture fills the client area up to the scroll bars; the window
+    // itself has no frame of its own inside its border.
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setWidget(ImageControl);
+    ImageControl->setObjectName(QStringLiteral("Image"));
+    // White where the client area is larger than the picture.
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    viewport()->setPalette(palette);
+    viewport()->setAutoFillBackground(true);
+    CreateSavePictureAction();
+
+    AskSaveFileName = [this](QString& ChosenFilter) {
+        return DefaultAskSaveFileName(this, ChosenFilter);
+    };
+    ShowSaveError = [this](const QString& Message) {
+        QMessageBox::warning(this, QStringLiteral("Save picture"), Message);
+    };
+}
+
+void TDraw3D::CreateSavePictureAction()
+{
+    SavePictureAction->setObjectName(QStringLiteral("SavePictureAction"));
+    SavePictureAction->setShortcut(QKeySequence::Save);
+    SavePictureAction->setShortcutContext(Qt::WindowShortcut);
+    connect(SavePictureAction, &QAction::triggered, this, [this] { SavePicture(); });
+    // The window holds the shortcut; the picture offers the context menu.
+    addAction(SavePictureAction);
+    ImageControl->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ImageControl->addAction(SavePictureAction);
+}
+
+void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)
+{
+    TDraw3DCore::SetImageSize(Width, Height);
+    ImageControl->FollowPictureSize();
+    ImageControl->setVisible(true);
+}
+
+void TDraw3D::RepaintImage()
+{
+    // Synchronous: the passes run on the user-interface thread and handle no
+    // event until they end, so an update() would show nothing before then.
+    ImageControl->repaint();
+}
+
+int TDraw3D::ClientWidth() const
+{
+    return viewport()->width();
+}
+
+int TDraw3D::ClientHeight() const
+{
+    return viewport()->height();
+}
+
+void TDraw3D::SavePicture()
+{
+    QString chosenFilter;
+    const QString answer = AskSaveFileName(chosenFilter);
+    if (answer.isEmpty())
+        return;
+    const QString format = PictureFileFormat(answer, chosenFilter);
+    const QString fileName = PictureFileName(answer, format);
+    if (!WritePictureFile(Image, fileName, format))
+        ShowSaveError(QStringLiteral("The picture could not be saved to %1.")
+                          .arg(QDir::toNativeSeparators(fileName)));
+}

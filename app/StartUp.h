@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CalculForm.h"
+#include "ControlPanel.h"
+
+#include <memory>
+
+// The forms of one run, created in start-up order: the control panel, whose
+// creation creates the view window, then the evaluator's form. They live
+// until the program ends. The application object must exist first.
+class THelicoidForms {
+public:
+    THelicoidForms();
+
+    std::unique_ptr<TControl_Panel> Control_Panel;
+    std::unique_ptr<TCalculForm> CalculForm;
+};

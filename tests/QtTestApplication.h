@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// One QApplication for all the tests of a program: created before the first
+// test, destroyed after the last. Without a platform chosen in the
+// environment the tests run headless.
+class QtTestApplication : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        Application_ = std::make_unique<QApplication>(ArgumentCount_, Arguments_);
+    }
+
+    void TearDown() override { Application_.reset(); }
+
+private:
+    inline static int ArgumentCount_ = 1;
+    inline static char Name_[] = "helicoid-window-tests";
+    inline static char* Arguments_[] = {Name_, nullptr};
+    std::unique_ptr<QApplication> Application_;
+};
+
+inline ::testing::Environment* const QtTestApplicationRegistered =
+    ::testing::AddGlobalTestEnvironment(new QtTestApplication);
