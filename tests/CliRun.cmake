@@ -1,0 +1,37 @@
+# Runs helicoid-cli once as a user would and checks what it left behind.
+#   CLI            the program
+#   ARGS           its arguments (a list)
+#   EXIT           the exit status expected
+#   MAKE_DIR       a directory to create (empty) before the run
+#   WRITES         a file that must exist after the run (removed before it)
+#   WRITES_NOTHING a file that must not exist after the run (removed before it)
+#   STDERR         a regular expression the error output must match
+foreach(path IN ITEMS "${WRITES}" "${WRITES_NOTHING}")
+  if(path)
+    file(REMOVE "${path}" "${path}.tmp")
+  endif()
+endforeach()
+if(MAKE_DIR)
+  file(REMOVE_RECURSE "${MAKE_DIR}")
+  file(MAKE_DIRECTORY "${MAKE_DIR}")
+endif()
+if(WRITES)
+  get_filename_component(parent "${WRITES}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+endif()
+
+execute_process(COMMAND "${CLI}" ${ARGS}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+if(NOT status STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXIT}\nstderr: ${err}")
+endif()
+if(WRITES AND NOT EXISTS "${WRITES}")
+  message(FATAL_ERROR "${WRITES} was not written\nstderr: ${err}")
+endif()
+if(WRITES_NOTHING AND (EXISTS "${WRITES_NOTHING}" OR EXISTS "${WRITES_NOTHING}.tmp"))
+  message(FATAL_ERROR "${WRITES_NOTHING} was written although the run failed")
+endif()
+if(STDERR AND NOT err MATCHES "${STDERR}")
+  message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
+endif()

@@ -1,0 +1,153 @@
+#include "RenderOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TRenderOptions Render(const Args& Arguments)
+{
+    return ParseRenderOptions(RenderCommand::Render, Arguments);
+}
+
+std::string UsageMessage(RenderCommand Command, const Args& Arguments)
+{
+    try {
+        ParseRenderOptions(Command, Arguments);
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(RenderOptionsTest, OptionsNotGivenKeepThePanelDefaults)
+{
+    const TRenderOptions options = Render({"-o", "out.png"});
+    const TPanelTexts defaults;
+    EXPECT_EQ(options.Output, "out.png");
+    EXPECT_EQ(options.Panel.EditRovX, defaults.EditRovX);
+    EXPECT_EQ(options.Panel.EditS2, "6.28");
+    EXPECT_EQ(options.Panel.EditY2, "10");
+    EXPECT_EQ(options.Panel.SpinEditAlfa, "30");
+    EXPECT_FALSE(options.Help);
+}
+
+struct FieldCase {
+    const char* option;
+    std::string TPanelTexts::*field;
+};
+
+// Each option fills its field with the text exactly as given, also a text
+// that begins with a minus sign, is empty or is not a number.
+TEST(RenderOptionsTest, EachOptionFillsItsField)
+{
+    const FieldCase cases[] = {
+        {"--x", &TPanelTexts::EditRovX}, {"--y", &TPanelTexts::EditRovY},
+        {"--z", &TPanelTexts::EditRovZ}, {"--alpha", &TPanelTexts::SpinEditAlfa},
+        {"--beta", &TPanelTexts::SpinEditBeta}, {"--distance", &TPanelTexts::EditD},
+        {"--light-alpha", &TPanelTexts::EditAlfaLight},
+        {"--light-beta", &TPanelTexts::EditBetaLight},
+        {"--x1", &TPanelTexts::EditX1}, {"--x2", &TPanelTexts::EditX2},
+        {"--y1", &TPanelTexts::EditY1}, {"--y2", &TPanelTexts::EditY2},
+        {"--r1", &TPanelTexts::EditR1}, {"--r2", &TPanelTexts::EditR2},
+        {"--s1", &TPanelTexts::EditS1}, {"--s2", &TPanelTexts::EditS2},
+    };
+    for (const FieldCase& row : cases) {
+        SCOPED_TRACE(row.option);
+        for (const std::string text : {"-7", "", " 2.50 ", "--help", "12abc"}) {
+            const TRenderOptions separate = Render({row.option, text, "-o", "a.png"});
+            EXPECT_EQ(separate.Panel.*(row.field), text);
+            EXPECT_FALSE(separate.Help) << "a value is never taken for an option";
+            const TRenderOptions joined = Render({std::string(row.option) + "=" + text, "-o", "a.png"});
+            EXPECT_EQ(joined.Panel.*(row.field), text);
+        }
+    }
+}
+
+TEST(RenderOptionsTest, LaterOptionsOverrideEarlierOnes)
+{
+    const TRenderOptions options = Render({"--r1", "1", "-o", "a.png", "--r1", "2", "-o", "b.bmp"});
+    EXPECT_EQ(options.Panel.EditR1, "2");
+    EXPECT_EQ(options.Output, "b.bmp");
+}
+
+TEST(RenderOptionsTest, PresetSetsTheFormulasBeforeSingleFormulas)
+{
+    TRenderOptions options = Render({"--preset", "válcová", "-o", "a.png"});
+    EXPECT_EQ(options.Panel.EditRovX, "3*sin(r)");
+    EXPECT_EQ(options.Panel.EditRovY, "3*cos(r)");
+    EXPECT_EQ(options.Panel.EditRovZ, "r+0.8*s-2");
+
+    // --z given before --preset still wins over the preset's z.
+    options = Render({"--z", "0", "--preset", "cyklická osová", "-o", "a.png"});
+    EXPECT_EQ(options.Panel.EditRovX, "sin(r)*(4+2*cos(s))");
+    EXPECT_EQ(options.Panel.EditRovZ, "0");
+}
+
+TEST(RenderOptionsTest, PresetNamesMatchExactly)
+{
+    for (const char* name : {"Válcová", "valcova", "válcová ", ""}) {
+        SCOPED_TRACE(name);
+        const std::string message =
+            UsageMessage(RenderCommand::Render, {"--preset", name, "-o", "a.png"});
+        EXPECT_NE(message.find("unknown preset"), std::string::npos);
+        EXPECT_NE(message.find("\"cyklická normální\""), std::string::npos) << "names are listed";
+    }
+}
+
+struct UsageCase {
+    const char* reason;
+    RenderCommand command;
+    Args args;
+    const char* message;
+};
+
+TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
+{
+    const auto render = RenderCommand::Render;
+    const auto animate = RenderCommand::Animate;
+    const UsageCase cases[] = {
+        {"no output", render, {"--r1", "1"}, "missing -o FILE"},
+        {"an unknown option", render, {"--colour", "red", "-o", "a.png"}, "unknown option '--colour'"},
+        {"an unknown option last", render, {"-o", "a.png", "--bogus"}, "unknown option '--bogus'"},
+        {"a value missing", render, {"-o", "a.png", "--r1"}, "option '--r1' needs a value"},
+        {"a stray argument", render, {"a.png"}, "unexpected argument 'a.png'"},
+        {"an unknown image type", render, {"-o", "a.jpg"}, "cannot tell the image format of 'a.jpg'"},
+        {"no extension", render, {"-o", "picture"}, "must end in .png, .bmp or .ppm"},
+        {"frames belong to animate", render, {"--frames", "d", "-o", "a.png"}, "unknown option '--frames'"},
+        {"animate without output", animate, {}, "give either -o FILE or --frames DIR"},
+        {"animate with both outputs", animate, {"-o", "a.png", "--frames", "d"},
+         "give either -o FILE or --frames DIR"},
+    };
+    for (const UsageCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        const std::string message = UsageMessage(row.command, row.args);
+        EXPECT_NE(message.find(row.message), std::string::npos) << message;
+    }
+}
+
+TEST(RenderOptionsTest, AnimateWritesFramesOrTheLastOne)
+{
+    EXPECT_EQ(ParseRenderOptions(RenderCommand::Animate, {"--frames", "dir"}).FramesDir, "dir");
+    EXPECT_EQ(ParseRenderOptions(RenderCommand::Animate, {"-o", "x.PPM"}).Output, "x.PPM");
+}
+
+TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
+{
+    EXPECT_TRUE(Render({"--r1", "1", "--help"}).Help);
+    EXPECT_TRUE(Render({"-h"}).Help) << "help needs no output";
+    const std::string help = RenderHelp(RenderCommand::Animate);
+    for (const char* line : {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT",
+                             "[40]", "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT",
+                             "[6.28]", "--preset NAME", "\"pravoúhlá uzavřená\"", "-o FILE",
+                             "--frames DIR"}) {
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
+}
+
+} // namespace
