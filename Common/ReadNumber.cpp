@@ -24,8 +24,9 @@ class NumberScanner {
 public:
     explicit NumberScanner(const std::string& text) : text_(text) {}
 
-    // True when the whole text is a number; Whole and Exponent are filled
-    // either way, as far as the text was read.
+    // True when the whole text is a number, which needs at least one digit
+    // before the exponent; Whole and Exponent are filled either way, as far
+    // as the text was read.
     bool Scan()
     {
         SkipBlanks();
@@ -40,7 +41,7 @@ public:
             if (!ReadExponent())
                 return false;
         }
-        return pos_ == text_.size();
+        return digits_ > 0 && pos_ == text_.size();
     }
 
     Extended Whole = 0;
@@ -70,6 +71,7 @@ private:
     {
         while (IsDigit(Peek())) {
             Whole = 10 * Whole + (Peek() - '0');
+            ++digits_;
             if (fraction && Exponent > -ExponentLimit)
                 --Exponent;
             ++pos_;
@@ -97,6 +99,7 @@ private:
 
     const std::string& text_;
     std::size_t pos_ = 0;
+    int digits_ = 0;
 };
 
 // v * 10^k in extended precision; 10^k is exact for k up to 27.

@@ -1,0 +1,171 @@
+#include "FunctionValues.h"
+
+#include "EvaluatorMessages.h"
+#include "FloatFault.h"
+#include "FormulaCoding.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace {
+
+void ExpectSameDouble(double expected, double actual)
+{
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(actual))
+        << "expected " << expected << ", got " << actual;
+}
+
+template <class Call>
+void ExpectFault(FloatFault::Kind kind, Call call)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(kind, fault.kind()) << fault.what();
+    }
+}
+
+struct FunctionCase {
+    unsigned char Code;
+    double X;
+    double Expected;      // when Message is null
+    const char* Message;  // the domain test's message, or null
+    const char* Reason;
+};
+
+TEST(FunctionValuesTest, ValuesAndDomainTests)
+{
+    const double halfPi = 1.5707963267948966;
+    const FunctionCase cases[] = {
+        {CodeSin, 0, 0, nullptr, "sine"},
+        {CodeCos, 0, 1, nullptr, "cosine"},
+        {CodeExp, 1, 2.718281828459045, nullptr, "e"},
+        {CodeExp, -1e5, 0, nullptr, "exp underflows silently"},
+        {CodeLn, 1, 0, nullptr, "ln 1"},
+        {CodeLn, 1e-10, -23.025850929940457, nullptr, "the double nearest 1e-10 lies above the threshold"},
+        {CodeLn, 1e-11, 0, LogarithmMessage, "positive but below the threshold"},
+        {CodeLn, 0, 0, LogarithmMessage, "zero"},
+        {CodeLn, -2, 0, LogarithmMessage, "negative"},
+        {CodeArcTan, 1, std::numbers::pi / 4, nullptr, "arc tangent"},
+        {CodeTan, 0, 0, nullptr, "tangent"},
+        {CodeSqr, -3, 9, nullptr, "square"},
+        {CodeSqrt, 0, 0, nullptr, "root of 0 is allowed"},
+        {CodeSqrt, 2, 1.4142135623730951, nullptr, "root"},
+        {CodeSqrt, -0.5, 0, SquareRootMessage, "negative root"},
+        {CodeAbs, -2.5, 2.5, nullptr, "magnitude"},
+        {CodeArcSin, 1, halfPi, nullptr, "fixed pi/2"},
+        {CodeArcSin, -1, -halfPi, nullptr, "fixed -pi/2"},
+        {CodeArcSin, 0.5, 0.52359877559829893, nullptr, "arctan(x/sqrt(1-x x)): not the double nearest pi/6"},
+        {CodeArcSin, 1.5, 0, ArcSinMessage, "above 1"},
+        {CodeArcSin, -1.0000000000000002, 0, ArcSinMessage, "just below -1"},
+        {CodeArcCos, 1, 0, nullptr, "fixed 0"},
+        {CodeArcCos, -1, std::numbers::pi, nullptr, "fixed pi"},
+        {CodeArcCos, 0, halfPi, nullptr, "extended pi/2 rounded"},
+        {CodeArcCos, -0.99985990000000002, 3.1248532825468183, nullptr,
+         "arc tangent rounded to double, then taken from the extended pi/2"},
+        {CodeArcCos, -1.5, 0, ArcCosMessage, "below -1"},
+        {CodeFactorial, 4, 24, nullptr, "4!"},
+        {CodeFactorial, 1, 1, nullptr, "1!"},
+        {CodeFactorial, 0, 0, FactorialMessage, "zero"},
+        {CodeFactorial, 2.5, 0, FactorialMessage, "not whole"},
+        {CodeFactorial, -3, 0, FactorialMessage, "negative"},
+        {CodeFactorial, -3e10, 0, FactorialMessage, "negative beyond 32 bits: the sign test comes first"},
+    };
+    for (const FunctionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Reason) + ", code " + std::to_string(c.Code));
+        std::string errorText;
+        const std::optional<double> value = FunctionValue(c.Code, c.X, errorText);
+        if (c.Message) {
+            EXPECT_FALSE(value.has_value());
+            EXPECT_EQ(c.Message, errorText);
+        } else {
+            ASSERT_TRUE(value.has_value()) << errorText;
+            ExpectSameDouble(c.Expected, *value);
+            EXPECT_EQ("", errorText);
+        }
+    }
+}
+
+TEST(FunctionValuesTest, TangentNearItsPoleIsLargeButNoError)
+{
+    std::string errorText;
+    const std::optional<double> value = FunctionValue(CodeTan, std::numbers::pi / 2, errorText);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_GT(*value, 1e16);
+    EXPECT_EQ("", errorText);
+}
+
+TEST(FunctionValuesTest, FunctionFaults)
+{
+    std::string errorText;
+    ExpectFault(FloatFault::Kind::Overflow, [&] { FunctionValue(CodeExp, 710, errorText); });
+    ExpectFault(FloatFault::Kind::Overflow, [&] { FunctionValue(CodeSqr, 1e200, errorText); });
+    ExpectFault(FloatFault::Kind::InvalidOperation,
+                [&] { FunctionValue(CodeFactorial, 2147483648.0, errorText); });
+}
+
+struct PowerCase {
+    double Base;
+    double Exponent;
+    double Expected;
+    const char* Reason;
+};
+
+TEST(FunctionValuesTest, Power)
+{
+    const PowerCase cases[] = {
+        {2, 3, 8, "whole exponent"},
+        {2, -2, 0.25, "negative whole exponent divides"},
+        {0, 0, 1, "0^0"},
+        {-2, 3, -8, "negative base, odd exponent"},
+        {2, 0.5, 1.4142135623730951, "fraction: e^(y ln x)"},
+        {-8, 1.0 / 3, 1, "negative base with a fraction gives 1"},
+        {0, 0.5, 1, "zero base with a fraction gives 1"},
+        {2, -1074, 4.9406564584124654e-324, "quotients reach the smallest subnormal"},
+        {2, -1075, 0, "and then round to zero"},
+        {1.1, 2, 1.2100000000000002, "each product rounded to double"},
+        // Long exponents end early at a fixed point or an alternation; the
+        // results are those of all the steps.
+        {1, 2147483647, 1, "fixed point at once"},
+        {-1, 2147483647, -1, "alternation, odd count"},
+        {-1, 2147483646, 1, "alternation, even count"},
+        {-1, -2147483648.0, 1, "alternation, quotients, 2^31 steps"},
+        {0.5, 2147483647, 0, "underflows to zero, then fixed"},
+        {-0.5, 2147483647, -0.0, "zero keeps alternating its sign: odd count"},
+        {-0.5, 2147483646, 0, "even count"},
+    };
+    for (const PowerCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Reason));
+        ExpectSameDouble(c.Expected, Power(c.Base, c.Exponent));
+    }
+}
+
+TEST(FunctionValuesTest, PowerFaults)
+{
+    ExpectFault(FloatFault::Kind::DivisionByZero, [] { Power(0, -1); });
+    ExpectFault(FloatFault::Kind::Overflow, [] { Power(2, 1024); });
+    ExpectFault(FloatFault::Kind::Overflow, [] { Power(-2, 2147483647); });
+    ExpectFault(FloatFault::Kind::Overflow, [] { Power(0.5, -1025); });
+    ExpectFault(FloatFault::Kind::InvalidOperation, [] { Power(2, 2147483648.0); });
+    ExpectFault(FloatFault::Kind::InvalidOperation, [] { Power(2, 3e9 + 0.5); });
+}
+
+TEST(FunctionValuesTest, FactorialIsAFloatingProductWithoutWrapAround)
+{
+    EXPECT_EQ(479001600, Factorial(12));         // the largest that fits 32 bits
+    EXPECT_EQ(6227020800.0, Factorial(13));      // would wrap in 32 bits
+    EXPECT_EQ(2432902008176640000.0, Factorial(20));
+    const double largest = Factorial(170);
+    EXPECT_LT(largest, std::numeric_limits<double>::max());
+    EXPECT_GT(largest, 7.25e306);
+    ExpectFault(FloatFault::Kind::Overflow, [] { Factorial(171); });
+    ExpectFault(FloatFault::Kind::Overflow, [] { Factorial(2147483647); });  // stops at 171
+}
+
+} // namespace
