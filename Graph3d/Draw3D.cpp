@@ -37,6 +37,9 @@ TDraw3D::TDraw3D(QWidget* Parent)
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
     CreateSavePictureAction();
+    // As designed; start-up replaces both before the window is first shown.
+    setWindowTitle(QStringLiteral("3-D View Window "));
+    move(311, 91);
 
     AskSaveFileName = [this](QString& ChosenFilter) {
         return DefaultAskSaveFileName(this, ChosenFilter);
