@@ -63,7 +63,7 @@ struct TEditPlace {
     TPlace Place;
 };
 
-// In the order of the form's tab sequence. The formula fields' stored
+// Created, and so tabbed through, in this order. The formula fields' stored
 // texts are replaced at start-up by SetDraw3D.
 const TEditPlace Edits[] = {
     {&TControl_Panel::EditD, "EditD", "40", {124, 85, 39, 21}},
