@@ -2,6 +2,8 @@
 
 #include "CalculForm.h"
 
+#include "CodedText.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Writes a coded text readably: "{200}" stands for the byte 200.
-std::string Coded(const std::string& readable)
-{
-    std::string text;
-    for (std::size_t i = 0; i < readable.size(); ++i) {
-        if (readable[i] == '{') {
-            const std::size_t end = readable.find('}', i);
-            text.push_back(static_cast<char>(std::stoi(readable.substr(i + 1, end - i - 1))));
-            i = end;
-        } else {
-            text.push_back(readable[i]);
-        }
-    }
-    return text;
-}
 
 TEST(FormulaCodingTest, UpStringChangesOnlyLettersAToZ)
 {

@@ -3,28 +3,14 @@
 #include "EvaluatorMessages.h"
 #include "FormulaCoding.h"
 
+#include "CodedText.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 namespace {
-
-// Writes a working text readably: "{200}" stands for the byte 200.
-std::string Coded(const std::string& readable)
-{
-    std::string text;
-    for (std::size_t i = 0; i < readable.size(); ++i) {
-        if (readable[i] == '{') {
-            const std::size_t end = readable.find('}', i);
-            text.push_back(static_cast<char>(std::stoi(readable.substr(i + 1, end - i - 1))));
-            i = end;
-        } else {
-            text.push_back(readable[i]);
-        }
-    }
-    return text;
-}
 
 // A state as substitution leaves it: every slot 1e-20 but the given ones.
 TEvaluation State(const std::string& readable, const std::map<int, double>& slots)
