@@ -14,17 +14,17 @@ namespace {
 
 constexpr Extended PiL = std::numbers::pi_v<long double>;
 
-// Degrees to radians, held as a double: the frame of the default view then
-// comes out exact (UX = -0.5 for 30 degrees).
-double Radians(double degrees)
+// Degrees to radians. The radians are never stored: they go on to the
+// trigonometry in extended precision.
+Extended Radians(double degrees)
 {
-    return StoreDouble(static_cast<Extended>(degrees) * PiL * (1.0L / 180));
+    return static_cast<Extended>(degrees) * PiL * (1.0L / 180);
 }
 
 // scale * direction(a, b), each component rounded once where it is stored.
 void StoreDirection(TPoint3D& result, double alfa, double beta, Extended scale = 1)
 {
-    const Extended a = Radians(alfa);  // the trigonometry runs in extended precision
+    const Extended a = Radians(alfa);
     const Extended b = Radians(beta);
     result.X = StoreDouble(scale * (std::cos(a) * std::cos(b)));
     result.Y = StoreDouble(scale * (std::sin(a) * std::cos(b)));
@@ -119,7 +119,7 @@ void TDraw3DCore::SetViewPoint(TPoint3D& EyeOut, double Alfa, double Beta, doubl
     UY = StoreDouble(static_cast<Extended>(c4) * Complement(c2));
     VY = StoreDouble(static_cast<Extended>(c4) * c2);
     UZ = 0;
-    VZ = StoreDouble(std::cos(static_cast<Extended>(Radians(Beta))));
+    VZ = StoreDouble(std::cos(Radians(Beta)));
 
     if (Alfa > 90)
         TurnFrame(*this, Alfa, Beta);

@@ -39,7 +39,6 @@ TEST(CameraTest, DefaultView)
     ExpectNear(view.Eye, 31.395423, 18.126156, 16.904730, 1e-6);
     ExpectNear(view.Normal, 0.784886, 0.453154, 0.422618, 1e-6);
     ExpectFrame(view, {-0.5, -0.365998, 0.866025, -0.211309}, 1e-6);
-    EXPECT_EQ(view.UX, -0.5) << "the default frame is exact: radians are held as doubles";
     EXPECT_EQ(view.UZ, 0);
     EXPECT_NEAR(view.VZ, 0.906308, 1e-6);
 }
