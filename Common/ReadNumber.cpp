@@ -1,6 +1,7 @@
 #include "ReadNumber.h"
 
 #include "FloatChecks.h"
+#include "FloatFault.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,13 @@ namespace {
 // Exponents beyond this magnitude already make 10^k infinite or zero in the
 // extended range, so larger ones need not be counted exactly.
 constexpr std::int64_t ExponentLimit = 100000;
+
+Extended StoreExtended(Extended value)
+{
+    if (std::isinf(value))
+        throw FloatFault(FloatFault::Kind::Overflow);
+    return value;
+}
 
 bool IsDigit(char c)
 {
@@ -70,7 +78,9 @@ private:
     void ReadDigits(bool fraction)
     {
         while (IsDigit(Peek())) {
-            Whole = 10 * Whole + (Peek() - '0');
+            // Thousands of digits overflow even the extended range; that is
+            // an overflow where it happens, not a value to go on with.
+            Whole = StoreExtended(10 * Whole + (Peek() - '0'));
             ++digits_;
             if (fraction && Exponent > -ExponentLimit)
                 --Exponent;

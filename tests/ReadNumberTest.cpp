@@ -83,6 +83,7 @@ TEST(ReadNumberTest, ValuesBeyondDoubleRangeAreOverflow)
         "1e99999999999999999999",  // exponent saturates, no integer wrap-around
         manyNines,
         manyNines + "x",  // a whole number beyond the range, too
+        "0." + std::string(5000, '1'),  // the digits overflow the extended accumulator
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 30));
