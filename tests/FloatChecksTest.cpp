@@ -1,34 +1,20 @@
 #include "FloatChecks.h"
+#include "FaultText.h"
 #include "FloatFault.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-#include <functional>
 #include <string>
 
 namespace {
-
-std::string FaultText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FloatFault& fault) {
-        return fault.what();
-    }
-    return "";
-}
-
-const std::string DivisionByZero = "Floating point division by zero";
-const std::string Overflow = "Floating point overflow";
-const std::string Invalid = "Invalid floating point operation";
 
 TEST(FloatChecksTest, FaultTextsAreTheProgramsOwn)
 {
     EXPECT_EQ(FloatFault(FloatFault::Kind::DivisionByZero).what(), DivisionByZero);
     EXPECT_EQ(FloatFault(FloatFault::Kind::Overflow).what(), Overflow);
-    EXPECT_EQ(FloatFault(FloatFault::Kind::InvalidOperation).what(), Invalid);
+    EXPECT_EQ(FloatFault(FloatFault::Kind::InvalidOperation).what(), InvalidOperation);
 }
 
 TEST(FloatChecksTest, StoreDoubleRoundsOrFaults)
@@ -39,16 +25,16 @@ TEST(FloatChecksTest, StoreDoubleRoundsOrFaults)
     EXPECT_EQ(FaultText([] { StoreDouble(1e309L); }), Overflow);
     EXPECT_EQ(FaultText([] { StoreDouble(-1e309L); }), Overflow);
     EXPECT_EQ(FaultText([] { StoreDouble(HUGE_VALL); }), Overflow);
-    EXPECT_EQ(FaultText([] { StoreDouble(NAN); }), Invalid);
+    EXPECT_EQ(FaultText([] { StoreDouble(NAN); }), InvalidOperation);
 }
 
 TEST(FloatChecksTest, DivideAndSqrt)
 {
     EXPECT_EQ(CheckedDivide(1, 4), 0.25L);
     EXPECT_EQ(FaultText([] { CheckedDivide(1, 0); }), DivisionByZero);
-    EXPECT_EQ(FaultText([] { CheckedDivide(0, 0); }), Invalid);
+    EXPECT_EQ(FaultText([] { CheckedDivide(0, 0); }), InvalidOperation);
     EXPECT_EQ(CheckedSqrt(0), 0);
-    EXPECT_EQ(FaultText([] { CheckedSqrt(-1e-30L); }), Invalid);
+    EXPECT_EQ(FaultText([] { CheckedSqrt(-1e-30L); }), InvalidOperation);
 }
 
 TEST(FloatChecksTest, IntegerConversions)
@@ -63,10 +49,10 @@ TEST(FloatChecksTest, IntegerConversions)
         EXPECT_EQ(RoundToInt32(c.value), c.rounded);
         EXPECT_EQ(TruncToInt32(c.value), c.truncated);
     }
-    EXPECT_EQ(FaultText([] { RoundToInt32(2147483647.5L); }), Invalid);
-    EXPECT_EQ(FaultText([] { TruncToInt32(2147483648.0L); }), Invalid);
-    EXPECT_EQ(FaultText([] { RoundToInt32(NAN); }), Invalid);
-    EXPECT_EQ(FaultText([] { TruncToInt32(-1e20L); }), Invalid);
+    EXPECT_EQ(FaultText([] { RoundToInt32(2147483647.5L); }), InvalidOperation);
+    EXPECT_EQ(FaultText([] { TruncToInt32(2147483648.0L); }), InvalidOperation);
+    EXPECT_EQ(FaultText([] { RoundToInt32(NAN); }), InvalidOperation);
+    EXPECT_EQ(FaultText([] { TruncToInt32(-1e20L); }), InvalidOperation);
 }
 
 } // namespace

@@ -3,12 +3,11 @@
 // Small helpers shared by the renderer tests: reading pixels back and
 // catching the floating-point fault as its text.
 
-#include "FloatFault.h"
+#include "FaultText.h"
 #include "Picture.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,19 +34,9 @@ inline std::set<Pixel> PaintedPixels(const Picture& image, Bytes background)
     return painted;
 }
 
-// The fault's text, or "" when the action completes.
-inline std::string FaultText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FloatFault& fault) {
-        return fault.what();
-    }
-    return "";
-}
-
-inline const std::string DivisionByZero = "Floating point division by zero";
-inline const std::string InvalidOperation = "Invalid floating point operation";
-inline const std::string Overflow = "Floating point overflow";
+using ::DivisionByZero;
+using ::FaultText;
+using ::InvalidOperation;
+using ::Overflow;
 
 } // namespace renderer_test

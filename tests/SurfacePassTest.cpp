@@ -1,6 +1,6 @@
 #include "SurfacePass.h"
 
-#include "FloatFault.h"
+#include "FaultText.h"
 #include "PassTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,7 @@ protected:
 
     std::string FaultOf(const TPanelTexts& Panel)
     {
-        try {
-            Run(Panel);
-        } catch (const FloatFault& fault) {
-            return fault.what();
-        }
-        return "";
+        return FaultText([&] { Run(Panel); });
     }
 
     PassWorld world;
