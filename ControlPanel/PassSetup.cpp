@@ -1,5 +1,6 @@
 #include "PassSetup.h"
 
+#include "CalculForm.h"
 #include "Draw3DCore.h"
 #include "FloatChecks.h"
 #include "PassHost.h"
@@ -26,4 +27,21 @@ void SortAndPaintStore(TDraw3DCore& Draw3D)
     // Painter's algorithm: the largest depth, farthest from the eye, first.
     for (int k = QuadCount - 1; k >= 0; --k)
         PaintQuad(k, Draw3D);
+}
+
+void BuildRows(const TPassInputs& Inputs, double Bound, TDraw3DCore& Draw3D,
+               TCalculForm& CalculForm, std::string& ErrorText,
+               const std::function<void()>& AfterRow)
+{
+    for (;;) {
+        // BuildRow may leave R a rounding away from where it started, so the
+        // guard compares with the row's start.
+        const double rowStart = CalculForm.R;
+        CalculForm.S = Draw3D.S1;
+        BuildRow(Inputs, Draw3D, CalculForm, ErrorText);
+        AfterRow();
+        CalculForm.R = StoreDouble(static_cast<Extended>(CalculForm.R) + Draw3D.DR);
+        if (CalculForm.R > Bound || !(CalculForm.R > rowStart) || QuadStoreFull())
+            return;
+    }
 }

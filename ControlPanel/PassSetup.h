@@ -3,7 +3,11 @@
 #include "PanelTexts.h"
 #include "ReadParameters.h"
 
+#include <functional>
+#include <string>
+
 class TDraw3DCore;
+class TCalculForm;
 class PassHost;
 
 // The start both drawing passes share: reads the panel, shows and clears the
@@ -13,3 +17,11 @@ TPassInputs PreparePass(const TPanelTexts& Panel, TDraw3DCore& Draw3D, PassHost&
 
 // Sorts the QuadCount stored quads and paints them farthest first.
 void SortAndPaintStore(TDraw3DCore& Draw3D);
+
+// Rows of cells from the evaluator's R upward, one step of r apart, until R
+// passes Bound (at least one row). AfterRow runs after each row is stored.
+// The loop also ends when a row left R no larger than it found it (a step of
+// 0, negative or too small to move R), and when the store is full.
+void BuildRows(const TPassInputs& Inputs, double Bound, TDraw3DCore& Draw3D,
+               TCalculForm& CalculForm, std::string& ErrorText,
+               const std::function<void()>& AfterRow);

@@ -13,24 +13,6 @@ namespace {
 // The hold after the first frame, in milliseconds.
 constexpr int FirstFramePause = 3000;
 
-// The rows of one frame, from the evaluator's R up to FrameEnd, each one
-// appended to the store and followed by a sort and a full repaint of the
-// store into the picture. Ends like the surface pass's rows: when R passes
-// FrameEnd, when a row did not make R larger, or when the store is full.
-void BuildFrameRows(const TPassInputs& Inputs, double FrameEnd, TDraw3DCore& Draw3D,
-                    TCalculForm& CalculForm, std::string& ErrorText)
-{
-    for (;;) {
-        const double rowStart = CalculForm.R;
-        CalculForm.S = Draw3D.S1;
-        BuildRow(Inputs, Draw3D, CalculForm, ErrorText);
-        SortAndPaintStore(Draw3D);
-        CalculForm.R = StoreDouble(static_cast<Extended>(CalculForm.R) + Draw3D.DR);
-        if (CalculForm.R > FrameEnd || !(CalculForm.R > rowStart) || QuadStoreFull())
-            return;
-    }
-}
-
 } // namespace
 
 // One frame per step of r from R1 up to R2. A frame rebuilds the previous
@@ -49,7 +31,10 @@ void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculF
     QuadCount = 21;
     for (;;) {
         CalculForm.R = frameStart;
-        BuildFrameRows(inputs, frameEnd, Draw3D, CalculForm, errorText);
+        // Every row of a frame is appended to the store, then the whole
+        // store is sorted and repainted into the picture.
+        BuildRows(inputs, frameEnd, Draw3D, CalculForm, errorText,
+                  [&Draw3D] { SortAndPaintStore(Draw3D); });
         Host.RepaintImage();
         if (frameStart == frameEnd)
             Host.Pause(FirstFramePause);
