@@ -2,6 +2,7 @@
 
 #include "Draw3D.h"
 #include "Presets.h"
+#include "QtText.h"
 #include "SpinEdit.h"
 
 #include <QComboBox>
@@ -103,11 +104,6 @@ QFont LabelFont()
     return PanelFont(ControlFontHeight);
 }
 
-QString Utf8(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 QPushButton* CreateButton(QWidget* Panel, const char* Name, const char* Caption, TPlace Place)
 {
     auto* button = new QPushButton(QString::fromUtf8(Caption), Panel);
@@ -206,7 +202,7 @@ void TControl_Panel::CreateComboBox()
     ComboBox1->setCompleter(nullptr);
     for (const TPreset& preset : Presets)
         ComboBox1->addItem(Utf8(preset.Name));
-    ComboBox1->setEditText(QString::fromUtf8("pravoúhlá uzavřená"));
+    ComboBox1->setEditText(Utf8(Presets.front().Name));  // "pravoúhlá uzavřená"
 }
 
 void TControl_Panel::ConnectEvents()

@@ -8,6 +8,7 @@
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "Presets.h"
+#include "QtText.h"
 #include "ReadNumber.h"
 #include "ScrewAnimation.h"
 #include "SpinEdit.h"
@@ -29,11 +30,6 @@ namespace {
 std::string Bytes(const QString& Text)
 {
     return Text.toUtf8().toStdString();
-}
-
-QString Utf8(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 // Y2 that gives the picture plane's window the proportion of the client
