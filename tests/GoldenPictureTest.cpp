@@ -1,0 +1,138 @@
+// Whole pictures of the drawing passes, pinned by a digest of their pixel
+// bytes and by the store's size. These values were recorded from the program
+// as it draws today; any change to what a pass draws shows up here.
+
+#include "FaultText.h"
+#include "PassTestSupport.h"
+#include "Presets.h"
+#include "ScrewAnimation.h"
+#include "SurfacePass.h"
+
+#include <QCryptographicHash>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using pass_test::PassWorld;
+using pass_test::RecordingHost;
+
+std::string Digest(const Picture& Image)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(Image.Bytes()),
+                           static_cast<qsizetype>(Image.ByteCount()));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+TPanelTexts WithPreset(int Index)
+{
+    TPanelTexts panel;
+    panel.EditRovX = std::string(Presets[Index].FormulaX);
+    panel.EditRovY = std::string(Presets[Index].FormulaY);
+    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
+    return panel;
+}
+
+template <typename Change>
+TPanelTexts Changed(Change change)
+{
+    TPanelTexts panel;
+    change(panel);
+    return panel;
+}
+
+struct GoldenCase {
+    const char* Name;
+    TPanelTexts Panel;
+    std::string Fault;  // the fault text the pass ends with, or ""
+    int QuadCount;
+    const char* Sha256;
+};
+
+void PrintTo(const GoldenCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+const std::vector<GoldenCase>& SurfaceCases()
+{
+    static const std::vector<GoldenCase> cases{
+        {"Defaults", {}, "", 1722,
+         "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53"},
+        // The first preset has the default formulas: the same picture.
+        {"Preset1", WithPreset(0), "", 1722,
+         "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53"},
+        {"Preset2", WithPreset(1), "", 1722,
+         "c620b216de74b699634c2da15c456a2b4ab9e809b30861bd5f28f3cd2000fb33"},
+        {"Preset3", WithPreset(2), "", 1722,
+         "48f6752b4fade7c08a2d92363bf838e446f2ebc6e9302f6ea08a489cdd54b876"},
+        {"Preset4", WithPreset(3), "", 1722,
+         "ef9473397568fba8185cfebe4777b65639d424198b25ed5ca57e80702fbb8fc1"},
+        {"Preset5", WithPreset(4), "", 1722,
+         "a0c26e02238da5fa19c556a5c6f3c0729cb9ecba7007f8fcf2bb3462469fbd69"},
+        {"Preset6", WithPreset(5), "", 1722,
+         "df1dd32aba038a20f62d73ff5bc134d2008123877fba0c6942749c0a65302f6d"},
+        {"Preset7", WithPreset(6), "", 1722,
+         "bd85bb667cdca0fb3b3450b3ec2c81d98aa10b2c3af5461a7d75cea96d965fd0"},
+        {"MirroredWindow", Changed([](TPanelTexts& p) { p.EditX1 = "10"; p.EditX2 = "-10"; }),
+         "", 1722,
+         "fab495e376261bcb5b76c6a7eef208d69f9ae62a1f99af3127b2803c0c9e04c2"},
+        {"ReversedRLimits", Changed([](TPanelTexts& p) { p.EditR1 = "7"; p.EditR2 = "-7"; }),
+         "", 42,
+         "8625909eb9f30350189caf880c81bffe982a2d558eb12b1cce3e25f6abe1a6dc"},
+        {"DomainErrorsAtSomePoints", Changed([](TPanelTexts& p) { p.EditRovZ = "ln(r)"; }),
+         "", 1722,
+         "dd4f93fd5e1b14312d94106a51ee1e7315bbd27eb3c441ff1969111fcf06fc49"},
+        {"OverflowPartway", Changed([](TPanelTexts& p) { p.EditRovZ = "exp(r*200)"; }),
+         Overflow, 1092,
+         "c46b624db4ffe205bea6e4f7e54117376077fe69d1d0615b2fa28eda6bb22546"},
+    };
+    return cases;
+}
+
+class GoldenSurfaceTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenSurfaceTest, PictureAndStoreAreUnchanged)
+{
+    const GoldenCase& golden = GetParam();
+    PassWorld world;
+    RecordingHost host(world.Draw3D);
+    const std::string fault =
+        FaultText([&] { Plocha(golden.Panel, world.Draw3D, world.CalculForm, host); });
+    EXPECT_EQ(fault, golden.Fault);
+    EXPECT_EQ(QuadCount, golden.QuadCount);
+    EXPECT_EQ(Digest(world.Draw3D.Image), golden.Sha256);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Keeps the digest and store size of each frame as the animation shows it.
+class FrameDigestHost : public RecordingHost {
+public:
+    using RecordingHost::RecordingHost;
+    void RepaintImage() override
+    {
+        RecordingHost::RepaintImage();
+        Frames.push_back(Digest(LastPicture()));
+    }
+    std::vector<std::string> Frames;
+};
+
+TEST(GoldenAnimationTest, FirstSecondAndLastFramesAreUnchanged)
+{
+    PassWorld world;
+    FrameDigestHost host(world.Draw3D);
+    Sroubuj(TPanelTexts{}, world.Draw3D, world.CalculForm, host);
+    ASSERT_EQ(host.Frames.size(), 81u);
+    EXPECT_EQ(host.QuadCountAtRepaint[0], 42);
+    EXPECT_EQ(host.Frames[0], "6d57c4607c1cb22123dfebfda43735cd054f7d079d28c975a33e536ecc91dfb3");
+    EXPECT_EQ(host.QuadCountAtRepaint[1], 84);
+    EXPECT_EQ(host.Frames[1], "45c70aff87922d810526b5a5db1cae3ce28c5e923c0940b24a75f72732a4948b");
+    // The last frame is the surface pass's picture of the defaults.
+    EXPECT_EQ(host.QuadCountAtRepaint[80], 3402);
+    EXPECT_EQ(host.Frames[80], "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53");
+}
+
+} // namespace
