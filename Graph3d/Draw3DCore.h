@@ -62,16 +62,15 @@ public:
 
     // --- Picture and pixel mapping ---------------------------------------
     void SetImageSize(std::int32_t Width, std::int32_t Height);
-    void ClearImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+    void ClearImage(Colour C);
     void SetWindow(double X1, double X2, double Y1, double Y2);
     std::int32_t ScreenX(double U) const;
     std::int32_t ScreenY(double V) const;
 
     // --- Raster primitives (pixels) ---------------------------------------
-    void DrawLine(const TPixelPoint& A, const TPixelPoint& B,
-                  std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+    void DrawLine(const TPixelPoint& A, const TPixelPoint& B, Colour C);
     void FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, const TPixelPoint& P3,
-                      std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+                      Colour C);
 
     // --- Camera, light and projection (model space) ----------------------
     void SetViewPoint(TPoint3D& Eye, double Alfa, double Beta, double D);
@@ -86,6 +85,5 @@ public:
     void PlaneCoords(TPoint3D P, TPlanePoint& UV) const;
 
     // --- Triangle pipeline -------------------------------------------------
-    void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3,
-                      std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+    void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, Colour C);
 };

@@ -9,14 +9,9 @@ void TDraw3DCore::SetImageSize(std::int32_t Width, std::int32_t Height)
     Image = Picture(Width, Height);
 }
 
-void TDraw3DCore::ClearImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+void TDraw3DCore::ClearImage(Colour C)
 {
-    for (int y = 0; y < Image.Height(); ++y) {
-        std::uint8_t* pixel = Image.Row(y);
-        for (int x = 0; x < Image.Width(); ++x, pixel += 3) {
-            pixel[0] = Blue;
-            pixel[1] = Green;
-            pixel[2] = Red;
-        }
-    }
+    for (int y = 0; y < Image.Height(); ++y)
+        for (int x = 0; x < Image.Width(); ++x)
+            Image.SetPixel(x, y, C);
 }

@@ -10,38 +10,17 @@
 
 namespace {
 
-struct Colour {
-    std::uint8_t Red;
-    std::uint8_t Green;
-    std::uint8_t Blue;
-};
-
 // The outline colour of FillTriangle; nothing else paints it.
-constexpr std::uint8_t MarkerByte = 254;
-constexpr Colour Marker{MarkerByte, MarkerByte, MarkerByte};
+constexpr Colour Marker{254, 254, 254};
 
 bool Inside(const Picture& image, const TPixelPoint& p)
 {
     return p.X >= 0 && p.X < image.Width() && p.Y >= 0 && p.Y < image.Height();
 }
 
-std::uint8_t* PixelAt(Picture& image, std::int32_t x, std::int32_t y)
-{
-    return image.Row(y) + 3 * static_cast<std::size_t>(x);
-}
-
-void SetPixel(Picture& image, std::int32_t x, std::int32_t y, Colour colour)
-{
-    std::uint8_t* pixel = PixelAt(image, x, y);
-    pixel[0] = colour.Blue;
-    pixel[1] = colour.Green;
-    pixel[2] = colour.Red;
-}
-
 bool IsMarker(const Picture& image, std::int32_t x, std::int32_t y)
 {
-    const std::uint8_t* pixel = image.Row(y) + 3 * static_cast<std::size_t>(x);
-    return pixel[0] == MarkerByte && pixel[1] == MarkerByte && pixel[2] == MarkerByte;
+    return image.Pixel(x, y) == Marker;
 }
 
 // A walk from the left end (x1, y1) to the right end (x2, y2); the first
@@ -55,31 +34,32 @@ struct LineWalk {
 
     std::int32_t RowStep() const { return y2 > y1 ? 1 : -1; }
 
-    // Cases 1 and 2: one column, walking rows towards y2.
+    // A vertical line (no change of column): one pixel a row towards y2.
     void Vertical() const
     {
         for (std::int32_t y = y1; y != y2;) {
             y += RowStep();
-            SetPixel(image, x1, y, colour);
+            image.SetPixel(x1, y, colour);
         }
     }
 
-    // Case 9: one row, walking columns to the right.
+    // A horizontal line (no change of row): one pixel a column to the right.
     void Horizontal() const
     {
         for (std::int32_t x = x1 + 1; x <= x2; ++x)
-            SetPixel(image, x, y1, colour);
+            image.SetPixel(x, y1, colour);
     }
 
-    // Cases 3 and 4: one row towards y2 for every column.
+    // A 45-degree line, rising or falling: one row towards y2 for every column.
     void Diagonal() const
     {
         const std::int32_t step = RowStep();
         for (std::int32_t x = x1 + 1, y = y1 + step; x <= x2; ++x, y += step)
-            SetPixel(image, x, y, colour);
+            image.SetPixel(x, y, colour);
     }
 
-    // Cases 5 and 7: a row every step, a column when the error is positive.
+    // A steep line, rising or falling (more rows than columns): a row every
+    // step, and a column when the error term is positive.
     void Steep() const
     {
         const std::int64_t dx = std::int64_t{x2} - x1;
@@ -94,11 +74,12 @@ struct LineWalk {
             } else {
                 e += 2 * dx;
             }
-            SetPixel(image, x, y, colour);
+            image.SetPixel(x, y, colour);
         }
     }
 
-    // Cases 6 and 8: a column every step, a row when the error is positive.
+    // A shallow line, rising or falling (more columns than rows): a column
+    // every step, and a row when the error term is positive.
     void Shallow() const
     {
         const std::int64_t dx = std::int64_t{x2} - x1;
@@ -113,11 +94,13 @@ struct LineWalk {
             } else {
                 e += 2 * m;
             }
-            SetPixel(image, x, y, colour);
+            image.SetPixel(x, y, colour);
         }
     }
 
-    // The nine cases, tested in their fixed order.
+    // The kind of line, tested in this order: vertical, horizontal, 45
+    // degrees, steep, shallow. The first three are exact; a line that is
+    // both vertical and horizontal is a single pixel, already set.
     void Run() const
     {
         const std::int32_t dx = x2 - x1;
@@ -142,7 +125,7 @@ void PaintLine(Picture& image, TPixelPoint a, TPixelPoint b, Colour colour)
     // Walk from the left end; a vertical line keeps its given order.
     if (b.X < a.X)
         std::swap(a, b);
-    SetPixel(image, a.X, a.Y, colour);
+    image.SetPixel(a.X, a.Y, colour);
     LineWalk{image, colour, a.X, a.Y, b.X, b.Y}.Run();
 }
 
@@ -159,19 +142,18 @@ void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xma
     while (right > left && !IsMarker(image, right, y))
         --right;
     for (std::int32_t x = left; x <= right; ++x)
-        SetPixel(image, x, y, colour);
+        image.SetPixel(x, y, colour);
 }
 
 } // namespace
 
-void TDraw3DCore::DrawLine(const TPixelPoint& A, const TPixelPoint& B,
-                           std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+void TDraw3DCore::DrawLine(const TPixelPoint& A, const TPixelPoint& B, Colour C)
 {
-    PaintLine(Image, A, B, Colour{Red, Green, Blue});
+    PaintLine(Image, A, B, C);
 }
 
 void TDraw3DCore::FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, const TPixelPoint& P3,
-                               std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+                               Colour C)
 {
     const std::int32_t xmin = std::min({P1.X, P2.X, P3.X});
     const std::int32_t xmax = std::max({P1.X, P2.X, P3.X});
@@ -182,10 +164,9 @@ void TDraw3DCore::FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, con
 
     // Outline in the marker colour, then fill each row between its outermost
     // marker pixels; the fill covers the whole outline again.
-    DrawLine(P1, P2, Marker.Red, Marker.Green, Marker.Blue);
-    DrawLine(P2, P3, Marker.Red, Marker.Green, Marker.Blue);
-    DrawLine(P1, P3, Marker.Red, Marker.Green, Marker.Blue);
-    const Colour colour{Red, Green, Blue};
+    DrawLine(P1, P2, Marker);
+    DrawLine(P2, P3, Marker);
+    DrawLine(P1, P3, Marker);
     for (std::int32_t y = ymin; y <= ymax; ++y)
-        FillRow(Image, y, xmin, xmax, colour);
+        FillRow(Image, y, xmin, xmax, C);
 }

@@ -3,8 +3,7 @@
 // Model-space triangle to painted pixels: project, take picture-plane
 // coordinates, map to pixels, fill.
 
-void TDraw3DCore::DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3,
-                               std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+void TDraw3DCore::DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, Colour C)
 {
     TPoint3D corners[3] = {P1, P2, P3};
     for (TPoint3D& corner : corners) {
@@ -26,5 +25,5 @@ void TDraw3DCore::DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3,
         pixels[i].X = ScreenX(plane[i].U);
         pixels[i].Y = ScreenY(plane[i].V);
     }
-    FillTriangle(pixels[0], pixels[1], pixels[2], Red, Green, Blue);
+    FillTriangle(pixels[0], pixels[1], pixels[2], C);
 }

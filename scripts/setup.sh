@@ -3,8 +3,8 @@
 # configures and builds the project in build/. Sourced by run.sh and test.sh.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev zlib1g-dev)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
+          libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

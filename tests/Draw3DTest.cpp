@@ -59,7 +59,7 @@ TEST_F(Draw3DTest, TheControlShowsEachPixelInItsColour)
 {
     // An odd width pads every row, so the stride is checked as well.
     Draw3D.SetImageSize(7, 5);
-    Draw3D.ClearImage(255, 255, 230);
+    Draw3D.ClearImage({255, 255, 230});
     SetPixel(Draw3D.Image, 0, 0, 255, 0, 0);
     SetPixel(Draw3D.Image, 6, 0, 0, 255, 0);
     SetPixel(Draw3D.Image, 3, 4, 0, 0, 255);
@@ -106,7 +106,7 @@ TEST_F(Draw3DTest, CtrlSWritesThePictureToTheChosenFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    Draw3D.ClearImage(255, 255, 230);
+    Draw3D.ClearImage({255, 255, 230});
     SetPixel(Draw3D.Image, 10, 590, 1, 2, 3);
     const Picture before = Draw3D.Image;
     Draw3D.AskSaveFileName = [&](QString& ChosenFilter) {

@@ -106,7 +106,7 @@ TEST_P(GoldenSurfaceTest, PictureAndStoreAreUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceCases()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Keeps the digest and store size of each frame as the animation shows it.
 class FrameDigestHost : public RecordingHost {

@@ -21,7 +21,7 @@ TEST(ImageSetupTest, ClearWritesBlueGreenRedIntoEveryPixel)
 {
     TDraw3DCore view;
     view.SetImageSize(500, 600);
-    view.ClearImage(255, 255, 230);
+    view.ClearImage({255, 255, 230});
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 500; ++x)
             if (PixelBytes(view.Image, x, y) != Bytes{230, 255, 255})
@@ -32,7 +32,7 @@ TEST(ImageSetupTest, ClearLeavesRowPaddingAlone)
 {
     TDraw3DCore view;
     view.SetImageSize(3, 2);  // 9 bytes a row, 3 of padding
-    view.ClearImage(1, 2, 3);
+    view.ClearImage({1, 2, 3});
     for (int y = 0; y < 2; ++y) {
         SCOPED_TRACE(y);
         const std::uint8_t* row = view.Image.Row(y);
@@ -46,7 +46,7 @@ TEST(ImageSetupTest, NewSizeGivesAFreshPicture)
 {
     TDraw3DCore view;
     view.SetImageSize(4, 4);
-    view.ClearImage(9, 9, 9);
+    view.ClearImage({9, 9, 9});
     view.SetImageSize(6, 2);
     EXPECT_EQ(view.Image, Picture(6, 2));
 }

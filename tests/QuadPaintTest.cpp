@@ -17,7 +17,7 @@ class QuadPaintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        world.Draw3D.ClearImage(255, 255, 230);
+        world.Draw3D.ClearImage({255, 255, 230});
         world.Draw3D.SetWindow(-10, 10, -12, 10);
         world.Draw3D.SetViewPoint(world.Draw3D.Eye, 30, 25, 40);
     }

@@ -25,7 +25,7 @@ protected:
     RasterTest()
     {
         view.SetImageSize(Width, Height);
-        view.ClearImage(255, 255, 230);
+        view.ClearImage({255, 255, 230});
     }
 
     std::set<Pixel> Painted() const { return PaintedPixels(view.Image, Background); }
@@ -35,7 +35,7 @@ protected:
     {
         TDraw3DCore blank;
         blank.SetImageSize(Width, Height);
-        blank.ClearImage(255, 255, 230);
+        blank.ClearImage({255, 255, 230});
         return blank;
     }
 
@@ -73,7 +73,7 @@ TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(::testing::Message() << c.reason << (reversed ? ", reversed" : ""));
             TDraw3DCore line = Cleared();
-            line.DrawLine(reversed ? c.b : c.a, reversed ? c.a : c.b, 10, 20, 30);
+            line.DrawLine(reversed ? c.b : c.a, reversed ? c.a : c.b, {10, 20, 30});
             EXPECT_EQ(PaintedPixels(line.Image, Background), c.pixels);
         }
     }
@@ -81,7 +81,7 @@ TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
 
 TEST_F(RasterTest, LineWritesBlueGreenRed)
 {
-    view.DrawLine({0, 0}, {2, 0}, 10, 20, 30);
+    view.DrawLine({0, 0}, {2, 0}, {10, 20, 30});
     for (int x = 0; x <= 2; ++x)
         EXPECT_EQ(PixelBytes(view.Image, x, 0), (Bytes{30, 20, 10}));
 }
@@ -100,8 +100,8 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        view.DrawLine(c.outside, {2, 2}, 10, 20, 30);
-        view.DrawLine({2, 2}, c.outside, 10, 20, 30);
+        view.DrawLine(c.outside, {2, 2}, {10, 20, 30});
+        view.DrawLine({2, 2}, c.outside, {10, 20, 30});
         EXPECT_TRUE(Untouched());
     }
 }
@@ -110,7 +110,7 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
 
 TEST_F(RasterTest, FifteenPixelTriangle)
 {
-    view.FillTriangle({0, 0}, {4, 0}, {0, 4}, 200, 100, 50);
+    view.FillTriangle({0, 0}, {4, 0}, {0, 4}, {200, 100, 50});
     std::set<Pixel> expected;
     for (int y = 0; y <= 4; ++y)
         for (int x = 0; x <= 4 - y; ++x)
@@ -124,13 +124,13 @@ TEST_F(RasterTest, FifteenPixelTriangle)
 
 TEST_F(RasterTest, DegenerateTrianglesPaintPointOrLine)
 {
-    view.FillTriangle({6, 5}, {6, 5}, {6, 5}, 1, 2, 3);
+    view.FillTriangle({6, 5}, {6, 5}, {6, 5}, {1, 2, 3});
     EXPECT_EQ(Painted(), (std::set<Pixel>{{6, 5}}));
 
     // Three corners on one line, the middle one given first: the pixels of
     // the line between the two outermost corners.
     TDraw3DCore line = Cleared();
-    line.FillTriangle({2, 1}, {0, 0}, {4, 2}, 1, 2, 3);
+    line.FillTriangle({2, 1}, {0, 0}, {4, 2}, {1, 2, 3});
     EXPECT_EQ(PaintedPixels(line.Image, Background),
               (std::set<Pixel>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
 }
@@ -149,7 +149,7 @@ TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         TDraw3DCore triangle = Cleared();
-        triangle.FillTriangle({1, 1}, c.corner, {4, 2}, 1, 2, 3);
+        triangle.FillTriangle({1, 1}, c.corner, {4, 2}, {1, 2, 3});
         EXPECT_EQ(PaintedPixels(triangle.Image, Background).count({c.corner.X, c.corner.Y}),
                   c.painted ? 1u : 0u);
         EXPECT_EQ(triangle.Image == Cleared().Image, !c.painted);
@@ -160,8 +160,8 @@ TEST_F(RasterTest, FillSpansEverythingBetweenTheOutermostMarkerPixels)
 {
     // A marker-coloured pixel already in the bounding box counts as outline:
     // the row is filled out to it, over whatever lay in between.
-    view.DrawLine({8, 1}, {8, 1}, 254, 254, 254);
-    view.FillTriangle({0, 0}, {8, 0}, {0, 2}, 7, 8, 9);
+    view.DrawLine({8, 1}, {8, 1}, {254, 254, 254});
+    view.FillTriangle({0, 0}, {8, 0}, {0, 2}, {7, 8, 9});
     const std::set<Pixel> row1 = [&] {
         std::set<Pixel> painted;
         for (const Pixel& p : Painted())
@@ -178,8 +178,8 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
     // The two halves of a quadrilateral, split along corner 0 to corner 2,
     // in two colours to tell them apart.
     const TPixelPoint c0{1, 0}, c1{9, 2}, c2{7, 7}, c3{0, 6};
-    view.FillTriangle(c0, c1, c2, 200, 0, 0);
-    view.FillTriangle(c2, c3, c0, 0, 0, 200);
+    view.FillTriangle(c0, c1, c2, {200, 0, 0});
+    view.FillTriangle(c2, c3, c0, {0, 0, 200});
 
     for (int y = 0; y < Height; ++y) {
         SCOPED_TRACE(y);
@@ -194,7 +194,7 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
     }
     // The second half repaints the shared edge.
     TDraw3DCore diagonal = Cleared();
-    diagonal.DrawLine(c0, c2, 0, 0, 200);
+    diagonal.DrawLine(c0, c2, {0, 0, 200});
     for (const Pixel& p : PaintedPixels(diagonal.Image, Background))
         EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{200, 0, 0}));
 }

@@ -24,7 +24,7 @@ TDraw3DCore DefaultView(int width, int height, double x1, double x2, double y1, 
 {
     TDraw3DCore view;
     view.SetImageSize(width, height);
-    view.ClearImage(255, 255, 230);
+    view.ClearImage({255, 255, 230});
     view.SetWindow(x1, x2, y1, y2);
     view.SetViewPoint(view.Eye, 30, 25, 40);
     return view;
@@ -33,7 +33,7 @@ TDraw3DCore DefaultView(int width, int height, double x1, double x2, double y1, 
 // The one pixel a triangle with three equal corners paints.
 std::set<Pixel> PointPixel(TDraw3DCore view, TPoint3D p)
 {
-    view.DrawTriangle(p, p, p, 1, 2, 3);
+    view.DrawTriangle(p, p, p, {1, 2, 3});
     return PaintedPixels(view.Image, Background);
 }
 
@@ -45,8 +45,8 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
     // colours so that the picture shows which half owns the shared diagonal.
     TDraw3DCore view = DefaultView(16, 12, -4, 4, -3, 3);
     const TPoint3D corner[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
-    view.DrawTriangle(corner[0], corner[1], corner[2], 200, 40, 40);
-    view.DrawTriangle(corner[2], corner[3], corner[0], 40, 40, 200);
+    view.DrawTriangle(corner[0], corner[1], corner[2], {200, 40, 40});
+    view.DrawTriangle(corner[2], corner[3], corner[0], {40, 40, 200});
 
     const std::map<char, Bytes> colours = {
         {'.', Background}, {'r', {40, 40, 200}}, {'b', {200, 40, 40}}};
@@ -86,7 +86,7 @@ TEST(TrianglePipelineTest, RedTriangleBytesInStorageOrder)
     view.SetWindow(0, 8, 0, 8);  // column = x, row = 8 - y
     view.UX = 1;
     view.VY = 1;
-    view.DrawTriangle({1, 7, 0}, {5, 7, 0}, {1, 3, 0}, 255, 0, 0);
+    view.DrawTriangle({1, 7, 0}, {5, 7, 0}, {1, 3, 0}, {255, 0, 0});
     const std::set<Pixel> painted = PaintedPixels(view.Image, {0, 0, 0});
     EXPECT_EQ(painted.size(), 15u);
     EXPECT_EQ(painted.count({1, 1}) + painted.count({5, 1}) + painted.count({1, 5}), 3u);
@@ -129,7 +129,7 @@ TEST(TrianglePipelineTest, OriginOnCentreAndTriangleAboveThePictureSkipped)
     EXPECT_EQ(PointPixel(view, {0, 0, 0}), (std::set<Pixel>{{250, 250}}));
 
     // (0, 0, 10) maps to row 250 - 25 * 10.133755 = -3.34, above the picture.
-    view.DrawTriangle({0, 0, 0}, {0, 0, 10}, {1, 0, 0}, 255, 0, 0);
+    view.DrawTriangle({0, 0, 0}, {0, 0, 10}, {1, 0, 0}, {255, 0, 0});
     EXPECT_TRUE(PaintedPixels(view.Image, Background).empty());
 }
 
@@ -145,8 +145,8 @@ TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
     const TPoint3D p1 = inPlane(-6.02, -3.01), p2 = inPlane(7.03, -1.02), p3 = inPlane(0.04, 8.03);
     TDraw3DCore parallel = central;
     parallel.Projection = 0;
-    central.DrawTriangle(p1, p2, p3, 9, 99, 199);
-    parallel.DrawTriangle(p1, p2, p3, 9, 99, 199);
+    central.DrawTriangle(p1, p2, p3, {9, 99, 199});
+    parallel.DrawTriangle(p1, p2, p3, {9, 99, 199});
     EXPECT_FALSE(PaintedPixels(central.Image, Background).empty());
     EXPECT_TRUE(central.Image == parallel.Image);
 }
@@ -161,7 +161,7 @@ TEST(TrianglePipelineTest, CornersOnOneSightLineCollapseToOnePixel)
                         view.Eye.Y + k * (target.Y - view.Eye.Y),
                         view.Eye.Z + k * (target.Z - view.Eye.Z)};
     };
-    view.DrawTriangle(along(0.5), along(1), along(1.5), 1, 2, 3);
+    view.DrawTriangle(along(0.5), along(1), along(1.5), {1, 2, 3});
     const std::set<Pixel> painted = PaintedPixels(view.Image, Background);
     EXPECT_EQ(painted.size(), 1u);
     EXPECT_EQ(painted, PointPixel(DefaultView(500, 500, -10, 10, -10, 10), target));

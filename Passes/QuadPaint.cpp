@@ -59,6 +59,7 @@ void PaintQuad(int K, TDraw3DCore& Draw3D)
         SetFaceColour(Draw3D, 0, 0, 0);
 
     // Split along the diagonal C0-C2; both halves get the face colour.
-    Draw3D.DrawTriangle(c0, c1, c2, Draw3D.Red, Draw3D.Green, Draw3D.Blue);
-    Draw3D.DrawTriangle(c2, c3, c0, Draw3D.Red, Draw3D.Green, Draw3D.Blue);
+    const Colour faceColour{Draw3D.Red, Draw3D.Green, Draw3D.Blue};
+    Draw3D.DrawTriangle(c0, c1, c2, faceColour);
+    Draw3D.DrawTriangle(c2, c3, c0, faceColour);
 }
