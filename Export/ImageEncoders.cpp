@@ -1,20 +1,10 @@
 #include "ImageEncoders.h"
 
-#include <zlib.h>
-
-#include <cstdio>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void PutBigEndian32(Bytes& Out, std::uint32_t Value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        Out.push_back(static_cast<std::uint8_t>(Value >> shift));
-}
 
 void PutLittleEndian(Bytes& Out, std::uint32_t Value, int ByteCount)
 {
@@ -25,64 +15,13 @@ void PutLittleEndian(Bytes& Out, std::uint32_t Value, int ByteCount)
 // Appends one row of the picture as red, green, blue triples.
 void PutRgbRow(Bytes& Out, const Picture& Image, int Y)
 {
-    const std::uint8_t* pixel = Image.Row(Y);
-    for (int x = 0; x < Image.Width(); ++x, pixel += 3) {
-        Out.push_back(pixel[2]);
-        Out.push_back(pixel[1]);
-        Out.push_back(pixel[0]);
+    for (int x = 0; x < Image.Width(); ++x) {
+        const Colour pixel = Image.Pixel(x, Y);
+        Out.insert(Out.end(), {pixel.Red, pixel.Green, pixel.Blue});
     }
-}
-
-// One PNG chunk: length, type, data and the CRC of type and data.
-void PutPngChunk(Bytes& Out, const char* Type, const Bytes& Data)
-{
-    PutBigEndian32(Out, static_cast<std::uint32_t>(Data.size()));
-    const std::size_t typeStart = Out.size();
-    Out.insert(Out.end(), Type, Type + 4);
-    Out.insert(Out.end(), Data.begin(), Data.end());
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, Out.data() + typeStart, static_cast<uInt>(Out.size() - typeStart));
-    PutBigEndian32(Out, static_cast<std::uint32_t>(crc));
-}
-
-Bytes PngHeaderData(const Picture& Image)
-{
-    Bytes data;
-    PutBigEndian32(data, static_cast<std::uint32_t>(Image.Width()));
-    PutBigEndian32(data, static_cast<std::uint32_t>(Image.Height()));
-    // Bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
-    data.insert(data.end(), {8, 2, 0, 0, 0});
-    return data;
-}
-
-// The scanlines, each led by filter type 0 (none), deflated by zlib.
-Bytes PngImageData(const Picture& Image)
-{
-    Bytes raw;
-    raw.reserve((3 * static_cast<std::size_t>(Image.Width()) + 1) * Image.Height());
-    for (int y = 0; y < Image.Height(); ++y) {
-        raw.push_back(0);
-        PutRgbRow(raw, Image, y);
-    }
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    Bytes packed(size);
-    if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw std::runtime_error("zlib could not compress the picture");
-    packed.resize(size);
-    return packed;
 }
 
 } // namespace
-
-std::vector<std::uint8_t> EncodePng(const Picture& Image)
-{
-    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutPngChunk(out, "IHDR", PngHeaderData(Image));
-    PutPngChunk(out, "IDAT", PngImageData(Image));
-    PutPngChunk(out, "IEND", {});
-    return out;
-}
 
 std::vector<std::uint8_t> EncodeBmp(const Picture& Image)
 {

@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,28 +38,76 @@ std::vector<std::uint8_t> Encode(const Picture& Image, ImageFormat Format)
     return {};
 }
 
-[[noreturn]] void Fail(const std::string& Path, int Error)
+[[noreturn]] void Fail(const std::string& Path, const std::string& Reason)
 {
-    throw FileWriteError("cannot write '" + Path + "': " + std::strerror(Error));
+    throw FileWriteError("cannot write '" + Path + "': " + Reason);
 }
 
-// Writes all of Bytes to a new file at Path and returns 0, or the error
-// number of what failed; a file left behind by a failure is removed.
-int WriteWholeFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes)
+std::vector<std::uint8_t> EncodeFor(const Picture& Image, const std::string& Path,
+                                    ImageFormat Format)
 {
-    std::FILE* file = std::fopen(Path.c_str(), "wb");
-    if (!file)
-        return errno;
-    int error = 0;
-    errno = 0;
-    if (std::fwrite(Bytes.data(), 1, Bytes.size(), file) != Bytes.size())
-        error = errno ? errno : EIO;
-    errno = 0;
-    if (std::fclose(file) != 0 && error == 0)
-        error = errno ? errno : EIO;
-    if (error != 0)
-        std::remove(Path.c_str());
-    return error;
+    try {
+        return Encode(Image, Format);
+    } catch (const std::exception& error) {
+        Fail(Path, error.what());
+    }
+}
+
+// A new, empty file with a unique name in the folder of Path, created
+// exclusively, so no existing file or link is followed or replaced. The name
+// is short and fixed in length, so even a 255-byte Path has room beside it.
+struct TemporaryFile {
+    std::string Name;
+    int Descriptor = -1;
+};
+
+TemporaryFile CreateTemporaryBeside(const std::string& Path)
+{
+    const std::filesystem::path folder = std::filesystem::path(Path).parent_path();
+    TemporaryFile file;
+    file.Name = (folder.empty() ? std::filesystem::path(".") : folder) / ".helicoid-XXXXXX";
+    file.Descriptor = ::mkstemp(file.Name.data());
+    if (file.Descriptor < 0)
+        Fail(Path, std::strerror(errno));
+    // mkstemp makes the file private; a picture gets the usual permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(file.Descriptor, 0666 & ~mask);
+    return file;
+}
+
+// Writes all of Bytes; 0, or the error number of what failed.
+int WriteAll(int Descriptor, const std::vector<std::uint8_t>& Bytes)
+{
+    std::size_t done = 0;
+    while (done < Bytes.size()) {
+        const ssize_t written = ::write(Descriptor, Bytes.data() + done, Bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// Fills the temporary file and puts it in Path's place; on any failure the
+// temporary file is removed and Path is left as it was.
+void ReplaceWith(const TemporaryFile& File, const std::string& Path,
+                 const std::vector<std::uint8_t>& Bytes)
+{
+    int error = WriteAll(File.Descriptor, Bytes);
+    // An existing file is only replaced by one that is safely on disk.
+    if (error == 0 && std::filesystem::exists(Path) && ::fsync(File.Descriptor) != 0)
+        error = errno;
+    if (::close(File.Descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && std::rename(File.Name.c_str(), Path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(File.Name.c_str());
+        Fail(Path, std::strerror(error));
+    }
 }
 
 } // namespace
@@ -73,13 +126,6 @@ std::optional<ImageFormat> ImageFormatOf(const std::string& Path)
 
 void WriteImageFile(const Picture& Image, const std::string& Path, ImageFormat Format)
 {
-    const std::string temporary = Path + ".tmp";
-    // A failure is reported under the name the user gave, not the temporary one.
-    if (const int error = WriteWholeFile(temporary, Encode(Image, Format)))
-        Fail(Path, error);
-    if (std::rename(temporary.c_str(), Path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(temporary.c_str());
-        Fail(Path, error);
-    }
+    const std::vector<std::uint8_t> bytes = EncodeFor(Image, Path, Format);
+    ReplaceWith(CreateTemporaryBeside(Path), Path, bytes);
 }

@@ -18,7 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the picture to Path in Format. The bytes go to a temporary file
-// beside it, which is renamed to Path only once it is complete, so a failure
-// never leaves a half-written Path. Throws FileWriteError.
+// Writes the picture to Path in Format. The bytes go to a new temporary file
+// with a unique name beside it, which is renamed to Path only once it is
+// complete: a failure never leaves a half-written Path nor a temporary file,
+// and no other file is touched. Throws FileWriteError, whose text names Path
+// as given and the reason.
 void WriteImageFile(const Picture& Image, const std::string& Path, ImageFormat Format);

@@ -4,7 +4,6 @@
 #include "PictureFile.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPalette>
@@ -37,9 +36,6 @@ TDraw3D::TDraw3D(QWidget* Parent)
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
     CreateSavePictureAction();
-    // As designed; start-up replaces both before the window is first shown.
-    setWindowTitle(QStringLiteral("3-D View Window "));
-    move(311, 91);
 
     AskSaveFileName = [this](QString& ChosenFilter) {
         return DefaultAskSaveFileName(this, ChosenFilter);
@@ -91,9 +87,12 @@ void TDraw3D::SavePicture()
     const QString answer = AskSaveFileName(chosenFilter);
     if (answer.isEmpty())
         return;
-    const QString format = PictureFileFormat(answer, chosenFilter);
+    const ImageFormat format = PictureFileFormat(answer, chosenFilter);
     const QString fileName = PictureFileName(answer, format);
-    if (!WritePictureFile(Image, fileName, format))
-        ShowSaveError(QStringLiteral("The picture could not be saved to %1.")
-                          .arg(QDir::toNativeSeparators(fileName)));
+    try {
+        WritePictureFile(Image, fileName, format);
+    } catch (const FileWriteError& error) {
+        ShowSaveError(QStringLiteral("The picture could not be saved: %1")
+                          .arg(QString::fromLocal8Bit(error.what())));
+    }
 }

@@ -1,22 +1,21 @@
 #include "PictureFile.h"
 
-#include "PictureImage.h"
+#include <QFile>
 
-#include <QFileInfo>
+#include <optional>
 
 namespace {
 
 const QString PngFilter = QStringLiteral("PNG image (*.png)");
 const QString BmpFilter = QStringLiteral("BMP image (*.bmp)");
 
-QString KnownFormatOf(const QString& FileName)
+// The format of the file name's extension, when the dialog offers it.
+std::optional<ImageFormat> OfferedFormatOf(const QString& FileName)
 {
-    const QString suffix = QFileInfo(FileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return QStringLiteral("PNG");
-    if (suffix == QLatin1String("bmp"))
-        return QStringLiteral("BMP");
-    return {};
+    const std::optional<ImageFormat> format = ImageFormatOf(FileName.toStdString());
+    if (format == ImageFormat::Png || format == ImageFormat::Bmp)
+        return format;
+    return std::nullopt;
 }
 
 } // namespace
@@ -26,24 +25,21 @@ QString PictureFileFilters()
     return PngFilter + QStringLiteral(";;") + BmpFilter;
 }
 
-QString PictureFileFormat(const QString& FileName, const QString& ChosenFilter)
+ImageFormat PictureFileFormat(const QString& FileName, const QString& ChosenFilter)
 {
-    const QString known = KnownFormatOf(FileName);
-    if (!known.isEmpty())
-        return known;
-    return ChosenFilter == BmpFilter ? QStringLiteral("BMP") : QStringLiteral("PNG");
+    if (const std::optional<ImageFormat> offered = OfferedFormatOf(FileName))
+        return *offered;
+    return ChosenFilter == BmpFilter ? ImageFormat::Bmp : ImageFormat::Png;
 }
 
-QString PictureFileName(const QString& FileName, const QString& Format)
+QString PictureFileName(const QString& FileName, ImageFormat Format)
 {
-    if (!KnownFormatOf(FileName).isEmpty())
+    if (OfferedFormatOf(FileName))
         return FileName;
-    return FileName + QLatin1Char('.') + Format.toLower();
+    return FileName + (Format == ImageFormat::Bmp ? QStringLiteral(".bmp") : QStringLiteral(".png"));
 }
 
-bool WritePictureFile(const Picture& Image, const QString& FileName, const QString& Format)
+void WritePictureFile(const Picture& Image, const QString& FileName, ImageFormat Format)
 {
-    if (Image.Width() == 0 || Image.Height() == 0)
-        return false;
-    return PictureImage(Image).save(FileName, Format.toLatin1().constData());
+    WriteImageFile(Image, QFile::encodeName(FileName).toStdString(), Format);
 }

@@ -1,22 +1,24 @@
 #pragma once
 
+#include "ImageFile.h"
 #include "Picture.h"
 
 #include <QString>
 
 // Writing the view window's picture to a file, for the "Save picture…"
-// command.
+// command. The bytes are written by the same writer as helicoid-cli's.
 
 // The file filters offered by the save dialog.
 QString PictureFileFilters();
 
-// "PNG" or "BMP": from the file name's extension when it names one of the
-// two, otherwise from the filter chosen in the dialog.
-QString PictureFileFormat(const QString& FileName, const QString& ChosenFilter);
+// From the file name's extension when it names a format the dialog offers,
+// otherwise from the filter chosen in the dialog.
+ImageFormat PictureFileFormat(const QString& FileName, const QString& ChosenFilter);
 
-// The file name with the format's extension added when it has none of the
-// two known ones.
-QString PictureFileName(const QString& FileName, const QString& Format);
+// The file name with the format's extension added when it has no extension
+// of a format the dialog offers.
+QString PictureFileName(const QString& FileName, ImageFormat Format);
 
-// Writes the picture as it is now; false when the file cannot be written.
-bool WritePictureFile(const Picture& Image, const QString& FileName, const QString& Format);
+// Writes the picture as it is now. Throws FileWriteError, whose text names
+// the file and the reason.
+void WritePictureFile(const Picture& Image, const QString& FileName, ImageFormat Format);

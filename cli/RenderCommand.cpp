@@ -23,11 +23,6 @@ constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitFault = 3;
 
-const char* Name(RenderCommand Command)
-{
-    return Command == RenderCommand::Render ? "render" : "animate";
-}
-
 // The view window's picture as start-up sizes it: 500 wide, 600 high.
 void SizeLikeTheViewWindow(TDraw3DCore& Draw3D)
 {
@@ -60,7 +55,7 @@ void RunPass(RenderCommand Command, const TRenderOptions& Options)
     std::string frames;
     if (Command == RenderCommand::Animate)
         frames = std::to_string(host.Frames()) + " frames, ";
-    std::fprintf(stderr, "helicoid-cli %s: %sQuadCount %d, %s\n", Name(Command),
+    std::fprintf(stderr, "helicoid-cli %s: %sQuadCount %d, %s\n", CommandName(Command),
                  frames.c_str(), QuadCount, written.c_str());
 }
 
@@ -71,7 +66,7 @@ int Run(RenderCommand Command, int argc, char** argv)
         options = ParseRenderOptions(Command, std::vector<std::string>(argv, argv + argc));
     } catch (const UsageError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\nRun 'helicoid-cli %s --help' for the options.\n",
-                     Name(Command), error.what(), Name(Command));
+                     CommandName(Command), error.what(), CommandName(Command));
         return ExitUsage;
     }
     if (options.Help) {
@@ -80,7 +75,7 @@ int Run(RenderCommand Command, int argc, char** argv)
     }
     if (!options.FramesDir.empty() && !std::filesystem::is_directory(options.FramesDir)) {
         std::fprintf(stderr, "helicoid-cli %s: cannot write frames into '%s': no such directory\n",
-                     Name(Command), options.FramesDir.c_str());
+                     CommandName(Command), options.FramesDir.c_str());
         return ExitWriteFailed;
     }
     try {
@@ -89,7 +84,7 @@ int Run(RenderCommand Command, int argc, char** argv)
         std::fprintf(stderr, "%s\n", fault.what());
         return ExitFault;
     } catch (const FileWriteError& error) {
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", Name(Command), error.what());
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(Command), error.what());
         return ExitWriteFailed;
     }
     return ExitDone;

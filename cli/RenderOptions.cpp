@@ -41,11 +41,6 @@ const FieldOption* FindFieldOption(const std::string& Name)
     return nullptr;
 }
 
-const char* CommandName(RenderCommand Command)
-{
-    return Command == RenderCommand::Render ? "render" : "animate";
-}
-
 std::string PresetNames()
 {
     std::string names;
@@ -168,4 +163,9 @@ std::string RenderHelp(RenderCommand Command)
     text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error,\n"
             "3 floating-point fault (its text is printed, no file is written).\n";
     return text;
+}
+
+const char* CommandName(RenderCommand Command)
+{
+    return Command == RenderCommand::Render ? "render" : "animate";
 }

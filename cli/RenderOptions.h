@@ -24,6 +24,9 @@ public:
 
 enum class RenderCommand { Render, Animate };
 
+// "render" or "animate", as typed on the command line.
+const char* CommandName(RenderCommand Command);
+
 // Reads the arguments after the command's name. Options take their value
 // as the next argument or after "=" (--r1=-7); a later option overrides an
 // earlier one. --preset sets the three formulas as choosing that item in the

@@ -140,6 +140,7 @@ TEST_F(Draw3DTest, AFailedSaveIsReportedAndACancelWritesNothing)
     Draw3D.SavePicture();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(QDir::toNativeSeparators(answer)));
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("No such file or directory")));
 
     answer.clear();
     Draw3D.SavePicture();

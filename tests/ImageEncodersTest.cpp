@@ -1,7 +1,8 @@
 #include "ImageEncoders.h"
 
+#include "PngDecode.h"
+
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <string>
@@ -18,18 +19,11 @@ Picture SmallPicture()
     Picture image(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
-            std::uint8_t* pixel = image.Row(y) + 3 * x;
-            pixel[0] = static_cast<std::uint8_t>(10 * x + y);       // blue
-            pixel[1] = static_cast<std::uint8_t>(100 + 10 * x + y); // green
-            pixel[2] = static_cast<std::uint8_t>(200 + 10 * x + y); // red
+            image.SetPixel(x, y, {static_cast<std::uint8_t>(200 + 10 * x + y),
+                                  static_cast<std::uint8_t>(100 + 10 * x + y),
+                                  static_cast<std::uint8_t>(10 * x + y)});
         }
     return image;
-}
-
-std::uint32_t BigEndian32(const Bytes& Data, std::size_t At)
-{
-    return std::uint32_t(Data[At]) << 24 | std::uint32_t(Data[At + 1]) << 16 |
-           std::uint32_t(Data[At + 2]) << 8 | Data[At + 3];
 }
 
 std::uint32_t LittleEndian(const Bytes& Data, std::size_t At, int Count)
@@ -46,59 +40,32 @@ Bytes RgbRows(const Picture& Image)
     Bytes rgb;
     for (int y = 0; y < Image.Height(); ++y)
         for (int x = 0; x < Image.Width(); ++x) {
-            const std::uint8_t* pixel = Image.Row(y) + 3 * x;
-            rgb.insert(rgb.end(), {pixel[2], pixel[1], pixel[0]});
+            const Colour pixel = Image.Pixel(x, y);
+            rgb.insert(rgb.end(), {pixel.Red, pixel.Green, pixel.Blue});
         }
     return rgb;
 }
 
-struct PngChunk {
-    std::string type;
-    Bytes data;
-};
-
-// Splits a PNG into its chunks, checking every CRC on the way.
-std::vector<PngChunk> ReadChunks(const Bytes& Png)
-{
-    std::vector<PngChunk> chunks;
-    std::size_t at = 8;
-    while (at + 12 <= Png.size()) {
-        const std::uint32_t length = BigEndian32(Png, at);
-        const std::uint8_t* type = Png.data() + at + 4;
-        const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, type, 4 + length));
-        EXPECT_EQ(BigEndian32(Png, at + 8 + length), crc) << "CRC of chunk at " << at;
-        chunks.push_back({std::string(type, type + 4), Bytes(type + 4, type + 4 + length)});
-        at += 12 + length;
-    }
-    EXPECT_EQ(at, Png.size()) << "nothing after the last chunk";
-    return chunks;
-}
-
-TEST(ImageEncodersTest, PngHoldsThePictureInCheckedChunks)
+TEST(ImageEncodersTest, PngDecodesToThePictureWithEverySetting)
 {
     const Picture image = SmallPicture();
-    const Bytes png = EncodePng(image);
-    ASSERT_GE(png.size(), 8u);
-    EXPECT_EQ(Bytes(png.begin(), png.begin() + 8),
-              (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-    const std::vector<PngChunk> chunks = ReadChunks(png);
-    ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(chunks[0].type, "IHDR");
-    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 3, 0, 0, 0, 2, 8, 2, 0, 0, 0}));
-    EXPECT_EQ(chunks[1].type, "IDAT");
-    EXPECT_EQ(chunks[2].type, "IEND");
-    EXPECT_TRUE(chunks[2].data.empty());
+    const PngSettings settings[] = {
+        {}, {0, PNG_FILTER_NONE}, {1, PNG_FILTER_SUB}, {9, PNG_ALL_FILTERS}};
+    for (const PngSettings& setting : settings) {
+        SCOPED_TRACE(setting.Level);
+        const Bytes png = EncodePng(image, setting);
+        ASSERT_GE(png.size(), 8u);
+        EXPECT_EQ(Bytes(png.begin(), png.begin() + 8),
+                  (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+        const std::optional<Picture> decoded = DecodePng(png);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(*decoded, image);
+    }
+}
 
-    // Each scanline: filter type 0, then red, green, blue.
-    Bytes raw(2 * (1 + 9));
-    uLongf size = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &size, chunks[1].data.data(), chunks[1].data.size()), Z_OK);
-    ASSERT_EQ(size, raw.size());
-    const Bytes rgb = RgbRows(image);
-    EXPECT_EQ(raw[0], 0);
-    EXPECT_EQ(raw[10], 0);
-    EXPECT_EQ(Bytes(raw.begin() + 1, raw.begin() + 10), Bytes(rgb.begin(), rgb.begin() + 9));
-    EXPECT_EQ(Bytes(raw.begin() + 11, raw.end()), Bytes(rgb.begin() + 9, rgb.end()));
+TEST(ImageEncodersTest, PngOfAnEmptyPictureIsAnError)
+{
+    EXPECT_THROW(EncodePng(Picture()), std::runtime_error);
 }
 
 TEST(ImageEncodersTest, BmpIsTwentyFourBitBottomUpWithPaddedRows)

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -76,14 +78,92 @@ TEST_F(ImageFileWriteTest, AMissingDirectoryFailsAndLeavesNothing)
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-TEST_F(ImageFileWriteTest, AFailedRenameKeepsNoTemporaryFile)
+// The names in dir, sorted.
+std::vector<std::string> Names(const fs::path& Dir)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ImageFileWriteTest, AFailedRenameLeavesNoTemporaryFile)
 {
     // The name is taken by a directory, so the finished file cannot replace it.
     const fs::path path = dir / "taken.png";
     fs::create_directory(path);
-    EXPECT_THROW(WriteImageFile(image, path.string(), ImageFormat::Png), FileWriteError);
-    EXPECT_FALSE(fs::exists(dir / "taken.png.tmp"));
+    try {
+        WriteImageFile(image, path.string(), ImageFormat::Png);
+        FAIL() << "a directory cannot be replaced by a file";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot write '" + path.string() + "': Is a directory");
+    }
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"taken.png"});
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(ImageFileWriteTest, AFileOrLinkNamedLikeATemporaryFileIsLeftAlone)
+{
+    // Earlier writers used OUT.tmp; such names must be neither followed nor
+    // replaced.
+    const fs::path target = dir / "target.txt";
+    std::ofstream(target) << "keep me";
+    fs::create_symlink(target, dir / "link.png.tmp");
+    std::ofstream(dir / "file.png.tmp") << "keep me too";
+
+    WriteImageFile(image, (dir / "link.png").string(), ImageFormat::Png);
+    WriteImageFile(image, (dir / "file.png").string(), ImageFormat::Png);
+
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"file.png", "file.png.tmp", "link.png",
+                                                    "link.png.tmp", "target.txt"}));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png.tmp"));
+    EXPECT_EQ(Contents(target), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_EQ(Contents(dir / "file.png.tmp").size(), 11u);
+    EXPECT_EQ(Contents(dir / "link.png"), EncodePng(image));
+}
+
+TEST_F(ImageFileWriteTest, ALinkAtTheTargetIsReplacedNotFollowed)
+{
+    const fs::path target = dir / "target.txt";
+    std::ofstream(target) << "keep";
+    fs::create_symlink(target, dir / "out.ppm");
+    WriteImageFile(image, (dir / "out.ppm").string(), ImageFormat::Ppm);
+    EXPECT_FALSE(fs::is_symlink(dir / "out.ppm"));
+    EXPECT_EQ(Contents(dir / "out.ppm"), EncodePpm(image));
+    EXPECT_EQ(Contents(target).size(), 4u);
+}
+
+TEST_F(ImageFileWriteTest, ALongestFileNameIsAccepted)
+{
+    const std::string name = std::string(251, 'n') + ".bmp";
+    ASSERT_EQ(name.size(), 255u);
+    WriteImageFile(image, (dir / name).string(), ImageFormat::Bmp);
+    EXPECT_EQ(Names(dir), std::vector<std::string>{name});
+}
+
+TEST_F(ImageFileWriteTest, AWrittenFileHasTheUsualPermissions)
+{
+    const mode_t mask = ::umask(022);
+    WriteImageFile(image, (dir / "p.png").string(), ImageFormat::Png);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(dir / "p.png").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST_F(ImageFileWriteTest, AnEncodingFailureNamesThePathAndLeavesNothing)
+{
+    const fs::path path = dir / "empty.png";
+    try {
+        WriteImageFile(Picture(), path.string(), ImageFormat::Png);
+        FAIL() << "an empty picture has no PNG";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("cannot write '" + path.string() + "': ", 0),
+                  0u);
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 } // namespace

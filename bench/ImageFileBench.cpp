@@ -1,0 +1,34 @@
+#include "CalculForm.h"
+#include "Draw3DCore.h"
+#include "ImageEncoders.h"
+#include "NullPassHost.h"
+#include "SurfacePass.h"
+
+#include <benchmark/benchmark.h>
+
+#include <png.h>
+
+// Encoding the default picture as PNG at a zlib level and a set of row
+// filters; the byte count is reported beside the time, to choose the
+// writer's settings.
+static void BM_EncodePngDefaults(benchmark::State& state)
+{
+    TDraw3DCore draw3D;
+    draw3D.SetImageSize(500, 600);
+    TCalculForm calculForm;
+    NullPassHost host;
+    Plocha(TPanelTexts{}, draw3D, calculForm, host);
+    const PngSettings settings{static_cast<int>(state.range(0)),
+                               static_cast<int>(state.range(1))};
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = EncodePng(draw3D.Image, settings).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodePngDefaults)
+    ->ArgsProduct({{1, 3, 6, 9},
+                   {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH,
+                    PNG_ALL_FILTERS}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePngDefaults)->Args({PngSettings{}.Level, PngSettings{}.Filters})
+    ->Name("BM_EncodePngChosen")->Unit(benchmark::kMillisecond);
