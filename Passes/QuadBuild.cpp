@@ -73,6 +73,7 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D)
         quad.Corner[3] = {0.05, -0.05, z1};
         SetDepth(quad, Draw3D.Eye);
     }
+    QuadCount = 21;
 }
 
 // Cells from the evaluator's S upward until S passes S2. The loop also ends

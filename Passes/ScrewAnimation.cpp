@@ -28,7 +28,6 @@ void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculF
     double frameStart = Draw3D.R1;
     double frameEnd = Draw3D.R1;
     BuildAxisStrip(Draw3D);
-    QuadCount = 21;
     for (;;) {
         CalculForm.R = frameStart;
         // Every row of a frame is appended to the store, then the whole

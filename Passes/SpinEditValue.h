@@ -3,9 +3,8 @@
 #include <string>
 
 // The value a view-angle spin edit hands to a pass, in degrees. The text is
-// read as a decimal integer: an optional + or - sign followed by at least one
-// digit 0-9 and nothing else, whose value fits a 32-bit signed integer. Any
-// other text is not an integer and gives the control's minimum, 0. The values
+// read by ReadInteger; any other text is not an integer and gives the
+// control's minimum, 0. The values
 // 0 and 90 are replaced by the doubles nearest 0.05 and 89.95, which keep the
 // camera inside its domain; every other value is passed as it is.
 double SpinEditValue(const std::string& Text);

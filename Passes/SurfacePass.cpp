@@ -13,7 +13,6 @@ void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculFo
     std::string errorText;  // the evaluator's messages; never shown
     CalculForm.R = Draw3D.R1;
     BuildAxisStrip(Draw3D);
-    QuadCount = 21;
     BuildRows(inputs, Draw3D.R2, Draw3D, CalculForm, errorText, [] {});
     SortAndPaintStore(Draw3D);
     Host.RepaintImage();

@@ -11,7 +11,8 @@ class PassHost;
 
 // The pieces both drawing passes are made of.
 
-// The 21 quads of the axis strip, at Quads[0] to Quads[20].
+// The 21 quads of the axis strip, at Quads[0] to Quads[20]; the store then
+// holds those and nothing else (QuadCount is 21).
 void BuildAxisStrip(const TDraw3DCore& Draw3D);
 // One row of grid cells at the evaluator's R, from its S upward, stored from
 // Quads[QuadCount] on; advances QuadCount. ErrorText receives the evaluator's

@@ -1,8 +1,10 @@
 #include "ControlPanel.h"
 
 #include "Draw3D.h"
+#include "PanelTexts.h"
 #include "Presets.h"
 #include "QtText.h"
+#include "ReadInteger.h"
 #include "SpinEdit.h"
 
 #include <QComboBox>
@@ -60,28 +62,32 @@ const TLabelPlace Labels[] = {
 struct TEditPlace {
     QLineEdit* TControl_Panel::*Field;
     const char* Name;
-    const char* Text;  // the form's stored content
+    // The initial content; none for the formulas, which SetDraw3D fills at
+    // start-up.
+    std::string TPanelTexts::*Text;
     TPlace Place;
 };
 
-// Created, and so tabbed through, in this order. The formula fields' stored
-// texts are replaced at start-up by SetDraw3D.
+// Created, and so tabbed through, in this order.
 const TEditPlace Edits[] = {
-    {&TControl_Panel::EditD, "EditD", "40", {124, 85, 39, 21}},
-    {&TControl_Panel::EditAlfaLight, "EditAlfaLight", "60", {170, 33, 41, 21}},
-    {&TControl_Panel::EditBetaLight, "EditBetaLight", "30", {170, 59, 41, 21}},
-    {&TControl_Panel::EditX1, "EditX1", "-10", {253, 59, 39, 21}},
-    {&TControl_Panel::EditX2, "EditX2", "10", {298, 59, 40, 21}},
-    {&TControl_Panel::EditY1, "EditY1", "-12", {253, 85, 39, 21}},
-    {&TControl_Panel::EditY2, "EditY2", "10", {298, 85, 40, 21}},
-    {&TControl_Panel::EditRovX, "EditRovX", "sin(r)*(4+2*cos(s))", {59, 144, 150, 21}},
-    {&TControl_Panel::EditRovY, "EditRovY", "cos(r)*(4+2*cos(s))", {59, 170, 150, 21}},
-    {&TControl_Panel::EditRovZ, "EditRovZ", "0.75*r+2*sin(s)", {59, 196, 150, 21}},
-    {&TControl_Panel::EditR1, "EditR1", "-7", {253, 170, 39, 21}},
-    {&TControl_Panel::EditR2, "EditR2", "7", {298, 170, 40, 21}},
-    {&TControl_Panel::EditS1, "EditS1", "0", {253, 196, 39, 21}},
-    {&TControl_Panel::EditS2, "EditS2", "6.28", {298, 196, 40, 21}},
+    {&TControl_Panel::EditD, "EditD", &TPanelTexts::EditD, {124, 85, 39, 21}},
+    {&TControl_Panel::EditAlfaLight, "EditAlfaLight", &TPanelTexts::EditAlfaLight, {170, 33, 41, 21}},
+    {&TControl_Panel::EditBetaLight, "EditBetaLight", &TPanelTexts::EditBetaLight, {170, 59, 41, 21}},
+    {&TControl_Panel::EditX1, "EditX1", &TPanelTexts::EditX1, {253, 59, 39, 21}},
+    {&TControl_Panel::EditX2, "EditX2", &TPanelTexts::EditX2, {298, 59, 40, 21}},
+    {&TControl_Panel::EditY1, "EditY1", &TPanelTexts::EditY1, {253, 85, 39, 21}},
+    {&TControl_Panel::EditY2, "EditY2", &TPanelTexts::EditY2, {298, 85, 40, 21}},
+    {&TControl_Panel::EditRovX, "EditRovX", nullptr, {59, 144, 150, 21}},
+    {&TControl_Panel::EditRovY, "EditRovY", nullptr, {59, 170, 150, 21}},
+    {&TControl_Panel::EditRovZ, "EditRovZ", nullptr, {59, 196, 150, 21}},
+    {&TControl_Panel::EditR1, "EditR1", &TPanelTexts::EditR1, {253, 170, 39, 21}},
+    {&TControl_Panel::EditR2, "EditR2", &TPanelTexts::EditR2, {298, 170, 40, 21}},
+    {&TControl_Panel::EditS1, "EditS1", &TPanelTexts::EditS1, {253, 196, 39, 21}},
+    {&TControl_Panel::EditS2, "EditS2", &TPanelTexts::EditS2, {298, 196, 40, 21}},
 };
+
+// The panel's initial contents.
+const TPanelTexts Initial;
 
 // The labels' font: the given height where the font standing in for the
 // original fits every label's text into the label's place, otherwise the
@@ -112,7 +118,8 @@ QPushButton* CreateButton(QWidget* Panel, const char* Name, const char* Caption,
     return button;
 }
 
-TSpinEdit* CreateSpinEdit(QWidget* Panel, const char* Name, int Value, TPlace Place)
+TSpinEdit* CreateSpinEdit(QWidget* Panel, const char* Name, const std::string& Text,
+                          TPlace Place)
 {
     auto* spinEdit = new TSpinEdit(Panel);
     spinEdit->setObjectName(QString::fromUtf8(Name));
@@ -120,7 +127,7 @@ TSpinEdit* CreateSpinEdit(QWidget* Panel, const char* Name, int Value, TPlace Pl
     spinEdit->MinValue = 0;
     spinEdit->MaxValue = 90;
     spinEdit->Increment = 5;
-    spinEdit->SetValue(Value);
+    spinEdit->SetValue(ReadInteger(Text).value_or(0));
     return spinEdit;
 }
 
@@ -174,14 +181,14 @@ void TControl_Panel::CreateLabels()
 
 void TControl_Panel::CreateSpinEdits()
 {
-    SpinEditAlfa = CreateSpinEdit(this, "SpinEditAlfa", 30, {124, 33, 39, 22});
-    SpinEditBeta = CreateSpinEdit(this, "SpinEditBeta", 25, {124, 59, 39, 22});
+    SpinEditAlfa = CreateSpinEdit(this, "SpinEditAlfa", Initial.SpinEditAlfa, {124, 33, 39, 22});
+    SpinEditBeta = CreateSpinEdit(this, "SpinEditBeta", Initial.SpinEditBeta, {124, 59, 39, 22});
 }
 
 void TControl_Panel::CreateEdits()
 {
     for (const TEditPlace& place : Edits) {
-        auto* edit = new QLineEdit(QString::fromUtf8(place.Text), this);
+        auto* edit = new QLineEdit(place.Text ? Utf8(Initial.*place.Text) : QString(), this);
         edit->setObjectName(QString::fromUtf8(place.Name));
         edit->setGeometry(place.Place.Rect());
         this->*place.Field = edit;
@@ -226,7 +233,7 @@ void TControl_Panel::SetDraw3D()
     Draw3D->move(400, 40);
     Draw3D->setWindowTitle(QStringLiteral("Param Plane - Constant Shading"));
     Draw3D->show();
-    EditRovX->setText(QStringLiteral("s*sin(r)"));
-    EditRovY->setText(QStringLiteral("s*cos(r)"));
-    EditRovZ->setText(QStringLiteral("r"));
+    EditRovX->setText(Utf8(Initial.EditRovX));
+    EditRovY->setText(Utf8(Initial.EditRovY));
+    EditRovZ->setText(Utf8(Initial.EditRovZ));
 }

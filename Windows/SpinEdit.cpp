@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include "FieldLeave.h"
+#include "ReadInteger.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -17,31 +18,6 @@ namespace {
 
 // Width of the button column at the right edge, in pixels.
 constexpr int ButtonWidth = 15;
-
-// An optional sign and at least one digit, nothing else, within 32 bits:
-// the same integers the passes read from the field.
-std::optional<int> ReadInteger(const QString& Text)
-{
-    qsizetype position = 0;
-    const bool negative = Text.startsWith(QLatin1Char('-'));
-    if (negative || Text.startsWith(QLatin1Char('+')))
-        ++position;
-    if (position == Text.size())
-        return std::nullopt;
-    long long magnitude = 0;
-    for (; position < Text.size(); ++position) {
-        const QChar digit = Text[position];
-        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
-            return std::nullopt;
-        magnitude = magnitude * 10 + (digit.unicode() - '0');
-        if (magnitude > 2147483648LL)
-            return std::nullopt;
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value > 2147483647LL)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // Characters a user may type: digits, signs, the decimal separator, and
 // control characters (editing keys and shortcuts such as Ctrl+V).
@@ -106,7 +82,7 @@ QString TSpinEdit::Text() const
 
 int TSpinEdit::Value() const
 {
-    return ReadInteger(Editor->text()).value_or(MinValue);
+    return ReadInteger(Editor->text().toStdString()).value_or(MinValue);
 }
 
 long long TSpinEdit::HeldInRange(long long NewValue) const

@@ -3,7 +3,6 @@
 #include "CalculForm.h"
 #include "FloatFault.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,6 @@ std::optional<double> ParseNumber(const char* text)
 {
     if (*text == '\0' || std::strspn(text, "0123456789+-.eE") != std::strlen(text))
         return std::nullopt;
-    errno = 0;
     char* end = nullptr;
     const double value = std::strtod(text, &end);
     if (*end != '\0' || std::isinf(value))

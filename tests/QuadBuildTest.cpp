@@ -23,7 +23,7 @@ TEST(QuadBuildTest, AxisStripRunsUpTheZAxisInTwentyOnePieces)
     draw3D.Eye = {10, 0, 0};
     QuadCount = 0;
     BuildAxisStrip(draw3D);
-    EXPECT_EQ(QuadCount, 0) << "the pass sets the count";
+    EXPECT_EQ(QuadCount, 21) << "the store holds the strip and nothing else";
     ExpectPoint(Quads[0].Corner[0], 0.05, -0.05, -7);
     ExpectPoint(Quads[0].Corner[1], 0.05, 0.05, -7);
     ExpectPoint(Quads[0].Corner[2], 0.05, 0.05, -6.5);
