@@ -52,7 +52,7 @@ void ReduceGroups(TEvaluation& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TCalculForm::Evaluate(const std::string& Formula, double& Value, std::string& ErrorText) const
 {

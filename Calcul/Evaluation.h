@@ -27,10 +27,7 @@ struct TEvaluation {
     bool Holds(int p) const { return p >= 1 && p <= Length(); }
 
     // The character at p, or 0 when p lies outside Work.
-    unsigned char At(int p) const
-    {
-        return Holds(p) ? static_cast<unsigned char>(Work[p - 1]) : 0;
-    }
+    unsigned char At(int p) const { return Holds(p) ? static_cast<unsigned char>(Work[p - 1]) : 0; }
 
     // The slot of position p; p must lie inside Work.
     double& Slot(int p) { return Values[p - 1]; }

@@ -125,7 +125,7 @@ double VariableValue(const TCalculForm& form, unsigned char letter)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string UpString(const std::string& Text)
 {
@@ -140,19 +140,25 @@ std::string UpString(const std::string& Text)
 std::string CodeFunctions(const std::string& Text)
 {
     std::string work = UpString(Text);
-    while (CodingPass(work)) {
-    }
+    while (CodingPass(work)) {}
     return work;
 }
 
 bool IsOperandChar(unsigned char C)
 {
     switch (C) {
-    case '.': case 'C': case 'J': case 'N': case 'P':
-    case 'R': case 'S': case 'T': case 'X': case 'Y': case 'Z':
-        return true;
-    default:
-        return IsDigit(C);
+    case '.':
+    case 'C':
+    case 'J':
+    case 'N':
+    case 'P':
+    case 'R':
+    case 'S':
+    case 'T':
+    case 'X':
+    case 'Y':
+    case 'Z': return true;
+    default: return IsDigit(C);
     }
 }
 

@@ -97,7 +97,7 @@ double Repeat(Step step, std::int64_t count)
     return StoreDouble(r);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText)
 {
@@ -138,7 +138,8 @@ double Power(double Base, double Exponent)
         return Repeat([x](double r) { return r / x; }, -static_cast<std::int64_t>(n));
     }
     if (Base > 0)
-        return StoreDouble(std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));
+        return StoreDouble(
+            std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));
     return 1;
 }
 

@@ -90,7 +90,8 @@ bool FunctionPass(TEvaluation& state, int open, int& close)
         }
         if (!state.Holds(b + 1))
             return Malformed(state);
-        const std::optional<double> result = FunctionValue(code, state.Slot(b + 1), state.ErrorText);
+        const std::optional<double> result =
+            FunctionValue(code, state.Slot(b + 1), state.ErrorText);
         if (!result)
             return false;
         state.Slot(b) = *result;
@@ -129,14 +130,13 @@ void RemoveParentheses(TEvaluation& state, int open, bool wasEmpty)
 
 bool RunPasses(TEvaluation& state, int open, int& close)
 {
-    return BinaryPass(state, open, close, "^", PowerOperation)
-        && FunctionPass(state, open, close)
-        && BinaryPass(state, open, close, "*/", ProductOperation)
-        && LeadingMinus(state, open, close)
-        && BinaryPass(state, open, close, "+-", SumOperation);
+    return BinaryPass(state, open, close, "^", PowerOperation) &&
+           FunctionPass(state, open, close) &&
+           BinaryPass(state, open, close, "*/", ProductOperation) &&
+           LeadingMinus(state, open, close) && BinaryPass(state, open, close, "+-", SumOperation);
 }
 
-} // namespace
+}  // namespace
 
 void ReduceGroup(TEvaluation& State, int OpenPos, int ClosePos)
 {

@@ -18,7 +18,7 @@ bool FitsInt32(Extended whole)
     return whole >= -2147483648.0L && whole <= 2147483647.0L;
 }
 
-} // namespace
+}  // namespace
 
 double StoreDouble(Extended value)
 {

@@ -121,7 +121,7 @@ Extended ApplyExponent(Extended whole, std::int64_t exponent)
     return exponent > 0 ? whole * scale : whole / scale;
 }
 
-} // namespace
+}  // namespace
 
 double ReadNumber(const std::string& Text)
 {

@@ -21,7 +21,7 @@ void PutRgbRow(Bytes& Out, const Picture& Image, int Y)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> EncodeBmp(const Picture& Image)
 {
@@ -31,18 +31,18 @@ std::vector<std::uint8_t> EncodeBmp(const Picture& Image)
     const auto pixelBytes = static_cast<std::uint32_t>(stride * Image.Height());
     Bytes out = {'B', 'M'};
     PutLittleEndian(out, headerSize + pixelBytes, 4);  // file size
-    PutLittleEndian(out, 0, 4);                         // reserved
-    PutLittleEndian(out, headerSize, 4);                // offset of the pixels
-    PutLittleEndian(out, 40, 4);                        // info header size
+    PutLittleEndian(out, 0, 4);                        // reserved
+    PutLittleEndian(out, headerSize, 4);               // offset of the pixels
+    PutLittleEndian(out, 40, 4);                       // info header size
     PutLittleEndian(out, static_cast<std::uint32_t>(Image.Width()), 4);
     PutLittleEndian(out, static_cast<std::uint32_t>(Image.Height()), 4);  // bottom-up
-    PutLittleEndian(out, 1, 2);                         // planes
-    PutLittleEndian(out, 24, 2);                        // bits per pixel
-    PutLittleEndian(out, 0, 4);                         // no compression
+    PutLittleEndian(out, 1, 2);                                           // planes
+    PutLittleEndian(out, 24, 2);                                          // bits per pixel
+    PutLittleEndian(out, 0, 4);                                           // no compression
     PutLittleEndian(out, pixelBytes, 4);
-    PutLittleEndian(out, 2835, 4);                      // 72 dpi, in pixels per metre
+    PutLittleEndian(out, 2835, 4);  // 72 dpi, in pixels per metre
     PutLittleEndian(out, 2835, 4);
-    PutLittleEndian(out, 0, 4);                         // no palette
+    PutLittleEndian(out, 0, 4);  // no palette
     PutLittleEndian(out, 0, 4);
     // The picture's bytes are already blue, green, red: copy the rows from
     // the bottom one up, padding each with zeros.
@@ -56,8 +56,8 @@ std::vector<std::uint8_t> EncodeBmp(const Picture& Image)
 
 std::vector<std::uint8_t> EncodePpm(const Picture& Image)
 {
-    const std::string header = "P6\n" + std::to_string(Image.Width()) + " " +
-                               std::to_string(Image.Height()) + "\n255\n";
+    const std::string header =
+        "P6\n" + std::to_string(Image.Width()) + " " + std::to_string(Image.Height()) + "\n255\n";
     Bytes out(header.begin(), header.end());
     for (int y = 0; y < Image.Height(); ++y)
         PutRgbRow(out, Image, y);

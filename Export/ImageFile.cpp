@@ -110,7 +110,7 @@ void ReplaceWith(const TemporaryFile& File, const std::string& Path,
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ImageFormat> ImageFormatOf(const std::string& Path)
 {

@@ -31,7 +31,9 @@ void KeepError(png_structp Png, png_const_charp Message)
     png_longjmp(Png, 1);
 }
 
-void IgnoreWarning(png_structp, png_const_charp) {}
+void IgnoreWarning(png_structp, png_const_charp)
+{
+}
 
 void AppendBytes(png_structp Png, png_bytep Data, png_size_t Length)
 {
@@ -46,11 +48,12 @@ void AppendBytes(png_structp Png, png_bytep Data, png_size_t Length)
         png_error(Png, "out of memory");
 }
 
-void FlushNothing(png_structp) {}
+void FlushNothing(png_structp)
+{
+}
 
 // Writes the whole picture; false when libpng gave up.
-bool WriteRows(png_structp Png, png_infop Info, const Picture& Image,
-               const PngSettings& Settings)
+bool WriteRows(png_structp Png, png_infop Info, const Picture& Image, const PngSettings& Settings)
 {
     if (setjmp(png_jmpbuf(Png)))
         return false;
@@ -69,14 +72,14 @@ bool WriteRows(png_structp Png, png_infop Info, const Picture& Image,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Picture& Image, const PngSettings& Settings)
 {
     std::vector<std::uint8_t> bytes;
     PngOutput output{&bytes, "libpng could not start"};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, KeepError,
-                                              IgnoreWarning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, KeepError, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const bool written = info && WriteRows(png, info, Image, Settings);
     png_destroy_write_struct(&png, &info);

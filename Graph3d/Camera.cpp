@@ -52,8 +52,9 @@ double AxisIntercept(double component)
 // Cosine of the angle between a and b, with no guard against short vectors.
 double UnguardedCos(TPoint3D a, TPoint3D b)
 {
-    return StoreDouble(CheckedDivide(CheckedDivide(TDraw3DCore::Dot(a, b), TDraw3DCore::VecLength(a)),
-                                     TDraw3DCore::VecLength(b)));
+    return StoreDouble(
+        CheckedDivide(CheckedDivide(TDraw3DCore::Dot(a, b), TDraw3DCore::VecLength(a)),
+                      TDraw3DCore::VecLength(b)));
 }
 
 // Cosine of the angle at `apex` between the directions to p and q.
@@ -91,7 +92,7 @@ void TurnFrame(TDraw3DCore& view, double alfa, double beta)
     } while (!(alfa < 90));
 }
 
-} // namespace
+}  // namespace
 
 void TDraw3DCore::SetViewPoint(TPoint3D& EyeOut, double Alfa, double Beta, double D)
 {

@@ -8,12 +8,10 @@ std::size_t PaddedRowBytes(int width)
     return (bytes + 3) / 4 * 4;
 }
 
-} // namespace
+}  // namespace
 
 Picture::Picture(int width, int height)
-    : width_(width < 0 ? 0 : width),
-      height_(height < 0 ? 0 : height),
-      stride_(PaddedRowBytes(width_)),
-      bytes_(stride_ * static_cast<std::size_t>(height_), 0)
+    : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
+      stride_(PaddedRowBytes(width_)), bytes_(stride_ * static_cast<std::size_t>(height_), 0)
 {
 }

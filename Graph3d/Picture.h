@@ -19,7 +19,10 @@ public:
     std::size_t Stride() const { return stride_; }  // bytes per row, padding included
 
     std::uint8_t* Row(int y) { return bytes_.data() + stride_ * static_cast<std::size_t>(y); }
-    const std::uint8_t* Row(int y) const { return bytes_.data() + stride_ * static_cast<std::size_t>(y); }
+    const std::uint8_t* Row(int y) const
+    {
+        return bytes_.data() + stride_ * static_cast<std::size_t>(y);
+    }
 
     // The pixel at column X, row Y, which must lie inside the picture.
     Colour Pixel(int X, int Y) const

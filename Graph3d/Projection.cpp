@@ -25,17 +25,17 @@ Extended SquaredDistance(TPoint3D a, TPoint3D b)
     return dx * dx + dy * dy + dz * dz;
 }
 
-} // namespace
+}  // namespace
 
 void TDraw3DCore::CentralProject(TPoint3D P, TPoint3D& Q) const
 {
     // Where the line of sight through P meets the picture plane.
-    const Extended normalDotEye = static_cast<Extended>(Normal.X) * Eye.X
-                                  + static_cast<Extended>(Normal.Y) * Eye.Y
-                                  + static_cast<Extended>(Normal.Z) * Eye.Z;
-    const Extended normalDotRay = Normal.X * (static_cast<Extended>(P.X) - Eye.X)
-                                  + Normal.Y * (static_cast<Extended>(P.Y) - Eye.Y)
-                                  + Normal.Z * (static_cast<Extended>(P.Z) - Eye.Z);
+    const Extended normalDotEye = static_cast<Extended>(Normal.X) * Eye.X +
+                                  static_cast<Extended>(Normal.Y) * Eye.Y +
+                                  static_cast<Extended>(Normal.Z) * Eye.Z;
+    const Extended normalDotRay = Normal.X * (static_cast<Extended>(P.X) - Eye.X) +
+                                  Normal.Y * (static_cast<Extended>(P.Y) - Eye.Y) +
+                                  Normal.Z * (static_cast<Extended>(P.Z) - Eye.Z);
     const double t = StoreDouble(CheckedDivide(-normalDotEye, normalDotRay));
     PointOnRay(Eye, P, t, Q);
 }
@@ -50,8 +50,8 @@ void TDraw3DCore::SphereProject(TPoint3D P, TPoint3D& Q) const
 
 void TDraw3DCore::PlaneCoords(TPoint3D P, TPlanePoint& UV) const
 {
-    UV.U = StoreDouble(static_cast<Extended>(UX) * P.X + static_cast<Extended>(UY) * P.Y
-                       + static_cast<Extended>(UZ) * P.Z);
-    UV.V = StoreDouble(static_cast<Extended>(VX) * P.X + static_cast<Extended>(VY) * P.Y
-                       + static_cast<Extended>(VZ) * P.Z);
+    UV.U = StoreDouble(static_cast<Extended>(UX) * P.X + static_cast<Extended>(UY) * P.Y +
+                       static_cast<Extended>(UZ) * P.Z);
+    UV.V = StoreDouble(static_cast<Extended>(VX) * P.X + static_cast<Extended>(VY) * P.Y +
+                       static_cast<Extended>(VZ) * P.Z);
 }

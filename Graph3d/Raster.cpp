@@ -145,7 +145,7 @@ void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xma
         image.SetPixel(x, y, colour);
 }
 
-} // namespace
+}  // namespace
 
 void TDraw3DCore::DrawLine(const TPixelPoint& A, const TPixelPoint& B, Colour C)
 {

@@ -17,8 +17,8 @@ void TDraw3DCore::VectorFrom(TPoint3D A, TPoint3D B, TPoint3D& Result)
 
 double TDraw3DCore::Dot(TPoint3D A, TPoint3D B)
 {
-    return StoreDouble(static_cast<Extended>(A.X) * B.X + static_cast<Extended>(A.Y) * B.Y
-                       + static_cast<Extended>(A.Z) * B.Z);
+    return StoreDouble(static_cast<Extended>(A.X) * B.X + static_cast<Extended>(A.Y) * B.Y +
+                       static_cast<Extended>(A.Z) * B.Z);
 }
 
 void TDraw3DCore::Cross(TPoint3D A, TPoint3D B, TPoint3D& Result)

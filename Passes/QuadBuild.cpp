@@ -19,8 +19,8 @@ void SetDepth(TQuad& Quad, const TPoint3D& Eye)
 }
 
 // P(R, S) of the current evaluator variables, written straight into Corner.
-void EvaluateCorner(const TPassInputs& Inputs, const TCalculForm& CalculForm,
-                    TPoint3D& Corner, std::string& ErrorText)
+void EvaluateCorner(const TPassInputs& Inputs, const TCalculForm& CalculForm, TPoint3D& Corner,
+                    std::string& ErrorText)
 {
     CalculForm.Evaluate(Inputs.FormulaX, Corner.X, ErrorText);
     CalculForm.Evaluate(Inputs.FormulaY, Corner.Y, ErrorText);
@@ -57,7 +57,7 @@ void BuildCell(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& Calc
     Step(CalculForm.S, Draw3D.DS);
 }
 
-} // namespace
+}  // namespace
 
 void BuildAxisStrip(const TDraw3DCore& Draw3D)
 {

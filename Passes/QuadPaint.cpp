@@ -16,15 +16,14 @@ std::uint8_t Shade(std::uint8_t Value, double Cosine)
         TruncToInt32(static_cast<Extended>(std::fabs(Cosine)) * Value));
 }
 
-void SetFaceColour(TDraw3DCore& Draw3D, std::uint8_t Red, std::uint8_t Green,
-                   std::uint8_t Blue)
+void SetFaceColour(TDraw3DCore& Draw3D, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
     Draw3D.Red = Red;
     Draw3D.Green = Green;
     Draw3D.Blue = Blue;
 }
 
-} // namespace
+}  // namespace
 
 void PaintQuad(int K, TDraw3DCore& Draw3D)
 {
@@ -53,8 +52,7 @@ void PaintQuad(int K, TDraw3DCore& Draw3D)
     // term, so an unlit side is black.
     const double c = TDraw3DCore::CosAngle(Draw3D.Light, normal);
     if ((front && c > 0) || (!front && c < 0))
-        SetFaceColour(Draw3D, Shade(Draw3D.Red, c), Shade(Draw3D.Green, c),
-                      Shade(Draw3D.Blue, c));
+        SetFaceColour(Draw3D, Shade(Draw3D.Red, c), Shade(Draw3D.Green, c), Shade(Draw3D.Blue, c));
     else
         SetFaceColour(Draw3D, 0, 0, 0);
 

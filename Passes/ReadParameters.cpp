@@ -13,7 +13,7 @@ double ReadLimit(const std::string& Text)
     return ThroughReal48(ReadNumber(Text));
 }
 
-} // namespace
+}  // namespace
 
 // Each field is stored as soon as it is read, so a fault at one field leaves
 // the fields before it with their new values and the later ones untouched.

@@ -24,7 +24,7 @@ double RoundTo40Bits(double magnitude)
     return std::ldexp(kept, exponent - 40);
 }
 
-} // namespace
+}  // namespace
 
 double ThroughReal48(double Value)
 {

@@ -13,15 +13,14 @@ namespace {
 // The hold after the first frame, in milliseconds.
 constexpr int FirstFramePause = 3000;
 
-} // namespace
+}  // namespace
 
 // One frame per step of r from R1 up to R2. A frame rebuilds the previous
 // frame's last row and adds the row at FrameEnd. The frames end when FrameEnd
 // passes R2, when adding DR did not make FrameEnd larger (a zero, negative or
 // too small step: the first frame is then the only one), or when the store is
 // full (the frame that filled it is shown and is the last).
-void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-             PassHost& Host)
+void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
 {
     const TPassInputs inputs = PreparePass(Panel, Draw3D, Host);
     std::string errorText;  // the evaluator's messages; never shown

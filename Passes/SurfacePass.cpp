@@ -6,8 +6,7 @@
 #include "PassSetup.h"
 #include "QuadStore.h"
 
-void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-            PassHost& Host)
+void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
 {
     const TPassInputs inputs = PreparePass(Panel, Draw3D, Host);
     std::string errorText;  // the evaluator's messages; never shown

@@ -25,5 +25,4 @@ void SortQuads(int First, int Last);
 void PaintQuad(int K, TDraw3DCore& Draw3D);
 
 // The surface pass: the whole surface at once. Throws FloatFault.
-void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-            PassHost& Host);
+void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host);

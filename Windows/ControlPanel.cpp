@@ -71,8 +71,14 @@ struct TEditPlace {
 // Created, and so tabbed through, in this order.
 const TEditPlace Edits[] = {
     {&TControl_Panel::EditD, "EditD", &TPanelTexts::EditD, {124, 85, 39, 21}},
-    {&TControl_Panel::EditAlfaLight, "EditAlfaLight", &TPanelTexts::EditAlfaLight, {170, 33, 41, 21}},
-    {&TControl_Panel::EditBetaLight, "EditBetaLight", &TPanelTexts::EditBetaLight, {170, 59, 41, 21}},
+    {&TControl_Panel::EditAlfaLight,
+     "EditAlfaLight",
+     &TPanelTexts::EditAlfaLight,
+     {170, 33, 41, 21}},
+    {&TControl_Panel::EditBetaLight,
+     "EditBetaLight",
+     &TPanelTexts::EditBetaLight,
+     {170, 59, 41, 21}},
     {&TControl_Panel::EditX1, "EditX1", &TPanelTexts::EditX1, {253, 59, 39, 21}},
     {&TControl_Panel::EditX2, "EditX2", &TPanelTexts::EditX2, {298, 59, 40, 21}},
     {&TControl_Panel::EditY1, "EditY1", &TPanelTexts::EditY1, {253, 85, 39, 21}},
@@ -102,8 +108,8 @@ QFont LabelFont()
         const QFontMetrics metrics(font);
         bool fits = true;
         for (const TLabelPlace& place : Labels)
-            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(place.Text))
-                               <= place.Place.Width + Overhang;
+            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(place.Text)) <=
+                               place.Place.Width + Overhang;
         if (fits)
             return font;
     }
@@ -118,8 +124,7 @@ QPushButton* CreateButton(QWidget* Panel, const char* Name, const char* Caption,
     return button;
 }
 
-TSpinEdit* CreateSpinEdit(QWidget* Panel, const char* Name, const std::string& Text,
-                          TPlace Place)
+TSpinEdit* CreateSpinEdit(QWidget* Panel, const char* Name, const std::string& Text, TPlace Place)
 {
     auto* spinEdit = new TSpinEdit(Panel);
     spinEdit->setObjectName(QString::fromUtf8(Name));
@@ -131,7 +136,7 @@ TSpinEdit* CreateSpinEdit(QWidget* Panel, const char* Name, const std::string& T
     return spinEdit;
 }
 
-} // namespace
+}  // namespace
 
 TControl_Panel::TControl_Panel(QWidget* Parent)
     : QWidget(Parent), Platform(DefaultPlatformActions(this))

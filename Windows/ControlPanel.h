@@ -76,7 +76,8 @@ private:
     void CreateSpinEdits();
     void CreateComboBox();
     void ConnectEvents();
-    template <class Action> void EndingAtFault(Action Handler);
+    template <class Action>
+    void EndingAtFault(Action Handler);
 
     TCalculForm* CalculForm_ = nullptr;
 };

@@ -17,11 +17,10 @@ QString DefaultAskSaveFileName(QWidget* Parent, QString& ChosenFilter)
                                         &ChosenFilter);
 }
 
-} // namespace
+}  // namespace
 
 TDraw3D::TDraw3D(QWidget* Parent)
-    : QScrollArea(Parent),
-      ImageControl(new TImageView(Image, this)),
+    : QScrollArea(Parent), ImageControl(new TImageView(Image, this)),
       SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this))
 {
     // The picture fills the client area up to the scroll bars; the window

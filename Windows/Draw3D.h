@@ -39,8 +39,8 @@ public:
     std::function<QString(QString& ChosenFilter)> AskSaveFileName;
     std::function<void(const QString& Message)> ShowSaveError;
 
-    TImageView* ImageControl;     // child of the scroll area's viewport
-    QAction* SavePictureAction;   // context menu of the picture, Ctrl+S
+    TImageView* ImageControl;    // child of the scroll area's viewport
+    QAction* SavePictureAction;  // context menu of the picture, Ctrl+S
 
 private:
     void CreateSavePictureAction();

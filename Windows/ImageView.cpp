@@ -5,8 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TImageView::TImageView(const Picture& Image, QWidget* Parent)
-    : QWidget(Parent), Image_(Image)
+TImageView::TImageView(const Picture& Image, QWidget* Parent) : QWidget(Parent), Image_(Image)
 {
     // Every pixel of the control is painted from the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);

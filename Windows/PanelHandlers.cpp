@@ -51,7 +51,7 @@ QString FixedTwoDecimals(double Value)
     return QString::fromLatin1(text, length);
 }
 
-} // namespace
+}  // namespace
 
 // The boundary of every handler: a floating-point fault ends the handler
 // where it happened, is shown, and the program goes on with the next event.
@@ -135,8 +135,8 @@ void TControl_Panel::Exit()
 bool TControl_Panel::eventFilter(QObject* Watched, QEvent* Event)
 {
     const bool windowField = Watched == EditX1 || Watched == EditX2 || Watched == EditY1;
-    if (windowField && Event->type() == QEvent::FocusOut
-        && LeavesTheField(static_cast<const QFocusEvent&>(*Event)))
+    if (windowField && Event->type() == QEvent::FocusOut &&
+        LeavesTheField(static_cast<const QFocusEvent&>(*Event)))
         SetY2();
     return QWidget::eventFilter(Watched, Event);
 }

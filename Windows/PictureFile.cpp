@@ -18,7 +18,7 @@ std::optional<ImageFormat> OfferedFormatOf(const QString& FileName)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 QString PictureFileFilters()
 {
@@ -36,7 +36,8 @@ QString PictureFileName(const QString& FileName, ImageFormat Format)
 {
     if (OfferedFormatOf(FileName))
         return FileName;
-    return FileName + (Format == ImageFormat::Bmp ? QStringLiteral(".bmp") : QStringLiteral(".png"));
+    return FileName +
+           (Format == ImageFormat::Bmp ? QStringLiteral(".bmp") : QStringLiteral(".png"));
 }
 
 void WritePictureFile(const Picture& Image, const QString& FileName, ImageFormat Format)

@@ -27,15 +27,14 @@ bool IsAdmitted(QChar Character)
         return true;
     if (Character.isDigit() && Character.unicode() < 128)
         return true;
-    return Character == QLatin1Char('+') || Character == QLatin1Char('-')
-        || QLocale().decimalPoint() == QString(Character);
+    return Character == QLatin1Char('+') || Character == QLatin1Char('-') ||
+           QLocale().decimalPoint() == QString(Character);
 }
 
-} // namespace
+}  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* Parent)
-    : QWidget(Parent),
-      Editor(new QLineEdit(this)),
+    : QWidget(Parent), Editor(new QLineEdit(this)),
       UpButton(CreateButton(Qt::UpArrow, QStringLiteral("UpButton"))),
       DownButton(CreateButton(Qt::DownArrow, QStringLiteral("DownButton")))
 {
@@ -135,8 +134,8 @@ bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == Editor && Event->type() == QEvent::KeyPress)
         return EditorKeyPress(static_cast<const QKeyEvent&>(*Event));
-    if (Watched == Editor && Event->type() == QEvent::FocusOut
-        && LeavesTheField(static_cast<const QFocusEvent&>(*Event)))
+    if (Watched == Editor && Event->type() == QEvent::FocusOut &&
+        LeavesTheField(static_cast<const QFocusEvent&>(*Event)))
         EditorLeft();
     return QWidget::eventFilter(Watched, Event);
 }

@@ -18,8 +18,7 @@ static void BM_EncodePngDefaults(benchmark::State& state)
     TCalculForm calculForm;
     NullPassHost host;
     Plocha(TPanelTexts{}, draw3D, calculForm, host);
-    const PngSettings settings{static_cast<int>(state.range(0)),
-                               static_cast<int>(state.range(1))};
+    const PngSettings settings{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     std::size_t bytes = 0;
     for (auto _ : state)
         bytes = EncodePng(draw3D.Image, settings).size();
@@ -30,5 +29,7 @@ BENCHMARK(BM_EncodePngDefaults)
                    {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH,
                     PNG_ALL_FILTERS}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodePngDefaults)->Args({PngSettings{}.Level, PngSettings{}.Filters})
-    ->Name("BM_EncodePngChosen")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePngDefaults)
+    ->Args({PngSettings{}.Level, PngSettings{}.Filters})
+    ->Name("BM_EncodePngChosen")
+    ->Unit(benchmark::kMillisecond);

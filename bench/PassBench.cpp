@@ -44,7 +44,7 @@ const bool PresetPassesRegistered = [] {
     return true;
 }();
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, &Plocha, TPanelTexts{})
     ->Unit(benchmark::kMillisecond);

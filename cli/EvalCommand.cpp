@@ -49,7 +49,8 @@ std::optional<EvalArguments> ParseArguments(int argc, char** argv)
         if (argument == "--help" || argument == "-h") {
             arguments.Help = true;
         } else if (argument == "--r" || argument == "--s") {
-            const std::optional<double> value = i + 1 < argc ? ParseNumber(argv[++i]) : std::nullopt;
+            const std::optional<double> value =
+                i + 1 < argc ? ParseNumber(argv[++i]) : std::nullopt;
             if (!value)
                 return std::nullopt;
             (argument == "--r" ? arguments.R : arguments.S) = *value;
@@ -65,7 +66,7 @@ std::optional<EvalArguments> ParseArguments(int argc, char** argv)
     return arguments;
 }
 
-} // namespace
+}  // namespace
 
 int RunEval(int argc, char** argv)
 {

@@ -49,8 +49,7 @@ void RunPass(RenderCommand Command, const TRenderOptions& Options)
                                                     : "last frame written to '") +
                   Options.Output + "'";
     } else {
-        written = "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) +
-                  "' and on";
+        written = "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) + "' and on";
     }
     std::string frames;
     if (Command == RenderCommand::Animate)
@@ -90,7 +89,7 @@ int Run(RenderCommand Command, int argc, char** argv)
     return ExitDone;
 }
 
-} // namespace
+}  // namespace
 
 int RunRender(int argc, char** argv)
 {

@@ -83,8 +83,8 @@ void ApplyFormulas(ParsedArgs& Parsed)
     if (Parsed.Preset) {
         const TPreset* preset = FindPreset(*Parsed.Preset);
         if (!preset)
-            throw UsageError("unknown preset '" + *Parsed.Preset + "'; the presets are:" +
-                             PresetNames());
+            throw UsageError("unknown preset '" + *Parsed.Preset +
+                             "'; the presets are:" + PresetNames());
         panel.EditRovX = preset->FormulaX;
         panel.EditRovY = preset->FormulaY;
         panel.EditRovZ = preset->FormulaZ;
@@ -107,7 +107,7 @@ void CheckDestination(RenderCommand Command, const TRenderOptions& Options)
                          "': the file name must end in .png, .bmp or .ppm");
 }
 
-} // namespace
+}  // namespace
 
 TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::string>& Args)
 {

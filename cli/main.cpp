@@ -5,13 +5,12 @@
 
 namespace {
 
-const char* const Usage =
-    "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
-    "       helicoid-cli render [options] -o FILE\n"
-    "       helicoid-cli animate [options] (-o FILE | --frames DIR)\n"
-    "Run 'helicoid-cli COMMAND --help' for the options of a command.\n";
+const char* const Usage = "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
+                          "       helicoid-cli render [options] -o FILE\n"
+                          "       helicoid-cli animate [options] (-o FILE | --frames DIR)\n"
+                          "Run 'helicoid-cli COMMAND --help' for the options of a command.\n";
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

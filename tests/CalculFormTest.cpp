@@ -109,7 +109,8 @@ TEST_F(CalculFormTest, PowersAndFunctions)
         {"arcsin(1)", 0, 0, 1.5707963267948966, Ok, "fixed pi/2"},
         {"arccos(-1)", 0, 0, 3.141592653589793, Ok, "fixed pi"},
         {"arccos(1)", 0, 0, 0, Ok, "fixed 0"},
-        {"arccos(0.08)", 0, 0, 1.4907107467612377, Ok, "arc tangent rounded before the extended pi/2"},
+        {"arccos(0.08)", 0, 0, 1.4907107467612377, Ok,
+         "arc tangent rounded before the extended pi/2"},
         {"sqrt(0)", 0, 0, 0, Ok, "root of zero"},
         {"fa(4)", 0, 0, 24, Ok, "factorial"},
         {"fa(1)", 0, 0, 1, Ok, "factorial of 1"},
@@ -134,7 +135,8 @@ TEST_F(CalculFormTest, EveryDomainMessage)
         {"fa(2.5)", 0, 0, 0, FactorialMessage, "not whole"},
         {"fa(-3)", 0, 0, 0, FactorialMessage, "negative"},
         {"1/0", 0, 0, 0, DivisionMessage, "zero divisor"},
-        {"5/0.000000000001", 0, 0, 0, DivisionMessage, "the double nearest 1e-12 is at the threshold"},
+        {"5/0.000000000001", 0, 0, 0, DivisionMessage,
+         "the double nearest 1e-12 is at the threshold"},
         {"1/(-0.000000000001)", 0, 0, 0, DivisionMessage, "magnitude counts"},
     };
     CheckAll(cases);
@@ -143,7 +145,8 @@ TEST_F(CalculFormTest, EveryDomainMessage)
 TEST_F(CalculFormTest, PositionalTraps)
 {
     const FormulaCase cases[] = {
-        {"s*r", 2, 3, 0, MalformedMessage, "S*R read as SQR, which swallows *R and the parenthesis"},
+        {"s*r", 2, 3, 0, MalformedMessage,
+         "S*R read as SQR, which swallows *R and the parenthesis"},
         {"r*s", 2, 3, 6, Ok, "the safe order"},
         {"s*(r)", 2, 3, 6, Ok, "the safe parentheses"},
         {"s+n", 0, 3, 0, MalformedMessage, "S+N read as SIN"},
@@ -247,4 +250,4 @@ TEST_F(CalculFormTest, FaultsLeaveValueUnset)
     }
 }
 
-} // namespace
+}  // namespace

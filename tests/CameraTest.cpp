@@ -12,7 +12,9 @@ using renderer_test::DivisionByZero;
 using renderer_test::FaultText;
 
 // The frame coefficients UX, VX, UY, VY in their field order.
-struct Frame { double ux, vx, uy, vy; };
+struct Frame {
+    double ux, vx, uy, vy;
+};
 
 void ExpectFrame(const TDraw3DCore& view, const Frame& f, double tolerance)
 {
@@ -29,7 +31,10 @@ void ExpectNear(const TPoint3D& p, double x, double y, double z, double toleranc
     EXPECT_NEAR(p.Z, z, tolerance);
 }
 
-double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
+double Rad(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
 
 TEST(CameraTest, DefaultView)
 {
@@ -45,9 +50,12 @@ TEST(CameraTest, DefaultView)
 
 TEST(CameraTest, AnglesAboveNinetyTurnTheFrame)
 {
-    struct Case { double alfa; Frame frame; };
+    struct Case {
+        double alfa;
+        Frame frame;
+    };
     const Case cases[] = {
-        {120, {-0.866025, 0.211309, -0.5, -0.365998}},   // one quarter turn
+        {120, {-0.866025, 0.211309, -0.5, -0.365998}},     // one quarter turn
         {200, {0.342020, 0.397131, -0.939693, 0.144544}},  // two quarter turns
         {300, {0.866025, -0.211309, 0.5, 0.365998}},       // the half turn
     };
@@ -67,27 +75,30 @@ TEST(CameraTest, FrameFollowsTheClosedFormInEveryQuadrant)
 {
     // e_u = (-sin a, cos a, 0) and e_v = (-sin b cos a, -sin b sin a, cos b),
     // and the eye lies at distance D along Normal.
-    for (const double alfa : {1.0, 30.0, 89.0, 91.0, 150.0, 179.0, 181.0, 230.0, 269.0, 271.0,
-                              330.0, 359.0}) {
+    for (const double alfa :
+         {1.0, 30.0, 89.0, 91.0, 150.0, 179.0, 181.0, 230.0, 269.0, 271.0, 330.0, 359.0}) {
         for (const double beta : {1.0, 25.0, 60.0, 89.0}) {
             SCOPED_TRACE(::testing::Message() << "alfa " << alfa << ", beta " << beta);
             TDraw3DCore view;
             view.SetViewPoint(view.Eye, alfa, beta, 40);
             const double a = Rad(alfa), b = Rad(beta);
-            ExpectFrame(view,
-                        {-std::sin(a), -std::sin(b) * std::cos(a), std::cos(a),
-                         -std::sin(b) * std::sin(a)},
-                        1e-9);
+            ExpectFrame(
+                view,
+                {-std::sin(a), -std::sin(b) * std::cos(a), std::cos(a), -std::sin(b) * std::sin(a)},
+                1e-9);
             EXPECT_NEAR(view.VZ, std::cos(b), 1e-15);
-            ExpectNear(view.Eye, 40 * view.Normal.X, 40 * view.Normal.Y, 40 * view.Normal.Z,
-                       1e-12);
+            ExpectNear(view.Eye, 40 * view.Normal.X, 40 * view.Normal.Y, 40 * view.Normal.Z, 1e-12);
         }
     }
 }
 
 TEST(CameraTest, PanelSubstitutesForZeroAndNinetyGiveFiniteFrames)
 {
-    struct Case { double angle; Frame frame; double vz; };
+    struct Case {
+        double angle;
+        Frame frame;
+        double vz;
+    };
     const Case cases[] = {
         {0.05, {-0.000873, -0.000873, 1.0, -0.000001}, 1.0},
         {89.95, {-1.0, -0.000873, 0.000873, -0.999999}, 0.000873},
@@ -124,4 +135,4 @@ TEST(CameraTest, LightDirection)
     EXPECT_EQ(view.Projection, 0) << "SetLight writes nothing but the light";
 }
 
-} // namespace
+}  // namespace

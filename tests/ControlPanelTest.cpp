@@ -39,10 +39,10 @@ int BackgroundPixels(const Picture& Image)
 
 TEST_F(ControlPanelTest, TextsCarryEachFieldToItsOwnPlace)
 {
-    QLineEdit* const edits[] = {Panel.EditX1, Panel.EditX2, Panel.EditY1, Panel.EditY2,
-                                Panel.EditR1, Panel.EditR2, Panel.EditS1, Panel.EditS2,
-                                Panel.EditRovX, Panel.EditRovY, Panel.EditRovZ,
-                                Panel.EditAlfaLight, Panel.EditBetaLight, Panel.EditD};
+    QLineEdit* const edits[] = {
+        Panel.EditX1,   Panel.EditX2,        Panel.EditY1,        Panel.EditY2,   Panel.EditR1,
+        Panel.EditR2,   Panel.EditS1,        Panel.EditS2,        Panel.EditRovX, Panel.EditRovY,
+        Panel.EditRovZ, Panel.EditAlfaLight, Panel.EditBetaLight, Panel.EditD};
     for (QLineEdit* edit : edits)
         edit->setText(edit->objectName());
     Panel.SpinEditAlfa->Editor->setText(QStringLiteral("SpinEditAlfa"));
@@ -83,7 +83,13 @@ TEST_F(ControlPanelTest, LeavingAWindowFieldKeepsTheProportionOfASquareClientAre
 
 TEST_F(ControlPanelTest, EachWindowFieldAndEachWayOfLeavingRunsSetY2)
 {
-    struct Case { QLineEdit* field; const char* text; bool byTab; const char* shown; const char* reason; };
+    struct Case {
+        QLineEdit* field;
+        const char* text;
+        bool byTab;
+        const char* shown;
+        const char* reason;
+    };
     const Case cases[] = {
         {Panel.EditX1, "-1", false, "-1.00", "X1 left by a click: 11 + -12"},
         {Panel.EditX2, "9", true, "7.00", "X2 left by Tab: 19 + -12"},
@@ -131,7 +137,11 @@ TEST_F(ControlPanelTest, AClientAreaOf400By300GivesThree)
 
 TEST_F(ControlPanelTest, AFaultInSetY2KeepsWhatWasStoredAndTheShownY2)
 {
-    struct Case { const char* x1; const char* fault; const char* reason; };
+    struct Case {
+        const char* x1;
+        const char* fault;
+        const char* reason;
+    };
     const Case cases[] = {
         {"-5", "Floating point division by zero", "a client area of zero width"},
         {"10", "Invalid floating point operation", "zero width and X1 = X2: 0 / 0"},
@@ -171,7 +181,11 @@ TEST_F(ControlPanelTest, ChoosingAnItemFillsItsFormulasAndDrawsNothing)
 
 TEST_F(ControlPanelTest, OnlyAnExactlyTypedNameFillsTheFormulas)
 {
-    struct Case { const char* typed; bool fills; const char* reason; };
+    struct Case {
+        const char* typed;
+        bool fills;
+        const char* reason;
+    };
     const Case cases[] = {
         {"VÁLCOVÁ", false, "differs in case only"},
         {"valcova", false, "without the diacritics"},
@@ -187,8 +201,10 @@ TEST_F(ControlPanelTest, OnlyAnExactlyTypedNameFillsTheFormulas)
         Panel.ComboBox1->lineEdit()->selectAll();
         Type(Panel.ComboBox1->lineEdit(), QString::fromUtf8(c.typed));
         ASSERT_EQ(Panel.ComboBox1->currentText(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(Panel.EditRovX->text(), c.fills ? QStringLiteral("3*sin(r)") : QStringLiteral("x"));
-        EXPECT_EQ(Panel.EditRovZ->text(), c.fills ? QStringLiteral("r+0.8*s-2") : QStringLiteral("z"));
+        EXPECT_EQ(Panel.EditRovX->text(),
+                  c.fills ? QStringLiteral("3*sin(r)") : QStringLiteral("x"));
+        EXPECT_EQ(Panel.EditRovZ->text(),
+                  c.fills ? QStringLiteral("r+0.8*s-2") : QStringLiteral("z"));
     }
     EXPECT_EQ(Panel.ComboBox1->count(), 7) << "typing adds no item";
 }
@@ -296,4 +312,4 @@ TEST_F(ControlPanelTest, StartPlaysTheAnimationToTheFullSurface)
     EXPECT_LT(DifferentPixels(Draw3D.Image, lastFrame), 100) << "equal up to rounding";
 }
 
-} // namespace
+}  // namespace

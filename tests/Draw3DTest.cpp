@@ -16,8 +16,7 @@
 
 namespace {
 
-void SetPixel(Picture& Image, int X, int Y, std::uint8_t Red, std::uint8_t Green,
-              std::uint8_t Blue)
+void SetPixel(Picture& Image, int X, int Y, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
     std::uint8_t* pixel = Image.Row(Y) + 3 * X;
     pixel[0] = Blue;
@@ -148,4 +147,4 @@ TEST_F(Draw3DTest, AFailedSaveIsReportedAndACancelWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-} // namespace
+}  // namespace

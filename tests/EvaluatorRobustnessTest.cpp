@@ -35,7 +35,8 @@ protected:
             EXPECT_TRUE(std::isfinite(value)) << "formula: " << formula;
             ++values_;
         } else {
-            EXPECT_TRUE(messages_.count(errorText)) << "formula: " << formula << " -> " << errorText;
+            EXPECT_TRUE(messages_.count(errorText))
+                << "formula: " << formula << " -> " << errorText;
             EXPECT_EQ(1e20, value) << "formula: " << formula;
             ++failures_;
         }
@@ -48,14 +49,15 @@ protected:
     int failures_ = 0;
     int faults_ = 0;
     const std::set<std::string> messages_ = {
-        LogarithmMessage, TangentMessage, SquareRootMessage, ArcSinMessage, ArcCosMessage,
-        FactorialMessage, DivisionMessage, MalformedMessage, ForbiddenCharMessage};
+        LogarithmMessage, TangentMessage,  SquareRootMessage, ArcSinMessage,       ArcCosMessage,
+        FactorialMessage, DivisionMessage, MalformedMessage,  ForbiddenCharMessage};
 };
 
 const std::vector<std::string> Tokens = {
-    "r", "s", "x", "n", "2", "0.5", "1.5", "3", ".", "10", "99999", "0", "pi", "p",
-    "sin", "cos", "tan", "exp", "ln", "sqr", "sqrt", "abs", "arcsin", "arccos", "arctan",
-    "fa", "f", "l", "a", "(", "(", ")", ")", "^", "*", "/", "+", "-", "-", " ", "e", "q", "h"};
+    "r",      "s",      "x",      "n",   "2",   "0.5", "1.5", "3",  ".",   "10",   "99999",
+    "0",      "pi",     "p",      "sin", "cos", "tan", "exp", "ln", "sqr", "sqrt", "abs",
+    "arcsin", "arccos", "arctan", "fa",  "f",   "l",   "a",   "(",  "(",   ")",    ")",
+    "^",      "*",      "/",      "+",   "-",   "-",   " ",   "e",  "q",   "h"};
 
 TEST_F(EvaluatorRobustnessTest, TokenSoup)
 {
@@ -91,10 +93,18 @@ TEST_F(EvaluatorRobustnessTest, RandomBytes)
 // repeated characters.
 TEST_F(EvaluatorRobustnessTest, MutatedFormulas)
 {
-    const std::vector<std::string> seeds = {
-        "s*sin(r)", "s*cos(r)", "0.75*r", "r*cos(s)", "2*pi*r/3", "sqrt(r^2+s^2)",
-        "arctan(r/s)", "-r+fa(3)*ln(abs(s))", "exp(-r)*abs(s)", "arccos(r/7)^2-(-s)",
-        "(r+s)*(r-s)/(1+sqr(s))", "tan(s)+arcsin(r/8)"};
+    const std::vector<std::string> seeds = {"s*sin(r)",
+                                            "s*cos(r)",
+                                            "0.75*r",
+                                            "r*cos(s)",
+                                            "2*pi*r/3",
+                                            "sqrt(r^2+s^2)",
+                                            "arctan(r/s)",
+                                            "-r+fa(3)*ln(abs(s))",
+                                            "exp(-r)*abs(s)",
+                                            "arccos(r/7)^2-(-s)",
+                                            "(r+s)*(r-s)/(1+sqr(s))",
+                                            "tan(s)+arcsin(r/8)"};
     const std::string alphabet = "rsxpP()^*/+-.0123456789 sincoexplnqtarf\xC8\xFF";
     std::uniform_int_distribution<std::size_t> pickSeed(0, seeds.size() - 1);
     std::uniform_int_distribution<std::size_t> pickChar(0, alphabet.size() - 1);
@@ -103,7 +113,8 @@ TEST_F(EvaluatorRobustnessTest, MutatedFormulas)
     for (int i = 0; i < 3000; ++i) {
         std::string formula = seeds[pickSeed(random_)];
         for (int n = edits(random_); n > 0; --n) {
-            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, formula.size())(random_);
+            const std::size_t at =
+                std::uniform_int_distribution<std::size_t>(0, formula.size())(random_);
             switch (kind(random_)) {
             case 0:
                 if (at < formula.size())
@@ -123,4 +134,4 @@ TEST_F(EvaluatorRobustnessTest, MutatedFormulas)
     EXPECT_GT(failures_, 100);
 }
 
-} // namespace
+}  // namespace

@@ -39,10 +39,18 @@ TEST(FloatChecksTest, DivideAndSqrt)
 
 TEST(FloatChecksTest, IntegerConversions)
 {
-    struct Case { Extended value; int rounded; int truncated; };
+    struct Case {
+        Extended value;
+        int rounded;
+        int truncated;
+    };
     const Case cases[] = {
-        {2.5L, 2, 2}, {3.5L, 4, 3}, {-0.5L, 0, 0}, {-1.5L, -2, -1},
-        {2147483647.4L, 2147483647, 2147483647}, {-2147483648.0L, -2147483647 - 1, -2147483647 - 1},
+        {2.5L, 2, 2},
+        {3.5L, 4, 3},
+        {-0.5L, 0, 0},
+        {-1.5L, -2, -1},
+        {2147483647.4L, 2147483647, 2147483647},
+        {-2147483648.0L, -2147483647 - 1, -2147483647 - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.value));
@@ -55,4 +63,4 @@ TEST(FloatChecksTest, IntegerConversions)
     EXPECT_EQ(FaultText([] { TruncToInt32(-1e20L); }), InvalidOperation);
 }
 
-} // namespace
+}  // namespace

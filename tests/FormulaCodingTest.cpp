@@ -120,4 +120,4 @@ TEST(FormulaCodingTest, SlotTableGrowsWithTheText)
     EXPECT_EQ(1e-20, values[600]);
 }
 
-} // namespace
+}  // namespace

@@ -48,7 +48,8 @@ TEST(FunctionValuesTest, ValuesAndDomainTests)
         {CodeExp, 1, 2.718281828459045, nullptr, "e"},
         {CodeExp, -1e5, 0, nullptr, "exp underflows silently"},
         {CodeLn, 1, 0, nullptr, "ln 1"},
-        {CodeLn, 1e-10, -23.025850929940457, nullptr, "the double nearest 1e-10 lies above the threshold"},
+        {CodeLn, 1e-10, -23.025850929940457, nullptr,
+         "the double nearest 1e-10 lies above the threshold"},
         {CodeLn, 1e-11, 0, LogarithmMessage, "positive but below the threshold"},
         {CodeLn, 0, 0, LogarithmMessage, "zero"},
         {CodeLn, -2, 0, LogarithmMessage, "negative"},
@@ -61,7 +62,8 @@ TEST(FunctionValuesTest, ValuesAndDomainTests)
         {CodeAbs, -2.5, 2.5, nullptr, "magnitude"},
         {CodeArcSin, 1, halfPi, nullptr, "fixed pi/2"},
         {CodeArcSin, -1, -halfPi, nullptr, "fixed -pi/2"},
-        {CodeArcSin, 0.5, 0.52359877559829893, nullptr, "arctan(x/sqrt(1-x x)): not the double nearest pi/6"},
+        {CodeArcSin, 0.5, 0.52359877559829893, nullptr,
+         "arctan(x/sqrt(1-x x)): not the double nearest pi/6"},
         {CodeArcSin, 1.5, 0, ArcSinMessage, "above 1"},
         {CodeArcSin, -1.0000000000000002, 0, ArcSinMessage, "just below -1"},
         {CodeArcCos, 1, 0, nullptr, "fixed 0"},
@@ -75,7 +77,8 @@ TEST(FunctionValuesTest, ValuesAndDomainTests)
         {CodeFactorial, 0, 0, FactorialMessage, "zero"},
         {CodeFactorial, 2.5, 0, FactorialMessage, "not whole"},
         {CodeFactorial, -3, 0, FactorialMessage, "negative"},
-        {CodeFactorial, -3e10, 0, FactorialMessage, "negative beyond 32 bits: the sign test comes first"},
+        {CodeFactorial, -3e10, 0, FactorialMessage,
+         "negative beyond 32 bits: the sign test comes first"},
     };
     for (const FunctionCase& c : cases) {
         SCOPED_TRACE(std::string(c.Reason) + ", code " + std::to_string(c.Code));
@@ -158,8 +161,8 @@ TEST(FunctionValuesTest, PowerFaults)
 
 TEST(FunctionValuesTest, FactorialIsAFloatingProductWithoutWrapAround)
 {
-    EXPECT_EQ(479001600, Factorial(12));         // the largest that fits 32 bits
-    EXPECT_EQ(6227020800.0, Factorial(13));      // would wrap in 32 bits
+    EXPECT_EQ(479001600, Factorial(12));     // the largest that fits 32 bits
+    EXPECT_EQ(6227020800.0, Factorial(13));  // would wrap in 32 bits
     EXPECT_EQ(2432902008176640000.0, Factorial(20));
     const double largest = Factorial(170);
     EXPECT_LT(largest, std::numeric_limits<double>::max());
@@ -168,4 +171,4 @@ TEST(FunctionValuesTest, FactorialIsAFloatingProductWithoutWrapAround)
     ExpectFault(FloatFault::Kind::Overflow, [] { Factorial(2147483647); });  // stops at 171
 }
 
-} // namespace
+}  // namespace

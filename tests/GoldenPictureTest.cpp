@@ -53,12 +53,18 @@ struct GoldenCase {
     const char* Sha256;
 };
 
-void PrintTo(const GoldenCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const GoldenCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 const std::vector<GoldenCase>& SurfaceCases()
 {
     static const std::vector<GoldenCase> cases{
-        {"Defaults", {}, "", 1722,
+        {"Defaults",
+         {},
+         "",
+         1722,
          "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53"},
         // The first preset has the default formulas: the same picture.
         {"Preset1", WithPreset(0), "", 1722,
@@ -75,18 +81,20 @@ const std::vector<GoldenCase>& SurfaceCases()
          "df1dd32aba038a20f62d73ff5bc134d2008123877fba0c6942749c0a65302f6d"},
         {"Preset7", WithPreset(6), "", 1722,
          "bd85bb667cdca0fb3b3450b3ec2c81d98aa10b2c3af5461a7d75cea96d965fd0"},
-        {"MirroredWindow", Changed([](TPanelTexts& p) { p.EditX1 = "10"; p.EditX2 = "-10"; }),
-         "", 1722,
-         "fab495e376261bcb5b76c6a7eef208d69f9ae62a1f99af3127b2803c0c9e04c2"},
-        {"ReversedRLimits", Changed([](TPanelTexts& p) { p.EditR1 = "7"; p.EditR2 = "-7"; }),
-         "", 42,
-         "8625909eb9f30350189caf880c81bffe982a2d558eb12b1cce3e25f6abe1a6dc"},
-        {"DomainErrorsAtSomePoints", Changed([](TPanelTexts& p) { p.EditRovZ = "ln(r)"; }),
-         "", 1722,
-         "dd4f93fd5e1b14312d94106a51ee1e7315bbd27eb3c441ff1969111fcf06fc49"},
-        {"OverflowPartway", Changed([](TPanelTexts& p) { p.EditRovZ = "exp(r*200)"; }),
-         Overflow, 1092,
-         "c46b624db4ffe205bea6e4f7e54117376077fe69d1d0615b2fa28eda6bb22546"},
+        {"MirroredWindow", Changed([](TPanelTexts& p) {
+             p.EditX1 = "10";
+             p.EditX2 = "-10";
+         }),
+         "", 1722, "fab495e376261bcb5b76c6a7eef208d69f9ae62a1f99af3127b2803c0c9e04c2"},
+        {"ReversedRLimits", Changed([](TPanelTexts& p) {
+             p.EditR1 = "7";
+             p.EditR2 = "-7";
+         }),
+         "", 42, "8625909eb9f30350189caf880c81bffe982a2d558eb12b1cce3e25f6abe1a6dc"},
+        {"DomainErrorsAtSomePoints", Changed([](TPanelTexts& p) { p.EditRovZ = "ln(r)"; }), "",
+         1722, "dd4f93fd5e1b14312d94106a51ee1e7315bbd27eb3c441ff1969111fcf06fc49"},
+        {"OverflowPartway", Changed([](TPanelTexts& p) { p.EditRovZ = "exp(r*200)"; }), Overflow,
+         1092, "c46b624db4ffe205bea6e4f7e54117376077fe69d1d0615b2fa28eda6bb22546"},
     };
     return cases;
 }
@@ -135,4 +143,4 @@ TEST(GoldenAnimationTest, FirstSecondAndLastFramesAreUnchanged)
     EXPECT_EQ(host.Frames[80], "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53");
 }
 
-} // namespace
+}  // namespace

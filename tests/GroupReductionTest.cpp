@@ -117,4 +117,4 @@ TEST(GroupReductionTest, OperandParenthesisIsEatenWhenMoreTextFollows)
     EXPECT_DOUBLE_EQ(3e-20, state.Slot(1));
 }
 
-} // namespace
+}  // namespace

@@ -19,9 +19,10 @@ Picture SmallPicture()
     Picture image(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
-            image.SetPixel(x, y, {static_cast<std::uint8_t>(200 + 10 * x + y),
-                                  static_cast<std::uint8_t>(100 + 10 * x + y),
-                                  static_cast<std::uint8_t>(10 * x + y)});
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(200 + 10 * x + y),
+                            static_cast<std::uint8_t>(100 + 10 * x + y),
+                            static_cast<std::uint8_t>(10 * x + y)});
         }
     return image;
 }
@@ -100,4 +101,4 @@ TEST(ImageEncodersTest, PpmIsBinaryP6)
     EXPECT_EQ(Bytes(ppm.begin() + header.size(), ppm.end()), RgbRows(image));
 }
 
-} // namespace
+}  // namespace

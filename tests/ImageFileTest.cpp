@@ -25,10 +25,10 @@ TEST(ImageFileTest, FormatFollowsTheExtension)
         std::optional<ImageFormat> format;
     };
     const Case cases[] = {
-        {"out.png", ImageFormat::Png},    {"dir/OUT.PNG", ImageFormat::Png},
-        {"a.b.bmp", ImageFormat::Bmp},    {"x.Ppm", ImageFormat::Ppm},
-        {"out.jpg", std::nullopt},        {"out", std::nullopt},
-        {"dir.png/out", std::nullopt},    {"out.png.tmp", std::nullopt},
+        {"out.png", ImageFormat::Png}, {"dir/OUT.PNG", ImageFormat::Png},
+        {"a.b.bmp", ImageFormat::Bmp}, {"x.Ppm", ImageFormat::Ppm},
+        {"out.jpg", std::nullopt},     {"out", std::nullopt},
+        {"dir.png/out", std::nullopt}, {"out.png.tmp", std::nullopt},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.path);
@@ -40,8 +40,7 @@ class ImageFileWriteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::path(::testing::TempDir()) /
-              ("ImageFileTest-" + std::to_string(::getpid()));
+        dir = fs::path(::testing::TempDir()) / ("ImageFileTest-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -160,10 +159,9 @@ TEST_F(ImageFileWriteTest, AnEncodingFailureNamesThePathAndLeavesNothing)
         WriteImageFile(Picture(), path.string(), ImageFormat::Png);
         FAIL() << "an empty picture has no PNG";
     } catch (const FileWriteError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("cannot write '" + path.string() + "': ", 0),
-                  0u);
+        EXPECT_EQ(std::string(error.what()).rfind("cannot write '" + path.string() + "': ", 0), 0u);
     }
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-} // namespace
+}  // namespace

@@ -51,4 +51,4 @@ TEST(ImageSetupTest, NewSizeGivesAFreshPicture)
     EXPECT_EQ(view.Image, Picture(6, 2));
 }
 
-} // namespace
+}  // namespace

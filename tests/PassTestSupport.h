@@ -77,4 +77,4 @@ inline int CountDifferentPixels(const Picture& A, const Picture& B)
     return count;
 }
 
-} // namespace pass_test
+}  // namespace pass_test

@@ -13,7 +13,13 @@ const QString Bmp = QStringLiteral("BMP image (*.bmp)");
 
 TEST(PictureFileTest, FormatFollowsTheExtensionThenTheFilter)
 {
-    struct Case { const char* name; QString filter; ImageFormat format; const char* file; const char* reason; };
+    struct Case {
+        const char* name;
+        QString filter;
+        ImageFormat format;
+        const char* file;
+        const char* reason;
+    };
     const Case cases[] = {
         {"a.png", Bmp, ImageFormat::Png, "a.png", "the extension wins over the filter"},
         {"a.BMP", Png, ImageFormat::Bmp, "a.BMP", "extensions in any case"},
@@ -26,7 +32,8 @@ TEST(PictureFileTest, FormatFollowsTheExtensionThenTheFilter)
         SCOPED_TRACE(c.reason);
         const ImageFormat format = PictureFileFormat(QString::fromLatin1(c.name), c.filter);
         EXPECT_EQ(format, c.format);
-        EXPECT_EQ(PictureFileName(QString::fromLatin1(c.name), format), QString::fromLatin1(c.file));
+        EXPECT_EQ(PictureFileName(QString::fromLatin1(c.name), format),
+                  QString::fromLatin1(c.file));
     }
     EXPECT_TRUE(PictureFileFilters().contains(Png));
     EXPECT_TRUE(PictureFileFilters().contains(Bmp));
@@ -39,9 +46,9 @@ TEST(PictureFileTest, BothFormatsKeepEveryPixel)
     Picture image(5, 3);  // 15 bytes a row, padded to 16
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) {
-            image.SetPixel(x, y, {static_cast<std::uint8_t>(200 + x),
-                                  static_cast<std::uint8_t>(50 * y),
-                                  static_cast<std::uint8_t>(10 * x)});
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(200 + x), static_cast<std::uint8_t>(50 * y),
+                            static_cast<std::uint8_t>(10 * x)});
         }
     for (const char* suffix : {"png", "bmp"}) {
         SCOPED_TRACE(suffix);
@@ -62,10 +69,10 @@ TEST(PictureFileTest, AnUnwritablePlaceOrAnEmptyPictureFails)
     EXPECT_THROW(WritePictureFile(Picture(2, 2), folder.filePath(QStringLiteral("no/p.png")),
                                   ImageFormat::Png),
                  FileWriteError);
-    EXPECT_THROW(WritePictureFile(Picture(), folder.filePath(QStringLiteral("p.png")),
-                                  ImageFormat::Png),
-                 FileWriteError);
+    EXPECT_THROW(
+        WritePictureFile(Picture(), folder.filePath(QStringLiteral("p.png")), ImageFormat::Png),
+        FileWriteError);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -8,14 +8,16 @@ namespace {
 
 TEST(PictureTest, RowsArePaddedToFourBytes)
 {
-    struct Case { int width; std::size_t stride; };
+    struct Case {
+        int width;
+        std::size_t stride;
+    };
     const Case cases[] = {
-        {1, 4},     // 3 bytes padded by 1
-        {2, 8},     // 6 bytes padded by 2
-        {3, 12},    // 9 bytes padded by 3
-        {4, 12},    // exactly 12, no padding
-        {5, 16},
-        {500, 1500},  // the program's picture needs none
+        {1, 4},                // 3 bytes padded by 1
+        {2, 8},                // 6 bytes padded by 2
+        {3, 12},               // 9 bytes padded by 3
+        {4, 12},               // exactly 12, no padding
+        {5, 16}, {500, 1500},  // the program's picture needs none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -40,4 +42,4 @@ TEST(PictureTest, StartsBlackAndEmptyForNegativeSizes)
     EXPECT_EQ(negative.ByteCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,12 @@ using renderer_test::DivisionByZero;
 using renderer_test::FaultText;
 using renderer_test::InvalidOperation;
 
-struct Window { double x1, x2, y1, y2; };
-struct Mapping { double scaleX, scaleY, offsetX, offsetY; };
+struct Window {
+    double x1, x2, y1, y2;
+};
+struct Mapping {
+    double scaleX, scaleY, offsetX, offsetY;
+};
 
 class PixelMappingTest : public ::testing::Test {
 protected:
@@ -32,7 +36,11 @@ protected:
 
 TEST_F(PixelMappingTest, WindowsGiveScalesAndOffsets)
 {
-    struct Case { const char* reason; Window window; Mapping mapping; };
+    struct Case {
+        const char* reason;
+        Window window;
+        Mapping mapping;
+    };
     const Case cases[] = {
         {"centred window", {-10, 10, -12, 8}, {25, 30, 250, 240}},
         {"plane units are pixels", {0, 500, 0, 600}, {1, 1, 0, 600}},
@@ -65,15 +73,18 @@ TEST_F(PixelMappingTest, WindowEdgesFallOnFirstAndOnePastLastPixel)
 TEST_F(PixelMappingTest, HalfwayValuesRoundToEven)
 {
     view.SetWindow(0, 500, 0, 600);
-    struct Case { double value; int column; int row; };
+    struct Case {
+        double value;
+        int column;
+        int row;
+    };
     const Case cases[] = {
         {2.5, 2, 598},    // 600 - 2.5 = 597.5 goes to 598
         {3.5, 4, 596},    // 596.5 goes to 596
         {-0.5, 0, 600},   // 600.5 goes to 600
         {-1.5, -2, 602},  // 601.5 goes to 602; no clamping
         {0.5, 0, 600},    // 599.5 goes to 600
-        {1.5, 2, 598},
-        {2.4999, 2, 598},
+        {1.5, 2, 598},   {2.4999, 2, 598},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -122,4 +133,4 @@ TEST_F(PixelMappingTest, PixelOutsideInt32OrNaNIsInvalidOperation)
     EXPECT_EQ(FaultText([&] { view.ScreenY(nan); }), InvalidOperation);
 }
 
-} // namespace
+}  // namespace

@@ -36,7 +36,10 @@ protected:
 
 TEST_F(ProjectionTest, CentralProjectionOfTheDefaultView)
 {
-    struct Case { TPoint3D p; double u, v; };
+    struct Case {
+        TPoint3D p;
+        double u, v;
+    };
     const Case cases[] = {
         {{10, 0, 0}, -6.220618, -4.553470},  // x axis to the lower left
         {{0, 10, 0}, 9.766710, -2.383065},   // y axis to the right, slightly down
@@ -116,4 +119,4 @@ TEST_F(ProjectionTest, SphereProjectionKeepsRadiusAboutTheEye)
     EXPECT_LT(Distance(q, view.Normal), 1e-14);
 }
 
-} // namespace
+}  // namespace

@@ -131,4 +131,4 @@ TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
     EXPECT_DOUBLE_EQ(Quads[21].Depth, 1e40);
 }
 
-} // namespace
+}  // namespace

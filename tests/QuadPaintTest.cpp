@@ -28,10 +28,7 @@ protected:
         Quads[0] = NormalAlongPlusX ? TQuad{{a, b, c, d}, 0} : TQuad{{a, d, c, b}, 0};
     }
 
-    Rgb FaceColour() const
-    {
-        return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue};
-    }
+    Rgb FaceColour() const { return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}; }
 
     // The colour at the pixel a model point projects to.
     Rgb PixelOf(TPoint3D Point) const
@@ -40,8 +37,7 @@ protected:
         TPlanePoint uv;
         world.Draw3D.CentralProject(Point, projected);
         world.Draw3D.PlaneCoords(projected, uv);
-        return PixelRgb(world.Draw3D.Image, world.Draw3D.ScreenX(uv.U),
-                        world.Draw3D.ScreenY(uv.V));
+        return PixelRgb(world.Draw3D.Image, world.Draw3D.ScreenX(uv.U), world.Draw3D.ScreenY(uv.V));
     }
 
     PassWorld world;
@@ -99,4 +95,4 @@ TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
     EXPECT_NE(PixelOf({0, -0.5, 0}), background) << "the C2 C3 C0 half";
 }
 
-} // namespace
+}  // namespace

@@ -89,4 +89,4 @@ TEST(QuadSortTest, SortsOnlyTheGivenRange)
     EXPECT_EQ(OriginalOrder(6), (std::vector<int>{0, 4, 3, 2, 1, 5}));
 }
 
-} // namespace
+}  // namespace

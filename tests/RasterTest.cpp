@@ -60,12 +60,16 @@ TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
         {"case 4: diagonal up", {0, 2}, {2, 0}, {{0, 2}, {1, 1}, {2, 0}}},
         {"case 6: exact tie stays on its row", {0, 0}, {2, 1}, {{0, 0}, {1, 0}, {2, 1}}},
         {"case 6: shallow down", {0, 0}, {3, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
-        {"case 6: long shallow", {0, 0}, {7, 2},
+        {"case 6: long shallow",
+         {0, 0},
+         {7, 2},
          {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}}},
         {"case 8: shallow up", {0, 1}, {3, 0}, {{0, 1}, {1, 1}, {2, 0}, {3, 0}}},
         {"case 5: steep down", {0, 0}, {1, 2}, {{0, 0}, {0, 1}, {1, 2}}},
         {"case 7: steep up", {0, 2}, {1, 0}, {{0, 2}, {0, 1}, {1, 0}}},
-        {"case 7: long steep", {1, 7}, {3, 0},
+        {"case 7: long steep",
+         {1, 7},
+         {3, 0},
          {{1, 7}, {1, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {3, 1}, {3, 0}}},
         {"last column and row are inside", {9, 7}, {9, 6}, {{9, 6}, {9, 7}}},
     };
@@ -90,13 +94,12 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
 {
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
-    const struct { const char* reason; TPixelPoint outside; } cases[] = {
-        {"column W", {Width, 3}},
-        {"row H", {3, Height}},
-        {"column -1", {-1, 3}},
-        {"row -1", {3, -1}},
-        {"extreme low", {Min, Min}},
-        {"extreme high", {Max, Max}},
+    const struct {
+        const char* reason;
+        TPixelPoint outside;
+    } cases[] = {
+        {"column W", {Width, 3}}, {"row H", {3, Height}},      {"column -1", {-1, 3}},
+        {"row -1", {3, -1}},      {"extreme low", {Min, Min}}, {"extreme high", {Max, Max}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -137,7 +140,11 @@ TEST_F(RasterTest, DegenerateTrianglesPaintPointOrLine)
 
 TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
 {
-    const struct { const char* reason; TPixelPoint corner; bool painted; } cases[] = {
+    const struct {
+        const char* reason;
+        TPixelPoint corner;
+        bool painted;
+    } cases[] = {
         {"last column", {Width - 1, 3}, true},
         {"last row", {3, Height - 1}, true},
         {"column W", {Width, 3}, false},
@@ -199,4 +206,4 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
         EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{200, 0, 0}));
 }
 
-} // namespace
+}  // namespace

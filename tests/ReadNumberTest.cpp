@@ -82,7 +82,7 @@ TEST(ReadNumberTest, ValuesBeyondDoubleRangeAreOverflow)
         "1e400",
         "1e99999999999999999999",  // exponent saturates, no integer wrap-around
         manyNines,
-        manyNines + "x",  // a whole number beyond the range, too
+        manyNines + "x",                // a whole number beyond the range, too
         "0." + std::string(5000, '1'),  // the digits overflow the extended accumulator
     };
     for (const std::string& text : texts) {
@@ -96,4 +96,4 @@ TEST(ReadNumberTest, ValuesBeyondDoubleRangeAreOverflow)
     }
 }
 
-} // namespace
+}  // namespace

@@ -164,4 +164,4 @@ TEST(ReadParametersTest, OverflowAtALimitKeepsWhatWasStoredBeforeIt)
     EXPECT_EQ(draw3D.CenterDist, 777);
 }
 
-} // namespace
+}  // namespace

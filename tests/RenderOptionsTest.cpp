@@ -46,15 +46,22 @@ struct FieldCase {
 TEST(RenderOptionsTest, EachOptionFillsItsField)
 {
     const FieldCase cases[] = {
-        {"--x", &TPanelTexts::EditRovX}, {"--y", &TPanelTexts::EditRovY},
-        {"--z", &TPanelTexts::EditRovZ}, {"--alpha", &TPanelTexts::SpinEditAlfa},
-        {"--beta", &TPanelTexts::SpinEditBeta}, {"--distance", &TPanelTexts::EditD},
+        {"--x", &TPanelTexts::EditRovX},
+        {"--y", &TPanelTexts::EditRovY},
+        {"--z", &TPanelTexts::EditRovZ},
+        {"--alpha", &TPanelTexts::SpinEditAlfa},
+        {"--beta", &TPanelTexts::SpinEditBeta},
+        {"--distance", &TPanelTexts::EditD},
         {"--light-alpha", &TPanelTexts::EditAlfaLight},
         {"--light-beta", &TPanelTexts::EditBetaLight},
-        {"--x1", &TPanelTexts::EditX1}, {"--x2", &TPanelTexts::EditX2},
-        {"--y1", &TPanelTexts::EditY1}, {"--y2", &TPanelTexts::EditY2},
-        {"--r1", &TPanelTexts::EditR1}, {"--r2", &TPanelTexts::EditR2},
-        {"--s1", &TPanelTexts::EditS1}, {"--s2", &TPanelTexts::EditS2},
+        {"--x1", &TPanelTexts::EditX1},
+        {"--x2", &TPanelTexts::EditX2},
+        {"--y1", &TPanelTexts::EditY1},
+        {"--y2", &TPanelTexts::EditY2},
+        {"--r1", &TPanelTexts::EditR1},
+        {"--r2", &TPanelTexts::EditR2},
+        {"--s1", &TPanelTexts::EditS1},
+        {"--s2", &TPanelTexts::EditS2},
     };
     for (const FieldCase& row : cases) {
         SCOPED_TRACE(row.option);
@@ -62,7 +69,8 @@ TEST(RenderOptionsTest, EachOptionFillsItsField)
             const TRenderOptions separate = Render({row.option, text, "-o", "a.png"});
             EXPECT_EQ(separate.Panel.*(row.field), text);
             EXPECT_FALSE(separate.Help) << "a value is never taken for an option";
-            const TRenderOptions joined = Render({std::string(row.option) + "=" + text, "-o", "a.png"});
+            const TRenderOptions joined =
+                Render({std::string(row.option) + "=" + text, "-o", "a.png"});
             EXPECT_EQ(joined.Panel.*(row.field), text);
         }
     }
@@ -112,15 +120,26 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
     const auto animate = RenderCommand::Animate;
     const UsageCase cases[] = {
         {"no output", render, {"--r1", "1"}, "missing -o FILE"},
-        {"an unknown option", render, {"--colour", "red", "-o", "a.png"}, "unknown option '--colour'"},
+        {"an unknown option",
+         render,
+         {"--colour", "red", "-o", "a.png"},
+         "unknown option '--colour'"},
         {"an unknown option last", render, {"-o", "a.png", "--bogus"}, "unknown option '--bogus'"},
         {"a value missing", render, {"-o", "a.png", "--r1"}, "option '--r1' needs a value"},
         {"a stray argument", render, {"a.png"}, "unexpected argument 'a.png'"},
-        {"an unknown image type", render, {"-o", "a.jpg"}, "cannot tell the image format of 'a.jpg'"},
+        {"an unknown image type",
+         render,
+         {"-o", "a.jpg"},
+         "cannot tell the image format of 'a.jpg'"},
         {"no extension", render, {"-o", "picture"}, "must end in .png, .bmp or .ppm"},
-        {"frames belong to animate", render, {"--frames", "d", "-o", "a.png"}, "unknown option '--frames'"},
+        {"frames belong to animate",
+         render,
+         {"--frames", "d", "-o", "a.png"},
+         "unknown option '--frames'"},
         {"animate without output", animate, {}, "give either -o FILE or --frames DIR"},
-        {"animate with both outputs", animate, {"-o", "a.png", "--frames", "d"},
+        {"animate with both outputs",
+         animate,
+         {"-o", "a.png", "--frames", "d"},
          "give either -o FILE or --frames DIR"},
     };
     for (const UsageCase& row : cases) {
@@ -141,13 +160,13 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
     EXPECT_TRUE(Render({"--r1", "1", "--help"}).Help);
     EXPECT_TRUE(Render({"-h"}).Help) << "help needs no output";
     const std::string help = RenderHelp(RenderCommand::Animate);
-    for (const char* line : {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT",
-                             "[40]", "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT",
-                             "[6.28]", "--preset NAME", "\"pravoúhlá uzavřená\"", "-o FILE",
-                             "--frames DIR"}) {
+    for (const char* line :
+         {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT", "[40]",
+          "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
+          "\"pravoúhlá uzavřená\"", "-o FILE", "--frames DIR"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -39,4 +39,4 @@ using ::FaultText;
 using ::InvalidOperation;
 using ::Overflow;
 
-} // namespace renderer_test
+}  // namespace renderer_test

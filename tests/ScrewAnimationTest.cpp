@@ -148,4 +148,4 @@ TEST_F(ScrewAnimationTest, PressingStartAgainStartsFromAClearedPicture)
     EXPECT_EQ(again.Calls, alone.Calls);
 }
 
-} // namespace
+}  // namespace

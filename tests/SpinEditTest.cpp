@@ -37,7 +37,11 @@ protected:
 
 TEST_F(SpinEditTest, ValueIsTheIntegerInTheTextOrTheMinimum)
 {
-    struct Case { const char* text; int value; const char* reason; };
+    struct Case {
+        const char* text;
+        int value;
+        const char* reason;
+    };
     const Case cases[] = {
         {"35", 35, "plain digits"},
         {"+7", 7, "a plus sign"},
@@ -59,7 +63,13 @@ TEST_F(SpinEditTest, ValueIsTheIntegerInTheTextOrTheMinimum)
 
 TEST_F(SpinEditTest, ButtonsAndArrowKeysStepWithinTheRange)
 {
-    struct Case { const char* start; bool up; const char* after; int changes; const char* reason; };
+    struct Case {
+        const char* start;
+        bool up;
+        const char* after;
+        int changes;
+        const char* reason;
+    };
     const Case cases[] = {
         {"30", true, "35", 1, "one increment up"},
         {"30", false, "25", 1, "one increment down"},
@@ -78,8 +88,7 @@ TEST_F(SpinEditTest, ButtonsAndArrowKeysStepWithinTheRange)
             if (key)
                 QTest::keyClick(SpinEdit->Editor, c.up ? Qt::Key_Up : Qt::Key_Down);
             else
-                QTest::mouseClick(c.up ? SpinEdit->UpButton : SpinEdit->DownButton,
-                                  Qt::LeftButton);
+                QTest::mouseClick(c.up ? SpinEdit->UpButton : SpinEdit->DownButton, Qt::LeftButton);
             EXPECT_EQ(SpinEdit->Text(), QString::fromLatin1(c.after));
             EXPECT_EQ(changes.count(), c.changes);
         }
@@ -108,7 +117,12 @@ TEST_F(SpinEditTest, EveryTypedCharacterRaisesAChange)
 
 TEST_F(SpinEditTest, LeavingPullsATypedValueBackIntoTheRange)
 {
-    struct Case { const char* typed; const char* afterLeaving; int changes; const char* reason; };
+    struct Case {
+        const char* typed;
+        const char* afterLeaving;
+        int changes;
+        const char* reason;
+    };
     const Case cases[] = {
         {"120", "90", 1, "above the maximum"},
         {"-5", "0", 1, "below the minimum"},
@@ -147,4 +161,4 @@ TEST_F(SpinEditTest, ClickingAButtonTakesTheFocusFromAnotherField)
     EXPECT_EQ(SpinEdit->Text(), QStringLiteral("35"));
 }
 
-} // namespace
+}  // namespace

@@ -35,8 +35,8 @@ TEST(SpinEditValueTest, TextsThatAreNotIntegersGiveTheMinimum)
 {
     // The minimum is 0, which is then replaced by 0.05.
     const char* const texts[] = {
-        "",            // empty field
-        "-",           // a lone sign
+        "",   // empty field
+        "-",  // a lone sign
         "+",
         "4.5",         // the decimal separator is typeable but not an integer
         "30 ",         // a trailing blank
@@ -54,4 +54,4 @@ TEST(SpinEditValueTest, TextsThatAreNotIntegersGiveTheMinimum)
     }
 }
 
-} // namespace
+}  // namespace

@@ -30,7 +30,11 @@ QString TextOf(const QWidget* Control)
 
 TEST_F(StartUpTest, EveryControlHasItsPlaceAndInitialContent)
 {
-    struct Row { const char* name; const char* text; QRect place; };
+    struct Row {
+        const char* name;
+        const char* text;
+        QRect place;
+    };
     const Row rows[] = {
         {"Start_Button", "Start", {252, 7, 39, 20}},
         {"Exit_Button", "Exit", {297, 7, 40, 20}},
@@ -151,4 +155,4 @@ TEST_F(StartUpTest, ExitHidesTheViewWindowAndEndsTheProgram)
     EXPECT_FALSE(Draw3D.isVisible());
 }
 
-} // namespace
+}  // namespace

@@ -183,4 +183,4 @@ TEST_F(SurfacePassTest, AnOverflowingLimitEndsThePassBeforeTheWindowShows)
     EXPECT_TRUE(host.Calls.empty());
 }
 
-} // namespace
+}  // namespace

@@ -51,18 +51,9 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
     const std::map<char, Bytes> colours = {
         {'.', Background}, {'r', {40, 40, 200}}, {'b', {200, 40, 40}}};
     const std::vector<std::string> expected = {
-        "................",
-        "................",
-        "................",
-        "................",
-        "................",
-        "................",
-        "........bb......",
-        ".......rrbbbbb..",
-        ".....rrrrbbbbbbb",
-        "....rrrrrrbbbbb.",
-        "......rrrrbbbb..",
-        "..........rb....",
+        "................", "................", "................", "................",
+        "................", "................", "........bb......", ".......rrbbbbb..",
+        ".....rrrrbbbbbbb", "....rrrrrrbbbbb.", "......rrrrbbbb..", "..........rb....",
     };
     Picture picture(16, 12);
     for (int y = 0; y < 12; ++y)
@@ -102,16 +93,21 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
     const double D = 40;
     const double a = 30 * std::numbers::pi / 180, b = 25 * std::numbers::pi / 180;
     const double eu = -std::sin(a) * p.X + std::cos(a) * p.Y;
-    const double ev = -std::sin(b) * std::cos(a) * p.X - std::sin(b) * std::sin(a) * p.Y
-                      + std::cos(b) * p.Z;
-    const double depth = std::cos(a) * std::cos(b) * p.X + std::sin(a) * std::cos(b) * p.Y
-                         + std::sin(b) * p.Z;
+    const double ev =
+        -std::sin(b) * std::cos(a) * p.X - std::sin(b) * std::sin(a) * p.Y + std::cos(b) * p.Z;
+    const double depth =
+        std::cos(a) * std::cos(b) * p.X + std::sin(a) * std::cos(b) * p.Y + std::sin(b) * p.Z;
     const double sightLength = std::sqrt(D * D - 2 * D * depth + p.X * p.X + p.Y * p.Y + p.Z * p.Z);
-    const struct { int projection; double scale; } cases[] = {
-        {0, 1}, {1, 1},                      // parallel: (e_u . p, e_v . p)
-        {4, 1}, {255, 1},                    // unknown kinds draw as parallel
-        {2, D / (D - depth)},                // central
-        {3, (D - 1) / sightLength},          // spherical
+    const struct {
+        int projection;
+        double scale;
+    } cases[] = {
+        {0, 1},
+        {1, 1},  // parallel: (e_u . p, e_v . p)
+        {4, 1},
+        {255, 1},                    // unknown kinds draw as parallel
+        {2, D / (D - depth)},        // central
+        {3, (D - 1) / sightLength},  // spherical
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.projection);
@@ -167,4 +163,4 @@ TEST(TrianglePipelineTest, CornersOnOneSightLineCollapseToOnePixel)
     EXPECT_EQ(painted, PointPixel(DefaultView(500, 500, -10, 10, -10, 10), target));
 }
 
-} // namespace
+}  // namespace

@@ -58,7 +58,11 @@ TEST(VectorOpsTest, DotSumsInExtendedAndRoundsOnce)
 
 TEST(VectorOpsTest, CosAngle)
 {
-    struct Case { const char* reason; TPoint3D a, b; double cosine; };
+    struct Case {
+        const char* reason;
+        TPoint3D a, b;
+        double cosine;
+    };
     const Case cases[] = {
         {"with itself", {1, 2, 2}, {1, 2, 2}, 1},
         {"opposite", {0, 3, 4}, {0, -6, -8}, -1},
@@ -85,4 +89,4 @@ TEST(VectorOpsTest, CosAngleTestsTheFirstVectorFirst)
     EXPECT_EQ(TDraw3DCore::CosAngle(tiny, huge), 0);
 }
 
-} // namespace
+}  // namespace
