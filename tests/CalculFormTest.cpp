@@ -3,6 +3,9 @@
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
 
+#include "FaultText.h"
+#include "SameDouble.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -20,12 +23,6 @@ struct FormulaCase {
     const char* Message;  // expected ErrorText, or null for success
     const char* Reason;
 };
-
-void ExpectSameDouble(double expected, double actual)
-{
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(actual))
-        << "expected " << expected << ", got " << actual;
-}
 
 class CalculFormTest : public ::testing::Test {
 protected:
@@ -220,32 +217,27 @@ TEST_F(CalculFormTest, SuccessAfterFailureEmptiesErrorText)
 
 struct FaultCase {
     std::string Formula;
-    FloatFault::Kind Kind;
+    std::string Fault;
     const char* Reason;
 };
 
 TEST_F(CalculFormTest, FaultsLeaveValueUnset)
 {
     const FaultCase cases[] = {
-        {"exp(1000)", FloatFault::Kind::Overflow, "result beyond the double range"},
-        {std::string(400, '9'), FloatFault::Kind::Overflow, "number beyond the double range"},
-        {"10^400", FloatFault::Kind::Overflow, "power beyond the double range"},
-        {"fa(171)", FloatFault::Kind::Overflow, "factorial beyond the double range"},
-        {"0^(-1)", FloatFault::Kind::DivisionByZero, "zero base, negative whole exponent"},
-        {"2^3000000000", FloatFault::Kind::InvalidOperation, "exponent beyond 32 bits"},
-        {"fa(3000000000)", FloatFault::Kind::InvalidOperation, "factorial argument beyond 32 bits"},
+        {"exp(1000)", Overflow, "result beyond the double range"},
+        {std::string(400, '9'), Overflow, "number beyond the double range"},
+        {"10^400", Overflow, "power beyond the double range"},
+        {"fa(171)", Overflow, "factorial beyond the double range"},
+        {"0^(-1)", DivisionByZero, "zero base, negative whole exponent"},
+        {"2^3000000000", InvalidOperation, "exponent beyond 32 bits"},
+        {"fa(3000000000)", InvalidOperation, "factorial argument beyond 32 bits"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.Formula.substr(0, 20) + ": " + c.Reason);
         TCalculForm form;
         double value = 123;
         std::string errorText;
-        try {
-            form.Evaluate(c.Formula, value, errorText);
-            ADD_FAILURE() << "no fault";
-        } catch (const FloatFault& fault) {
-            EXPECT_EQ(c.Kind, fault.kind());
-        }
+        EXPECT_EQ(FaultText([&] { form.Evaluate(c.Formula, value, errorText); }), c.Fault);
         EXPECT_EQ(123, value);
     }
 }

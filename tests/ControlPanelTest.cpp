@@ -1,3 +1,4 @@
+#include "PictureTestSupport.h"
 #include "RunningProgram.h"
 #include "SpinEdit.h"
 
@@ -15,26 +16,10 @@ using ControlPanelTest = RunningProgram;
 
 const QString DivisionByZero = QStringLiteral("Floating point division by zero");
 
-// Number of pixels, in bytes of three, where two pictures differ.
-int DifferentPixels(const Picture& A, const Picture& B)
-{
-    int count = 0;
-    for (int y = 0; y < A.Height(); ++y)
-        for (int x = 0; x < A.Width(); ++x)
-            count += !std::equal(A.Row(y) + 3 * x, A.Row(y) + 3 * x + 3, B.Row(y) + 3 * x);
-    return count;
-}
-
-// Pixels of the background colour (255, 255, 230), bytes blue first.
+// Pixels of the background colour.
 int BackgroundPixels(const Picture& Image)
 {
-    int count = 0;
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x) {
-            const std::uint8_t* pixel = Image.Row(y) + 3 * x;
-            count += pixel[0] == 230 && pixel[1] == 255 && pixel[2] == 255;
-        }
-    return count;
+    return CountPixels(Image, {255, 255, 230});
 }
 
 TEST_F(ControlPanelTest, TextsCarryEachFieldToItsOwnPlace)
@@ -254,7 +239,7 @@ TEST_F(ControlPanelTest, ATypedAngleOutsideTheRangeReachesThePass)
     EXPECT_EQ(Panel.SpinEditAlfa->Text(), QStringLiteral("90"));
     EXPECT_EQ(Paints.Count, 4) << "pulling the value back is a change too";
     EXPECT_GT(Draw3D.Eye.X, 0);
-    EXPECT_GT(DifferentPixels(Draw3D.Image, at120), 1000);
+    EXPECT_GT(CountDifferentPixels(Draw3D.Image, at120), 1000);
 }
 
 TEST_F(ControlPanelTest, DivisionByZeroInAPassIsShownAndTheProgramGoesOn)
@@ -309,7 +294,7 @@ TEST_F(ControlPanelTest, StartPlaysTheAnimationToTheFullSurface)
     QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
     QTest::mouseClick(Panel.SpinEditAlfa->DownButton, Qt::LeftButton);
     ASSERT_EQ(Panel.SpinEditAlfa->Text(), QStringLiteral("30"));
-    EXPECT_LT(DifferentPixels(Draw3D.Image, lastFrame), 100) << "equal up to rounding";
+    EXPECT_LT(CountDifferentPixels(Draw3D.Image, lastFrame), 100) << "equal up to rounding";
 }
 
 }  // namespace

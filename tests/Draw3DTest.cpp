@@ -16,14 +16,6 @@
 
 namespace {
 
-void SetPixel(Picture& Image, int X, int Y, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
-{
-    std::uint8_t* pixel = Image.Row(Y) + 3 * X;
-    pixel[0] = Blue;
-    pixel[1] = Green;
-    pixel[2] = Red;
-}
-
 // The view window as start-up leaves it: client area 500 x 500, picture
 // 500 x 600.
 class Draw3DTest : public ::testing::Test {
@@ -59,9 +51,9 @@ TEST_F(Draw3DTest, TheControlShowsEachPixelInItsColour)
     // An odd width pads every row, so the stride is checked as well.
     Draw3D.SetImageSize(7, 5);
     Draw3D.ClearImage({255, 255, 230});
-    SetPixel(Draw3D.Image, 0, 0, 255, 0, 0);
-    SetPixel(Draw3D.Image, 6, 0, 0, 255, 0);
-    SetPixel(Draw3D.Image, 3, 4, 0, 0, 255);
+    Draw3D.Image.SetPixel(0, 0, {255, 0, 0});
+    Draw3D.Image.SetPixel(6, 0, {0, 255, 0});
+    Draw3D.Image.SetPixel(3, 4, {0, 0, 255});
     const QImage shown = Draw3D.ImageControl->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(7, 5));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 0, 0)) << "row 0 is the top row";
@@ -106,7 +98,7 @@ TEST_F(Draw3DTest, CtrlSWritesThePictureToTheChosenFile)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     Draw3D.ClearImage({255, 255, 230});
-    SetPixel(Draw3D.Image, 10, 590, 1, 2, 3);
+    Draw3D.Image.SetPixel(10, 590, {1, 2, 3});
     const Picture before = Draw3D.Image;
     Draw3D.AskSaveFileName = [&](QString& ChosenFilter) {
         ChosenFilter = QStringLiteral("BMP image (*.bmp)");

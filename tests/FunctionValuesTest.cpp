@@ -4,6 +4,9 @@
 #include "FloatFault.h"
 #include "FormulaCoding.h"
 
+#include "FaultText.h"
+#include "SameDouble.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -13,23 +16,6 @@
 #include <string>
 
 namespace {
-
-void ExpectSameDouble(double expected, double actual)
-{
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(actual))
-        << "expected " << expected << ", got " << actual;
-}
-
-template <class Call>
-void ExpectFault(FloatFault::Kind kind, Call call)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no fault";
-    } catch (const FloatFault& fault) {
-        EXPECT_EQ(kind, fault.kind()) << fault.what();
-    }
-}
 
 struct FunctionCase {
     unsigned char Code;
@@ -107,10 +93,10 @@ TEST(FunctionValuesTest, TangentNearItsPoleIsLargeButNoError)
 TEST(FunctionValuesTest, FunctionFaults)
 {
     std::string errorText;
-    ExpectFault(FloatFault::Kind::Overflow, [&] { FunctionValue(CodeExp, 710, errorText); });
-    ExpectFault(FloatFault::Kind::Overflow, [&] { FunctionValue(CodeSqr, 1e200, errorText); });
-    ExpectFault(FloatFault::Kind::InvalidOperation,
-                [&] { FunctionValue(CodeFactorial, 2147483648.0, errorText); });
+    EXPECT_EQ(FaultText([&] { FunctionValue(CodeExp, 710, errorText); }), Overflow);
+    EXPECT_EQ(FaultText([&] { FunctionValue(CodeSqr, 1e200, errorText); }), Overflow);
+    EXPECT_EQ(FaultText([&] { FunctionValue(CodeFactorial, 2147483648.0, errorText); }),
+              InvalidOperation);
 }
 
 struct PowerCase {
@@ -151,12 +137,12 @@ TEST(FunctionValuesTest, Power)
 
 TEST(FunctionValuesTest, PowerFaults)
 {
-    ExpectFault(FloatFault::Kind::DivisionByZero, [] { Power(0, -1); });
-    ExpectFault(FloatFault::Kind::Overflow, [] { Power(2, 1024); });
-    ExpectFault(FloatFault::Kind::Overflow, [] { Power(-2, 2147483647); });
-    ExpectFault(FloatFault::Kind::Overflow, [] { Power(0.5, -1025); });
-    ExpectFault(FloatFault::Kind::InvalidOperation, [] { Power(2, 2147483648.0); });
-    ExpectFault(FloatFault::Kind::InvalidOperation, [] { Power(2, 3e9 + 0.5); });
+    EXPECT_EQ(FaultText([] { Power(0, -1); }), DivisionByZero);
+    EXPECT_EQ(FaultText([] { Power(2, 1024); }), Overflow);
+    EXPECT_EQ(FaultText([] { Power(-2, 2147483647); }), Overflow);
+    EXPECT_EQ(FaultText([] { Power(0.5, -1025); }), Overflow);
+    EXPECT_EQ(FaultText([] { Power(2, 2147483648.0); }), InvalidOperation);
+    EXPECT_EQ(FaultText([] { Power(2, 3e9 + 0.5); }), InvalidOperation);
 }
 
 TEST(FunctionValuesTest, FactorialIsAFloatingProductWithoutWrapAround)
@@ -167,8 +153,8 @@ TEST(FunctionValuesTest, FactorialIsAFloatingProductWithoutWrapAround)
     const double largest = Factorial(170);
     EXPECT_LT(largest, std::numeric_limits<double>::max());
     EXPECT_GT(largest, 7.25e306);
-    ExpectFault(FloatFault::Kind::Overflow, [] { Factorial(171); });
-    ExpectFault(FloatFault::Kind::Overflow, [] { Factorial(2147483647); });  // stops at 171
+    EXPECT_EQ(FaultText([] { Factorial(171); }), Overflow);
+    EXPECT_EQ(FaultText([] { Factorial(2147483647); }), Overflow);  // stops at 171
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 
 namespace {
 
-using renderer_test::Bytes;
-using renderer_test::PixelBytes;
-
 TEST(ImageSetupTest, StartUpPictureIs500By600)
 {
     TDraw3DCore view;
@@ -24,7 +21,7 @@ TEST(ImageSetupTest, ClearWritesBlueGreenRedIntoEveryPixel)
     view.ClearImage({255, 255, 230});
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 500; ++x)
-            if (PixelBytes(view.Image, x, y) != Bytes{230, 255, 255})
+            if (view.Image.Pixel(x, y) != Colour{255, 255, 230})
                 FAIL() << "pixel " << x << ", " << y;
 }
 
@@ -36,7 +33,7 @@ TEST(ImageSetupTest, ClearLeavesRowPaddingAlone)
     for (int y = 0; y < 2; ++y) {
         SCOPED_TRACE(y);
         const std::uint8_t* row = view.Image.Row(y);
-        EXPECT_EQ(PixelBytes(view.Image, 2, y), (Bytes{3, 2, 1}));
+        EXPECT_EQ(view.Image.Pixel(2, y), (Colour{1, 2, 3}));
         EXPECT_EQ(row[9], 0);
         EXPECT_EQ(row[11], 0);
     }

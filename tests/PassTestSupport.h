@@ -1,21 +1,19 @@
 #pragma once
 
 // Shared by the pass tests: a host that records what a pass asks of the
-// window, a view state sized like the view window, and pixel helpers.
+// window, and a view state sized like the view window.
 
 #include "CalculForm.h"
 #include "Draw3DCore.h"
 #include "PassHost.h"
+#include "PictureTestSupport.h"
 #include "QuadStore.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pass_test {
-
-using Rgb = std::array<int, 3>;
 
 // Records every call in order, and the store's size at each repaint.
 class RecordingHost : public PassHost {
@@ -51,30 +49,5 @@ struct PassWorld {
     TDraw3DCore Draw3D;
     TCalculForm CalculForm;
 };
-
-// The colour of pixel (X, Y) as red, green, blue.
-inline Rgb PixelRgb(const Picture& Image, int X, int Y)
-{
-    const std::uint8_t* pixel = Image.Row(Y) + 3 * X;
-    return {pixel[2], pixel[1], pixel[0]};
-}
-
-inline int CountPixels(const Picture& Image, Rgb Colour)
-{
-    int count = 0;
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x)
-            count += PixelRgb(Image, x, y) == Colour;
-    return count;
-}
-
-inline int CountDifferentPixels(const Picture& A, const Picture& B)
-{
-    int count = 0;
-    for (int y = 0; y < A.Height(); ++y)
-        for (int x = 0; x < A.Width(); ++x)
-            count += PixelRgb(A, x, y) != PixelRgb(B, x, y);
-    return count;
-}
 
 }  // namespace pass_test

@@ -7,8 +7,6 @@
 namespace {
 
 using pass_test::PassWorld;
-using pass_test::PixelRgb;
-using pass_test::Rgb;
 
 // A square of side 4 in the plane x = 0 around the origin, in the default
 // view (angles 30 and 25, distance 40). Corner order decides the normal:
@@ -28,16 +26,16 @@ protected:
         Quads[0] = NormalAlongPlusX ? TQuad{{a, b, c, d}, 0} : TQuad{{a, d, c, b}, 0};
     }
 
-    Rgb FaceColour() const { return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}; }
+    Colour FaceColour() const { return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}; }
 
     // The colour at the pixel a model point projects to.
-    Rgb PixelOf(TPoint3D Point) const
+    Colour PixelOf(TPoint3D Point) const
     {
         TPoint3D projected;
         TPlanePoint uv;
         world.Draw3D.CentralProject(Point, projected);
         world.Draw3D.PlaneCoords(projected, uv);
-        return PixelRgb(world.Draw3D.Image, world.Draw3D.ScreenX(uv.U), world.Draw3D.ScreenY(uv.V));
+        return world.Draw3D.Image.Pixel(world.Draw3D.ScreenX(uv.U), world.Draw3D.ScreenY(uv.V));
     }
 
     PassWorld world;
@@ -47,7 +45,7 @@ struct FaceCase {
     const char* reason;
     bool front;
     double lightAlfa;
-    Rgb expected;
+    Colour expected;
 };
 
 TEST_F(QuadPaintTest, FacingAndLightChooseTheColour)
@@ -77,7 +75,7 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
     const TPoint3D point{1, 1, 1};
     Quads[0] = TQuad{{point, point, point, point}, 0};
     PaintQuad(0, world.Draw3D);
-    EXPECT_EQ(FaceColour(), (Rgb{0, 0, 0}));
+    EXPECT_EQ(FaceColour(), (Colour{0, 0, 0}));
 }
 
 // The quad is painted as the triangles C0 C1 C2 and C2 C3 C0, split along
@@ -88,7 +86,7 @@ TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
     TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
     Quads[0] = TQuad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0};
     PaintQuad(0, world.Draw3D);
-    const Rgb background{255, 255, 230};
+    const Colour background{255, 255, 230};
     EXPECT_EQ(PixelOf({0, 0, -1}), background) << "the notch";
     EXPECT_NE(PixelOf({0, 0, 1}), background) << "the shaft, in both halves";
     EXPECT_NE(PixelOf({0, 0.5, 0}), background) << "the C0 C1 C2 half";

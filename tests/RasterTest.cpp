@@ -10,13 +10,11 @@
 
 namespace {
 
-using renderer_test::Bytes;
 using renderer_test::PaintedPixels;
 using renderer_test::Pixel;
-using renderer_test::PixelBytes;
 
 // Background (255, 255, 230) as the passes clear it; blue, green, red in memory.
-const Bytes Background{230, 255, 255};
+const Colour Background{255, 255, 230};
 constexpr std::int32_t Width = 10;
 constexpr std::int32_t Height = 8;
 
@@ -87,7 +85,7 @@ TEST_F(RasterTest, LineWritesBlueGreenRed)
 {
     view.DrawLine({0, 0}, {2, 0}, {10, 20, 30});
     for (int x = 0; x <= 2; ++x)
-        EXPECT_EQ(PixelBytes(view.Image, x, 0), (Bytes{30, 20, 10}));
+        EXPECT_EQ(view.Image.Pixel(x, 0), (Colour{10, 20, 30}));
 }
 
 TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
@@ -121,7 +119,7 @@ TEST_F(RasterTest, FifteenPixelTriangle)
     EXPECT_EQ(expected.size(), 15u);
     EXPECT_EQ(Painted(), expected);
     for (const Pixel& p : expected)
-        EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{50, 100, 200}))
+        EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{200, 100, 50}))
             << "no marker pixel may remain";
 }
 
@@ -177,7 +175,7 @@ TEST_F(RasterTest, FillSpansEverythingBetweenTheOutermostMarkerPixels)
         return painted;
     }();
     EXPECT_EQ(row1.size(), 9u);
-    EXPECT_EQ(PixelBytes(view.Image, 8, 1), (Bytes{9, 8, 7}));
+    EXPECT_EQ(view.Image.Pixel(8, 1), (Colour{7, 8, 9}));
 }
 
 TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
@@ -192,18 +190,18 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
         SCOPED_TRACE(y);
         int left = Width, right = -1;
         for (int x = 0; x < Width; ++x)
-            if (PixelBytes(view.Image, x, y) != Background) {
+            if (view.Image.Pixel(x, y) != Background) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
         for (int x = left; x <= right; ++x)
-            EXPECT_NE(PixelBytes(view.Image, x, y), Background) << "gap at column " << x;
+            EXPECT_NE(view.Image.Pixel(x, y), Background) << "gap at column " << x;
     }
     // The second half repaints the shared edge.
     TDraw3DCore diagonal = Cleared();
     diagonal.DrawLine(c0, c2, {0, 0, 200});
     for (const Pixel& p : PaintedPixels(diagonal.Image, Background))
-        EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{200, 0, 0}));
+        EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{0, 0, 200}));
 }
 
 }  // namespace

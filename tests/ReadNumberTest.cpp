@@ -2,6 +2,9 @@
 
 #include "FloatFault.h"
 
+#include "FaultText.h"
+#include "SameDouble.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -15,13 +18,6 @@ struct NumberCase {
     double Expected;
     const char* Reason;
 };
-
-// Compared bit for bit, so that -0 and 0 differ.
-void ExpectSameDouble(double expected, double actual)
-{
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(actual))
-        << "expected " << expected << ", got " << actual;
-}
 
 TEST(ReadNumberTest, NumbersConvertWithSignPointAndExponent)
 {
@@ -87,12 +83,7 @@ TEST(ReadNumberTest, ValuesBeyondDoubleRangeAreOverflow)
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 30));
-        try {
-            ReadNumber(text);
-            ADD_FAILURE() << "no fault";
-        } catch (const FloatFault& fault) {
-            EXPECT_EQ(FloatFault::Kind::Overflow, fault.kind());
-        }
+        EXPECT_EQ(FaultText([&] { ReadNumber(text); }), Overflow);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ReadParameters.h"
 
+#include "FaultText.h"
+
 #include "Draw3DCore.h"
 #include "FloatFault.h"
 
@@ -145,12 +147,8 @@ TEST(ReadParametersTest, OverflowAtALimitKeepsWhatWasStoredBeforeIt)
     draw3D.CenterDist = 777;
     TPanelTexts panel;
     panel.EditR1 = "2e38";
-    try {
-        ReadParameters(panel, draw3D);
-        FAIL() << "2e38 cannot be held by the 48-bit real";
-    } catch (const FloatFault& fault) {
-        EXPECT_STREQ(fault.what(), "Floating point overflow");
-    }
+    EXPECT_EQ(FaultText([&] { ReadParameters(panel, draw3D); }), Overflow)
+        << "2e38 cannot be held by the 48-bit real";
     EXPECT_EQ(draw3D.X1, -10);
     EXPECT_EQ(draw3D.X2, 10);
     EXPECT_EQ(draw3D.Y1, -12);

@@ -1,5 +1,7 @@
 #include "Real48.h"
 
+#include "FaultText.h"
+
 #include "FloatFault.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +12,7 @@ namespace {
 
 bool Overflows(double value)
 {
-    try {
-        ThroughReal48(value);
-    } catch (const FloatFault& fault) {
-        return fault.kind() == FloatFault::Kind::Overflow;
-    }
-    return false;
+    return FaultText([&] { ThroughReal48(value); }) == Overflow;
 }
 
 struct RoundingCase {

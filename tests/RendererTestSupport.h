@@ -1,12 +1,12 @@
 #pragma once
 
-// Small helpers shared by the renderer tests: reading pixels back and
+// Small helpers shared by the renderer tests: the painted pixels, and
 // catching the floating-point fault as its text.
 
 #include "FaultText.h"
 #include "Picture.h"
+#include "PictureTestSupport.h"
 
-#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -14,22 +14,15 @@
 
 namespace renderer_test {
 
-using Bytes = std::array<std::uint8_t, 3>;  // storage order: blue, green, red
-using Pixel = std::pair<int, int>;          // column, row
+using Pixel = std::pair<int, int>;  // column, row
 
-inline Bytes PixelBytes(const Picture& image, int x, int y)
-{
-    const std::uint8_t* pixel = image.Row(y) + 3 * x;
-    return {pixel[0], pixel[1], pixel[2]};
-}
-
-// Every pixel whose bytes differ from the background's, as (column, row).
-inline std::set<Pixel> PaintedPixels(const Picture& image, Bytes background)
+// Every pixel whose colour differs from the background's, as (column, row).
+inline std::set<Pixel> PaintedPixels(const Picture& image, Colour background)
 {
     std::set<Pixel> painted;
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            if (PixelBytes(image, x, y) != background)
+            if (image.Pixel(x, y) != background)
                 painted.insert({x, y});
     return painted;
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-using pass_test::CountDifferentPixels;
 using pass_test::PassWorld;
 using pass_test::RecordingHost;
 

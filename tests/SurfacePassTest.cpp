@@ -12,13 +12,10 @@
 
 namespace {
 
-using pass_test::CountPixels;
 using pass_test::PassWorld;
-using pass_test::PixelRgb;
 using pass_test::RecordingHost;
-using pass_test::Rgb;
 
-const Rgb Background{255, 255, 230};
+const Colour Background{255, 255, 230};
 
 class SurfacePassTest : public ::testing::Test {
 protected:
@@ -101,7 +98,7 @@ TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
     EXPECT_EQ(host.QuadCountAtRepaint, std::vector<int>{1722});
     const Picture& image = world.Draw3D.Image;
-    EXPECT_EQ(PixelRgb(image, 0, 0), Background) << "a corner of the picture stays clear";
+    EXPECT_EQ(image.Pixel(0, 0), Background) << "a corner of the picture stays clear";
     EXPECT_GT(CountPixels(image, Background), 0);
     EXPECT_LT(CountPixels(image, Background), 500 * 600 * 8 / 10) << "the surface covers a fifth";
     EXPECT_EQ(CountPixels(image, {254, 254, 254}), 0) << "no fill marker is left";
@@ -119,8 +116,8 @@ TEST_F(SurfacePassTest, AxisStripIsPaintedInItsLitFrontColour)
             continue;
         ++stripQuads;
         PaintQuad(k, world.Draw3D);
-        EXPECT_EQ((Rgb{world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}),
-                  (Rgb{61, 101, 110}));
+        EXPECT_EQ((Colour{world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}),
+                  (Colour{61, 101, 110}));
     }
     EXPECT_EQ(stripQuads, 21);
     EXPECT_NEAR(TDraw3DCore::CosAngle(world.Draw3D.Light, {0.05, 0, 0}), 0.433013, 1e-6);
@@ -172,7 +169,7 @@ TEST_F(SurfacePassTest, AnEmptyWindowEndsThePassAfterClearing)
     world.Draw3D.Image.Row(0)[0] = 1;
     EXPECT_EQ(FaultOf(panel), "Floating point division by zero");
     EXPECT_EQ(host.Calls, std::vector<std::string>{"show"}) << "no repaint";
-    EXPECT_EQ(PixelRgb(world.Draw3D.Image, 0, 0), Background) << "already cleared";
+    EXPECT_EQ(world.Draw3D.Image.Pixel(0, 0), Background) << "already cleared";
 }
 
 TEST_F(SurfacePassTest, AnOverflowingLimitEndsThePassBeforeTheWindowShows)

@@ -12,12 +12,10 @@
 
 namespace {
 
-using renderer_test::Bytes;
 using renderer_test::PaintedPixels;
 using renderer_test::Pixel;
-using renderer_test::PixelBytes;
 
-const Bytes Background{230, 255, 255};  // (255, 255, 230) in storage order
+const Colour Background{255, 255, 230};
 
 // A view with the default angles 30 and 25 at distance 40.
 TDraw3DCore DefaultView(int width, int height, double x1, double x2, double y1, double y2)
@@ -48,8 +46,8 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
     view.DrawTriangle(corner[0], corner[1], corner[2], {200, 40, 40});
     view.DrawTriangle(corner[2], corner[3], corner[0], {40, 40, 200});
 
-    const std::map<char, Bytes> colours = {
-        {'.', Background}, {'r', {40, 40, 200}}, {'b', {200, 40, 40}}};
+    const std::map<char, Colour> colours = {
+        {'.', Background}, {'r', {200, 40, 40}}, {'b', {40, 40, 200}}};
     const std::vector<std::string> expected = {
         "................", "................", "................", "................",
         "................", "................", "........bb......", ".......rrbbbbb..",
@@ -57,14 +55,12 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
     };
     Picture picture(16, 12);
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const Bytes bytes = colours.at(expected[y][x]);
-            std::copy(bytes.begin(), bytes.end(), picture.Row(y) + 3 * x);
-        }
+        for (int x = 0; x < 16; ++x)
+            picture.SetPixel(x, y, colours.at(expected[y][x]));
     for (int y = 0; y < 12; ++y) {
         SCOPED_TRACE(::testing::Message() << "row " << y);
         for (int x = 0; x < 16; ++x)
-            EXPECT_EQ(PixelBytes(view.Image, x, y), PixelBytes(picture, x, y)) << "column " << x;
+            EXPECT_EQ(view.Image.Pixel(x, y), picture.Pixel(x, y)) << "column " << x;
     }
     EXPECT_TRUE(view.Image == picture);
 }
@@ -82,7 +78,7 @@ TEST(TrianglePipelineTest, RedTriangleBytesInStorageOrder)
     EXPECT_EQ(painted.size(), 15u);
     EXPECT_EQ(painted.count({1, 1}) + painted.count({5, 1}) + painted.count({1, 5}), 3u);
     for (const Pixel& p : painted)
-        EXPECT_EQ(PixelBytes(view.Image, p.first, p.second), (Bytes{0, 0, 255}));
+        EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{255, 0, 0}));
 }
 
 TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
