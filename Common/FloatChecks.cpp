@@ -49,11 +49,13 @@ Extended CheckedSqrt(Extended value)
 
 std::int32_t RoundToInt32(Extended value)
 {
-    // nearbyint rounds in the current mode, round-to-nearest-even.
-    const Extended whole = std::nearbyint(value);
-    if (!FitsInt32(whole))
+    // Ties go to even, so -2^31 - 0.5 still rounds into range and
+    // 2^31 - 0.5 does not. Checking the range first lets lrint round in the
+    // default mode (nearest, ties to even) with one instruction, where
+    // nearbyint would save and restore the floating-point environment.
+    if (!(value >= -2147483648.5L && value < 2147483647.5L))
         Raise(FloatFault::Kind::InvalidOperation);
-    return static_cast<std::int32_t>(whole);
+    return static_cast<std::int32_t>(std::lrint(value));
 }
 
 std::int32_t TruncToInt32(Extended value)

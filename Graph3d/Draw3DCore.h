@@ -86,4 +86,7 @@ public:
 
     // --- Triangle pipeline -------------------------------------------------
     void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, Colour C);
+    // The pixels of Count (at most 3) model-space corners, through the same
+    // projection, plane coordinates and mapping as DrawTriangle.
+    void ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, int Count) const;
 };

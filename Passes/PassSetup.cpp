@@ -21,12 +21,17 @@ TPassInputs PreparePass(const TPanelTexts& Panel, TDraw3DCore& Draw3D, PassHost&
     return inputs;
 }
 
+void PaintStore(int Count, TDraw3DCore& Draw3D, bool Fill)
+{
+    // Painter's algorithm: the largest depth, farthest from the eye, first.
+    for (int k = Count - 1; k >= 0; --k)
+        PaintStoredQuad(k, Draw3D, Fill);
+}
+
 void SortAndPaintStore(TDraw3DCore& Draw3D)
 {
     SortQuads(0, QuadCount - 1);
-    // Painter's algorithm: the largest depth, farthest from the eye, first.
-    for (int k = QuadCount - 1; k >= 0; --k)
-        PaintQuad(k, Draw3D);
+    PaintStore(QuadCount, Draw3D, true);
 }
 
 void BuildRows(const TPassInputs& Inputs, double Bound, TDraw3DCore& Draw3D,

@@ -15,6 +15,10 @@ class PassHost;
 // steps DR and DS. Throws FloatFault.
 TPassInputs PreparePass(const TPanelTexts& Panel, TDraw3DCore& Draw3D, PassHost& Host);
 
+// Paints the first Count quads of the store, as sorted, farthest first;
+// without Fill, only computes what painting them needs (see PaintStoredQuad).
+void PaintStore(int Count, TDraw3DCore& Draw3D, bool Fill);
+
 // Sorts the QuadCount stored quads and paints them farthest first.
 void SortAndPaintStore(TDraw3DCore& Draw3D);
 

@@ -44,6 +44,7 @@ void BuildCell(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& Calc
                std::string& ErrorText)
 {
     TQuad& quad = Quads[QuadCount];
+    quad.Paint = {};
     EvaluateCorner(Inputs, CalculForm, quad.Corner[0], ErrorText);
     SetDepth(quad, Draw3D.Eye);
     Step(CalculForm.S, Draw3D.DS);
@@ -67,6 +68,7 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D)
         const double z0 = 0.5 * i - 7;
         const double z1 = 0.5 * (i + 1) - 7;
         TQuad& quad = Quads[i];
+        quad.Paint = {};
         quad.Corner[0] = {0.05, -0.05, z0};
         quad.Corner[1] = {0.05, 0.05, z0};
         quad.Corner[2] = {0.05, 0.05, z1};

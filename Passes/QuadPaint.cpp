@@ -23,15 +23,13 @@ void SetFaceColour(TDraw3DCore& Draw3D, std::uint8_t Red, std::uint8_t Green, st
     Draw3D.Blue = Blue;
 }
 
-}  // namespace
-
-void PaintQuad(int K, TDraw3DCore& Draw3D)
+// The face colour of Quad: the side the eye sees, shaded by the light.
+// Draw3D's colour fields hold each choice as it is made.
+Colour ChooseFaceColour(const TQuad& Quad, TDraw3DCore& Draw3D)
 {
-    const TQuad& quad = Quads[K];
-    const TPoint3D& c0 = quad.Corner[0];
-    const TPoint3D& c1 = quad.Corner[1];
-    const TPoint3D& c2 = quad.Corner[2];
-    const TPoint3D& c3 = quad.Corner[3];
+    const TPoint3D& c0 = Quad.Corner[0];
+    const TPoint3D& c1 = Quad.Corner[1];
+    const TPoint3D& c2 = Quad.Corner[2];
 
     // The normal N = (C2 - C1) x (C0 - C1) and the vector from C1 to the eye.
     TPoint3D a, b, normal, toEye;
@@ -56,8 +54,54 @@ void PaintQuad(int K, TDraw3DCore& Draw3D)
     else
         SetFaceColour(Draw3D, 0, 0, 0);
 
+    return {Draw3D.Red, Draw3D.Green, Draw3D.Blue};
+}
+
+// Computes what painting Quad needs, filling its two triangles on the way
+// when Fill is set; the order of the steps, and so the first fault, is that
+// of PaintQuad.
+void PrepareQuad(TQuad& Quad, TDraw3DCore& Draw3D, bool Fill)
+{
+    const Colour face = ChooseFaceColour(Quad, Draw3D);
+    TPixelPoint pixel[4];
+    Draw3D.ProjectToPixels(Quad.Corner, pixel, 3);
+    if (Fill)
+        Draw3D.FillTriangle(pixel[0], pixel[1], pixel[2], face);
+    Draw3D.ProjectToPixels(&Quad.Corner[3], &pixel[3], 1);
+    if (Fill)
+        Draw3D.FillTriangle(pixel[2], pixel[3], pixel[0], face);
+    Quad.Paint = {true, face, {pixel[0], pixel[1], pixel[2], pixel[3]}};
+}
+
+}  // namespace
+
+void PaintQuad(int K, TDraw3DCore& Draw3D)
+{
+    const TQuad& quad = Quads[K];
+    const Colour face = ChooseFaceColour(quad, Draw3D);
     // Split along the diagonal C0-C2; both halves get the face colour.
-    const Colour faceColour{Draw3D.Red, Draw3D.Green, Draw3D.Blue};
-    Draw3D.DrawTriangle(c0, c1, c2, faceColour);
-    Draw3D.DrawTriangle(c2, c3, c0, faceColour);
+    Draw3D.DrawTriangle(quad.Corner[0], quad.Corner[1], quad.Corner[2], face);
+    Draw3D.DrawTriangle(quad.Corner[2], quad.Corner[3], quad.Corner[0], face);
+}
+
+void PaintStoredQuad(int K, TDraw3DCore& Draw3D, bool Fill)
+{
+    TQuad& quad = Quads[K];
+    if (!quad.Paint.Ready) {
+        PrepareQuad(quad, Draw3D, Fill);
+        return;
+    }
+    // Painted before in this pass: the same corners and view give the same
+    // colour and pixels, and computing them cannot fault this time.
+    if (Fill)
+        PaintPrepared(quad.Paint, Draw3D);
+    else
+        SetFaceColour(Draw3D, quad.Paint.Face.Red, quad.Paint.Face.Green, quad.Paint.Face.Blue);
+}
+
+void PaintPrepared(const TQuadPaint& Paint, TDraw3DCore& Draw3D)
+{
+    SetFaceColour(Draw3D, Paint.Face.Red, Paint.Face.Green, Paint.Face.Blue);
+    Draw3D.FillTriangle(Paint.Pixel[0], Paint.Pixel[1], Paint.Pixel[2], Paint.Face);
+    Draw3D.FillTriangle(Paint.Pixel[2], Paint.Pixel[3], Paint.Pixel[0], Paint.Face);
 }

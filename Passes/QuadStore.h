@@ -1,13 +1,27 @@
 #pragma once
 
+#include "Colour.h"
+#include "Draw3DCore.h"
 #include "Point3D.h"
 
 #include <array>
+
+// What painting a quad computes from its corners and the pass's fixed view:
+// its face colour and the pixels of its four corners. The view does not
+// change during a pass, so a quad painted again (the animation repaints the
+// whole store for every row) reuses these exact values instead of
+// projecting again.
+struct TQuadPaint {
+    bool Ready = false;  // false until the quad has been painted once
+    Colour Face;
+    TPixelPoint Pixel[4];
+};
 
 // One quadrilateral of the surface or of the axis strip.
 struct TQuad {
     TPoint3D Corner[4];  // model space, in cyclic order
     double Depth = 0;    // squared distance of Corner[0] from the eye
+    TQuadPaint Paint;    // reset whenever the corners are written
 };
 
 // The quad store: one static array shared by both drawing passes. Every pass

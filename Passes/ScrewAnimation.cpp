@@ -3,15 +3,88 @@
 #include "CalculForm.h"
 #include "Draw3DCore.h"
 #include "FloatChecks.h"
+#include "FloatFault.h"
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
 #include "SurfacePass.h"
 
+#include <vector>
+
 namespace {
 
 // The hold after the first frame, in milliseconds.
 constexpr int FirstFramePause = 3000;
+
+// Paints the animation's picture as the rows come.
+//
+// After every row the whole store is sorted and repainted over the picture,
+// but only the picture after a frame's last row is ever shown. Each repaint
+// paints every quad the earlier ones painted, each over the same pixels in
+// the same colour, so only a frame's last repaint changes what is seen. The
+// rows before it are sorted (the next sort starts from their order) and
+// their quads are prepared: projected and coloured, which is all of a
+// repaint that can fault. When anything faults, the repaints the rows would
+// have made are made up to the fault, so it leaves the same picture.
+class RowPainter {
+public:
+    explicit RowPainter(TDraw3DCore& Draw3D) : draw3D_(Draw3D) {}
+
+    // After each row: the sort, and the preparation of its repaint.
+    void AfterRow()
+    {
+        // The repaint after the previous row is still owed; its order goes
+        // with this sort, so keep what it would paint until this
+        // preparation has passed.
+        owed_.clear();
+        if (repaintOwed_)
+            for (int k = sorted_ - 1; k >= 0; --k)
+                owed_.push_back(Quads[k].Paint);
+        SortQuads(0, QuadCount - 1);
+        sorted_ = QuadCount;
+        PaintStore(sorted_, draw3D_, false);
+        owed_.clear();
+        repaintOwed_ = true;
+    }
+
+    // The repaint after the frame's last row: the picture the frame shows.
+    void PaintFrame()
+    {
+        PaintStore(sorted_, draw3D_, true);
+        repaintOwed_ = false;
+    }
+
+    // After a fault: the repaint still owed from before the row whose
+    // preparation faulted, then the repaint after the last sort, which
+    // either completes or meets that fault again at the same quad.
+    void PaintUpToFault()
+    {
+        for (const TQuadPaint& paint : owed_)
+            PaintPrepared(paint, draw3D_);
+        PaintStore(sorted_, draw3D_, true);
+    }
+
+private:
+    TDraw3DCore& draw3D_;
+    int sorted_ = 0;  // quads in the last sort; nothing is painted before the first row
+    bool repaintOwed_ = false;
+    std::vector<TQuadPaint> owed_;
+};
+
+// Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
+// paints the picture the frame shows.
+void BuildAndPaintFrame(const TPassInputs& Inputs, double FrameEnd, TDraw3DCore& Draw3D,
+                        TCalculForm& CalculForm, std::string& ErrorText, RowPainter& Painter)
+{
+    try {
+        BuildRows(Inputs, FrameEnd, Draw3D, CalculForm, ErrorText,
+                  [&Painter] { Painter.AfterRow(); });
+    } catch (const FloatFault&) {
+        Painter.PaintUpToFault();
+        throw;
+    }
+    Painter.PaintFrame();
+}
 
 }  // namespace
 
@@ -27,12 +100,10 @@ void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculF
     double frameStart = Draw3D.R1;
     double frameEnd = Draw3D.R1;
     BuildAxisStrip(Draw3D);
+    RowPainter painter(Draw3D);
     for (;;) {
         CalculForm.R = frameStart;
-        // Every row of a frame is appended to the store, then the whole
-        // store is sorted and repainted into the picture.
-        BuildRows(inputs, frameEnd, Draw3D, CalculForm, errorText,
-                  [&Draw3D] { SortAndPaintStore(Draw3D); });
+        BuildAndPaintFrame(inputs, frameEnd, Draw3D, CalculForm, errorText, painter);
         Host.RepaintImage();
         if (frameStart == frameEnd)
             Host.Pause(FirstFramePause);

@@ -23,6 +23,13 @@ void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& Calcu
 void SortQuads(int First, int Last);
 // Chooses the face colour of Quads[K] and draws its two triangles.
 void PaintQuad(int K, TDraw3DCore& Draw3D);
+// The same for a quad of the pass's store, reusing the colour and pixels of
+// an earlier paint of that quad in this pass. Without Fill, only computes
+// them (with every fault PaintQuad would meet) and paints nothing.
+void PaintStoredQuad(int K, TDraw3DCore& Draw3D, bool Fill);
+// Paints a quad from what an earlier paint computed (Paint.Ready is set).
+struct TQuadPaint;
+void PaintPrepared(const TQuadPaint& Paint, TDraw3DCore& Draw3D);
 
 // The surface pass: the whole surface at once. Throws FloatFault.
 void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host);

@@ -51,6 +51,9 @@ TEST(FloatChecksTest, IntegerConversions)
         {-1.5L, -2, -1},
         {2147483647.4L, 2147483647, 2147483647},
         {-2147483648.0L, -2147483647 - 1, -2147483647 - 1},
+        {-2147483648.5L, -2147483647 - 1, -2147483647 - 1},  // the tie rounds to even
+        {2147483646.5L, 2147483646, 2147483646},
+        {-0.0L, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.value));
@@ -60,6 +63,8 @@ TEST(FloatChecksTest, IntegerConversions)
     EXPECT_EQ(FaultText([] { RoundToInt32(2147483647.5L); }), InvalidOperation);
     EXPECT_EQ(FaultText([] { TruncToInt32(2147483648.0L); }), InvalidOperation);
     EXPECT_EQ(FaultText([] { RoundToInt32(NAN); }), InvalidOperation);
+    EXPECT_EQ(FaultText([] { RoundToInt32(-2147483648.5000000005L); }), InvalidOperation);
+    EXPECT_EQ(FaultText([] { RoundToInt32(INFINITY); }), InvalidOperation);
     EXPECT_EQ(FaultText([] { TruncToInt32(-1e20L); }), InvalidOperation);
 }
 

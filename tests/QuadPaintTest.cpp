@@ -23,7 +23,7 @@ protected:
     void PlaceSquare(bool NormalAlongPlusX)
     {
         const TPoint3D a{0, -2, -2}, b{0, 2, -2}, c{0, 2, 2}, d{0, -2, 2};
-        Quads[0] = NormalAlongPlusX ? TQuad{{a, b, c, d}, 0} : TQuad{{a, d, c, b}, 0};
+        Quads[0] = NormalAlongPlusX ? TQuad{{a, b, c, d}, 0, {}} : TQuad{{a, d, c, b}, 0, {}};
     }
 
     Colour FaceColour() const { return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}; }
@@ -73,7 +73,7 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 {
     TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
     const TPoint3D point{1, 1, 1};
-    Quads[0] = TQuad{{point, point, point, point}, 0};
+    Quads[0] = TQuad{{point, point, point, point}, 0, {}};
     PaintQuad(0, world.Draw3D);
     EXPECT_EQ(FaceColour(), (Colour{0, 0, 0}));
 }
@@ -84,7 +84,7 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
 {
     TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
-    Quads[0] = TQuad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0};
+    Quads[0] = TQuad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0, {}};
     PaintQuad(0, world.Draw3D);
     const Colour background{255, 255, 230};
     EXPECT_EQ(PixelOf({0, 0, -1}), background) << "the notch";
