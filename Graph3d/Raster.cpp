@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 // Lines and flat triangles in pixel coordinates (column from the left, row
 // from the top). Nothing is clipped: a line or triangle with any point
@@ -18,18 +21,13 @@ bool Inside(const Picture& image, const TPixelPoint& p)
     return p.X >= 0 && p.X < image.Width() && p.Y >= 0 && p.Y < image.Height();
 }
 
-bool IsMarker(const Picture& image, std::int32_t x, std::int32_t y)
-{
-    return image.Pixel(x, y) == Marker;
-}
-
-// A walk from the left end (x1, y1) to the right end (x2, y2); the first
-// pixel is already set. Both ends lie inside the picture, so every
-// difference below fits 32 bits; the error terms are kept in 64 bits so
-// that doubling them cannot overflow on a picture wider than 2^30 pixels.
+// A walk from the left end (x1, y1) to the right end (x2, y2), handing each
+// pixel after the first to plot(x, y). Both ends lie inside the picture, so
+// every difference below fits 32 bits; the error terms are kept in 64 bits
+// so that doubling them cannot overflow on a picture wider than 2^30 pixels.
+template <class Plot>
 struct LineWalk {
-    Picture& image;
-    Colour colour;
+    Plot& plot;
     std::int32_t x1, y1, x2, y2;
 
     std::int32_t RowStep() const { return y2 > y1 ? 1 : -1; }
@@ -39,7 +37,7 @@ struct LineWalk {
     {
         for (std::int32_t y = y1; y != y2;) {
             y += RowStep();
-            image.SetPixel(x1, y, colour);
+            plot(x1, y);
         }
     }
 
@@ -47,7 +45,7 @@ struct LineWalk {
     void Horizontal() const
     {
         for (std::int32_t x = x1 + 1; x <= x2; ++x)
-            image.SetPixel(x, y1, colour);
+            plot(x, y1);
     }
 
     // A 45-degree line, rising or falling: one row towards y2 for every column.
@@ -55,7 +53,7 @@ struct LineWalk {
     {
         const std::int32_t step = RowStep();
         for (std::int32_t x = x1 + 1, y = y1 + step; x <= x2; ++x, y += step)
-            image.SetPixel(x, y, colour);
+            plot(x, y);
     }
 
     // A steep line, rising or falling (more rows than columns): a row every
@@ -74,7 +72,7 @@ struct LineWalk {
             } else {
                 e += 2 * dx;
             }
-            image.SetPixel(x, y, colour);
+            plot(x, y);
         }
     }
 
@@ -94,7 +92,7 @@ struct LineWalk {
             } else {
                 e += 2 * m;
             }
-            image.SetPixel(x, y, colour);
+            plot(x, y);
         }
     }
 
@@ -118,29 +116,107 @@ struct LineWalk {
     }
 };
 
-void PaintLine(Picture& image, TPixelPoint a, TPixelPoint b, Colour colour)
+// Hands every pixel of the line from a to b to plot(x, y), both ends
+// included; a line with an end outside the picture has no pixels.
+template <class Plot>
+void WalkLine(const Picture& image, TPixelPoint a, TPixelPoint b, Plot&& plot)
 {
     if (!Inside(image, a) || !Inside(image, b))
         return;
     // Walk from the left end; a vertical line keeps its given order.
     if (b.X < a.X)
         std::swap(a, b);
-    image.SetPixel(a.X, a.Y, colour);
-    LineWalk{image, colour, a.X, a.Y, b.X, b.Y}.Run();
+    plot(a.X, a.Y);
+    LineWalk<Plot>{plot, a.X, a.Y, b.X, b.Y}.Run();
 }
 
-// Paints row y from its leftmost to its rightmost marker pixel within
-// [xmin, xmax]; a row without marker pixels stays as it is.
-void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xmax, Colour colour)
+// For each row of a triangle, the leftmost and rightmost pixel of its
+// outline: the pixels that drawing its three sides would set.
+class OutlineSpans {
+public:
+    OutlineSpans(std::int32_t ymin, std::int32_t ymax) : ymin_(ymin), spans_(ymax - ymin + 1) {}
+
+    void operator()(std::int32_t x, std::int32_t y)
+    {
+        Span& span = spans_[static_cast<std::size_t>(y - ymin_)];
+        span.left = std::min(span.left, x);
+        span.right = std::max(span.right, x);
+    }
+
+    // Leftmost and rightmost outline pixel of row y; left > right when the
+    // outline has no pixel in the row.
+    std::int32_t Left(std::int32_t y) const
+    {
+        return spans_[static_cast<std::size_t>(y - ymin_)].left;
+    }
+    std::int32_t Right(std::int32_t y) const
+    {
+        return spans_[static_cast<std::size_t>(y - ymin_)].right;
+    }
+
+private:
+    struct Span {
+        std::int32_t left = std::numeric_limits<std::int32_t>::max();
+        std::int32_t right = std::numeric_limits<std::int32_t>::min();
+    };
+    std::int32_t ymin_;
+    std::vector<Span> spans_;
+};
+
+// The first pixel of row y in [from, to] that has the marker colour, or
+// to + 1. Searches the bytes for the marker's byte value first, which skips
+// along a row far faster than comparing pixel by pixel.
+std::int32_t FirstMarker(const Picture& image, std::int32_t y, std::int32_t from, std::int32_t to)
 {
-    std::int32_t left = xmin;
-    while (left <= xmax && !IsMarker(image, left, y))
-        ++left;
-    if (left > xmax)
+    const std::uint8_t* row = image.Row(y);
+    std::int32_t x = from;
+    while (x <= to) {
+        const void* found = std::memchr(row + 3 * static_cast<std::size_t>(x), Marker.Blue,
+                                        3 * static_cast<std::size_t>(to - x + 1));
+        if (!found)
+            return to + 1;
+        x = static_cast<std::int32_t>((static_cast<const std::uint8_t*>(found) - row) / 3);
+        if (image.Pixel(x, y) == Marker)
+            return x;
+        ++x;
+    }
+    return to + 1;
+}
+
+// The last pixel of row y in [from, to] that has the marker colour, or
+// from - 1.
+std::int32_t LastMarker(const Picture& image, std::int32_t y, std::int32_t from, std::int32_t to)
+{
+    const std::uint8_t* row = image.Row(y);
+    std::int32_t x = to;
+    while (x >= from) {
+        const void* found = memrchr(row + 3 * static_cast<std::size_t>(from), Marker.Blue,
+                                    3 * static_cast<std::size_t>(x - from + 1));
+        if (!found)
+            return from - 1;
+        x = static_cast<std::int32_t>((static_cast<const std::uint8_t*>(found) - row) / 3);
+        if (image.Pixel(x, y) == Marker)
+            return x;
+        --x;
+    }
+    return from - 1;
+}
+
+// Row y of a triangle whose outline spans [left, right] in that row: the
+// fill runs between the outermost marker pixels within [xmin, xmax], which
+// are the outline's ends unless the picture already held marker-coloured
+// pixels beyond them. A row with no marker pixel stays as it is.
+void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xmax,
+             std::int32_t left, std::int32_t right, Colour colour)
+{
+    const std::int32_t first = FirstMarker(image, y, xmin, std::min(left - 1, xmax));
+    if (first <= std::min(left - 1, xmax))
+        left = first;
+    if (left > right && left > xmax)
         return;
-    std::int32_t right = xmax;
-    while (right > left && !IsMarker(image, right, y))
-        --right;
+    const std::int32_t last = LastMarker(image, y, std::max(right + 1, left), xmax);
+    if (last >= std::max(right + 1, left))
+        right = last;
     for (std::int32_t x = left; x <= right; ++x)
         image.SetPixel(x, y, colour);
 }
@@ -149,7 +225,7 @@ void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xma
 
 void TDraw3DCore::DrawLine(const TPixelPoint& A, const TPixelPoint& B, Colour C)
 {
-    PaintLine(Image, A, B, C);
+    WalkLine(Image, A, B, [this, C](std::int32_t x, std::int32_t y) { Image.SetPixel(x, y, C); });
 }
 
 void TDraw3DCore::FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, const TPixelPoint& P3,
@@ -162,11 +238,16 @@ void TDraw3DCore::FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, con
     if (xmin < 0 || xmax >= Image.Width() || ymin < 0 || ymax >= Image.Height())
         return;
 
-    // Outline in the marker colour, then fill each row between its outermost
-    // marker pixels; the fill covers the whole outline again.
-    DrawLine(P1, P2, Marker);
-    DrawLine(P2, P3, Marker);
-    DrawLine(P1, P3, Marker);
+    // The triangle is the outline of its three sides in a marker colour,
+    // with each row then filled between its outermost marker pixels, which
+    // covers the whole outline again. So the outline need not be drawn:
+    // its leftmost and rightmost pixel in each row give the same rows, once
+    // marker-coloured pixels the picture already held are taken into
+    // account.
+    OutlineSpans outline(ymin, ymax);
+    WalkLine(Image, P1, P2, outline);
+    WalkLine(Image, P2, P3, outline);
+    WalkLine(Image, P1, P3, outline);
     for (std::int32_t y = ymin; y <= ymax; ++y)
-        FillRow(Image, y, xmin, xmax, C);
+        FillRow(Image, y, xmin, xmax, outline.Left(y), outline.Right(y), C);
 }

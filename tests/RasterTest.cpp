@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -202,6 +204,86 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
     diagonal.DrawLine(c0, c2, {0, 0, 200});
     for (const Pixel& p : PaintedPixels(diagonal.Image, Background))
         EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{0, 0, 200}));
+}
+
+// --- FillTriangle against the marker fill ----------------------------------
+
+// The fill as first written: the outline drawn in the marker colour, then
+// each row painted from its leftmost to its rightmost marker pixel.
+void MarkerFill(TDraw3DCore& View, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, Colour C)
+{
+    const Colour marker{254, 254, 254};
+    const Picture& image = View.Image;
+    const std::int32_t xmin = std::min({P1.X, P2.X, P3.X});
+    const std::int32_t xmax = std::max({P1.X, P2.X, P3.X});
+    const std::int32_t ymin = std::min({P1.Y, P2.Y, P3.Y});
+    const std::int32_t ymax = std::max({P1.Y, P2.Y, P3.Y});
+    if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height())
+        return;
+    View.DrawLine(P1, P2, marker);
+    View.DrawLine(P2, P3, marker);
+    View.DrawLine(P1, P3, marker);
+    for (std::int32_t y = ymin; y <= ymax; ++y) {
+        std::int32_t left = xmin;
+        while (left <= xmax && image.Pixel(left, y) != marker)
+            ++left;
+        if (left > xmax)
+            continue;
+        std::int32_t right = xmax;
+        while (right > left && image.Pixel(right, y) != marker)
+            --right;
+        for (std::int32_t x = left; x <= right; ++x)
+            View.Image.SetPixel(x, y, C);
+    }
+}
+
+// Many random triangles, painted one over another on a picture that also
+// holds marker-coloured pixels and pixels one byte away from the marker:
+// the fill must leave exactly the picture the marker fill leaves. Corners
+// come from a range a little larger than the picture, so triangles that
+// touch the edges, fall outside, collapse to lines or points, or repeat a
+// corner are all among them.
+TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
+{
+    std::mt19937 random(1217);
+    for (int round = 0; round < 40; ++round) {
+        const int width = 1 + static_cast<int>(random() % 40);
+        const int height = 1 + static_cast<int>(random() % 30);
+        TDraw3DCore fast, reference;
+        for (TDraw3DCore* view : {&fast, &reference}) {
+            view->SetImageSize(width, height);
+            view->ClearImage({255, 255, 230});
+        }
+        std::mt19937 sprinkle(round);
+        for (int i = 0; i < width * height / 8; ++i) {
+            const int x = static_cast<int>(sprinkle() % width);
+            const int y = static_cast<int>(sprinkle() % height);
+            const std::uint8_t near = sprinkle() % 2 ? 254 : 253;
+            const Colour c = sprinkle() % 3 ? Colour{254, 254, 254} : Colour{near, 254, 254};
+            fast.Image.SetPixel(x, y, c);
+            reference.Image.SetPixel(x, y, c);
+        }
+        auto corner = [&] {
+            const std::int32_t spread = random() % 4 == 0 ? 3 : 0;
+            return TPixelPoint{static_cast<std::int32_t>(random() % (width + 2 * spread)) - spread,
+                               static_cast<std::int32_t>(random() % (height + 2 * spread)) -
+                                   spread};
+        };
+        for (int t = 0; t < 200; ++t) {
+            TPixelPoint p1 = corner(), p2 = corner(), p3 = corner();
+            if (t % 10 == 0)
+                p3 = p1;  // a repeated corner
+            if (t % 17 == 0)
+                p2 = p3 = p1;  // a single point
+            const Colour colour{static_cast<std::uint8_t>(random()),
+                                static_cast<std::uint8_t>(random()), 254};
+            fast.FillTriangle(p1, p2, p3, colour);
+            MarkerFill(reference, p1, p2, p3, colour);
+            ASSERT_EQ(fast.Image, reference.Image)
+                << "round " << round << ", triangle " << t << ": (" << p1.X << "," << p1.Y << ") ("
+                << p2.X << "," << p2.Y << ") (" << p3.X << "," << p3.Y << ")";
+        }
+    }
 }
 
 }  // namespace
