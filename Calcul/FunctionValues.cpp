@@ -4,6 +4,7 @@
 #include "FloatChecks.h"
 #include "FormulaCoding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -81,12 +82,17 @@ std::optional<double> FactorialOf(double x, std::string& errorText)
 // alternates: the rest of the steps are then settled by their parity (zeros
 // count by their sign). A value that overflows becomes infinite and stays so,
 // which is such a fixed point; StoreDouble turns it into the overflow fault.
+// Empty when count exceeds WholePowerSteps and the first WholePowerSteps
+// steps have not settled.
 template <class Step>
-double Repeat(Step step, std::int64_t count)
+std::optional<double> Repeat(Step step, std::int64_t count)
 {
-    double r = 1;
-    for (std::int64_t i = 1; i <= count; ++i) {
-        const double next = static_cast<double>(step(r));
+    // Always a double's value; held as Extended so that a step rounds through
+    // memory once instead of moving between register files twice.
+    Extended r = 1;
+    const std::int64_t steps = std::min(count, WholePowerSteps);
+    for (std::int64_t i = 1; i <= steps; ++i) {
+        const Extended next = static_cast<double>(step(r));
         if (next == r || next == -r) {
             if (std::signbit(next) == std::signbit(r))
                 return StoreDouble(next);
@@ -94,7 +100,20 @@ double Repeat(Step step, std::int64_t count)
         }
         r = next;
     }
+    if (count > steps)
+        return std::nullopt;
     return StoreDouble(r);
+}
+
+// |Base|^n in extended precision, negative for a negative base (zeros by
+// their sign) and an odd n: the value that the repeated steps approximate,
+// rounded once. It faults as the steps would: beyond the double range an
+// overflow, a NaN base an invalid operation.
+double ClosedWholePower(double Base, std::int64_t n)
+{
+    const Extended magnitude =
+        std::pow(std::fabs(static_cast<Extended>(Base)), static_cast<Extended>(n));
+    return StoreDouble(std::signbit(Base) && n % 2 != 0 ? -magnitude : magnitude);
 }
 
 } // namespace
@@ -132,10 +151,14 @@ double Power(double Base, double Exponent)
     const std::int32_t n = TruncToInt32(Exponent);
     if (n == Exponent) {
         const Extended x = Base;
-        if (n > 0)
-            return Repeat([x](double r) { return r * x; }, n);
-        CheckedDivide(1, x);  // a zero base faults at the first quotient
-        return Repeat([x](double r) { return r / x; }, -static_cast<std::int64_t>(n));
+        std::optional<double> repeated;
+        if (n > 0) {
+            repeated = Repeat([x](Extended r) { return r * x; }, n);
+        } else {
+            CheckedDivide(1, x);  // a zero base faults at the first quotient
+            repeated = Repeat([x](Extended r) { return r / x; }, -static_cast<std::int64_t>(n));
+        }
+        return repeated ? *repeated : ClosedWholePower(Base, n);
     }
     if (Base > 0)
         return StoreDouble(std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));
