@@ -9,9 +9,6 @@
 
 namespace {
 
-// The value a failed evaluation yields, exactly 10^20.
-constexpr double FailureValue = 1e20;
-
 // Bytes above 127 are refused: those from 199 to 211 would be read as
 // function codes, and no other has a meaning in a formula.
 bool HasForbiddenChar(const std::string& formula)
