@@ -112,6 +112,12 @@ bool CodingPass(std::string& text)
 
 } // namespace
 
+bool HasForbiddenChar(const std::string& Formula)
+{
+    return std::any_of(Formula.begin(), Formula.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+}
+
 std::string UpString(const std::string& Text)
 {
     std::string upper = Text;

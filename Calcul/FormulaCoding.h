@@ -24,6 +24,11 @@ enum FunctionCode : unsigned char {
     CodeFactorial = 211,
 };
 
+// True when the formula holds a byte above 127. Such formulas are refused:
+// the bytes from 199 to 211 would be read as function codes, and no other
+// has a meaning in a formula.
+bool HasForbiddenChar(const std::string& Formula);
+
 // The text with the letters a to z made capitals; all other bytes stay.
 std::string UpString(const std::string& Text);
 
