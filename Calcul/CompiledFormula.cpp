@@ -3,10 +3,7 @@
 #include "CalculForm.h"
 #include "EvaluatorMessages.h"
 #include "FormulaCompiler.h"
-#include "FunctionValues.h"
-#include "SlotArithmetic.h"
-
-#include <optional>
+#include "ProgramStep.h"
 
 namespace {
 
@@ -27,7 +24,7 @@ void LoadVariables(const TCalculForm& form, double* variables)
 } // namespace
 
 TCompiledFormula::TCompiledFormula(TFormulaProgram Program)
-    : program_(std::move(Program)), registers_(program_.Registers)
+    : program_(std::move(Program)), registers_(program_.Registers), memos_(program_.MemoCount)
 {
 }
 
@@ -59,41 +56,23 @@ void TCompiledFormula::Run(const TCalculForm& Variables, double& Value, std::str
     Value = registers_[program_.Result];
 }
 
-// False when a domain test fails, with its message in ErrorText.
+// False when a domain test fails, with its message in ErrorText. A costly
+// operation whose operands repeat is looked up instead of computed.
 bool TCompiledFormula::Execute(const TInstruction& Step, std::string& ErrorText) const
 {
     double* r = registers_.data();
-    switch (Step.Operation) {
-    case TOperation::Power:
-        r[Step.Target] = Power(r[Step.Left], r[Step.Right]);
-        return true;
-    case TOperation::Function: {
-        const std::optional<double> value = FunctionValue(Step.Code, r[Step.Right], ErrorText);
-        if (!value)
-            return false;
-        r[Step.Target] = *value;
+    const double left = r[Step.Left];
+    const double right = r[Step.Right];
+    if (Step.Memo < 0)
+        return RunStep(Step, left, right, r[Step.Target], ErrorText);
+    TResultMemo& memo = memos_[Step.Memo];
+    if (const double* known = memo.Find(left, right)) {
+        r[Step.Target] = *known;
         return true;
     }
-    case TOperation::Multiply:
-        r[Step.Target] = Product(r[Step.Left], r[Step.Right]);
-        return true;
-    case TOperation::Divide:
-        if (DivisorTooSmall(r[Step.Right])) {
-            ErrorText = DivisionMessage;
-            return false;
-        }
-        r[Step.Target] = Quotient(r[Step.Left], r[Step.Right]);
-        return true;
-    case TOperation::Add:
-        r[Step.Target] = Sum(r[Step.Left], r[Step.Right]);
-        return true;
-    case TOperation::Subtract:
-        r[Step.Target] = Difference(r[Step.Left], r[Step.Right]);
-        return true;
-    case TOperation::Negate:
-        r[Step.Target] = -r[Step.Right];
-        return true;
-    }
+    if (!RunStep(Step, left, right, r[Step.Target], ErrorText))
+        return false;
+    memo.Remember(left, right, r[Step.Target]);
     return true;
 }
 

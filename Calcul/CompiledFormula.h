@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormulaProgram.h"
+#include "ResultMemo.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ public:
     // ErrorText; ErrorText is emptied otherwise. A floating-point fault
     // throws FloatFault and leaves Value unset, and ErrorText too when the
     // fault comes from reading a number of the formula.
-    // A run writes into working space held by this object, so one compiled
-    // formula must not run on two threads at once.
+    // A run writes into working space and result memos held by this object,
+    // so one compiled formula must not run on two threads at once.
     void Run(const TCalculForm& Variables, double& Value, std::string& ErrorText) const;
 
 private:
@@ -30,6 +31,7 @@ private:
 
     TFormulaProgram program_;
     mutable std::vector<double> registers_;
+    mutable std::vector<TResultMemo> memos_;
 };
 
 // Compiles the formula; the text is read once, here.

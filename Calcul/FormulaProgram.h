@@ -29,6 +29,7 @@ struct TInstruction {
     int Target;
     int Left;
     int Right;
+    int Memo;  // the result memo of a costly operation, or -1
 };
 
 // What a run does before any operation.
@@ -40,8 +41,9 @@ enum class TProgramStart {
 
 // Register layout. Register 0 holds 1e-20, the value of a slot that no
 // operand filled; 1 to 9 hold the variables in the order of VariableLetters,
-// written by every run; the formula's numbers follow, then one register per
-// instruction result.
+// written by every run; the formula's numbers follow, then the results of
+// operations, each in a register of its own: a constant for an operation
+// whose operands are all numbers, or the target of an instruction.
 inline constexpr int EmptySlotRegister = 0;
 inline constexpr int FirstVariableRegister = 1;
 inline constexpr char VariableLetters[] = "XYZTJRSCN";
@@ -54,6 +56,7 @@ struct TFormulaProgram {
     // room for the results.
     std::vector<double> Registers;
     std::vector<TInstruction> Instructions;
+    int MemoCount = 0;
     // When set, the formula is refused as malformed once every instruction
     // has passed; otherwise Result holds its value.
     bool EndsMalformed = false;

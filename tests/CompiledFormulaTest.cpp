@@ -91,22 +91,22 @@ protected:
         }
     }
 
-    // Random and edge values, each pair run twice in a row and the first one
-    // once more at the end, as a pass revisits a corner.
-    std::vector<std::pair<double, double>> Points(int count)
+    // Random and edge values, visited as a pass visits the corners of grid
+    // cells: (r, s), (r, s2), (r2, s2), (r2, s), so that each R and each S
+    // comes back with the other variable changed, and now and then a whole
+    // cell is visited twice.
+    std::vector<std::pair<double, double>> Points(int cells)
     {
         std::uniform_int_distribution<std::size_t> edge(0, EdgeValues.size() - 1);
         std::uniform_real_distribution<double> plain(-7, 7);
+        const auto draw = [&](int i) { return i % 3 == 0 ? EdgeValues[edge(random_)] : plain(random_); };
         std::vector<std::pair<double, double>> points;
-        for (int i = 0; i < count; ++i) {
-            const double r = i % 3 == 0 ? EdgeValues[edge(random_)] : plain(random_);
-            const double s = i % 2 == 0 ? EdgeValues[edge(random_)] : plain(random_);
-            points.emplace_back(r, s);
-            if (i % 4 == 0)
-                points.emplace_back(r, s);
+        for (int i = 0; i < cells; ++i) {
+            const double r = draw(i), s = draw(i + 1), r2 = draw(i + 2), s2 = draw(i);
+            for (int visit = i % 5 == 0 ? 2 : 1; visit > 0; --visit) {
+                points.insert(points.end(), {{r, s}, {r, s2}, {r2, s2}, {r2, s}});
+            }
         }
-        if (!points.empty())
-            points.push_back(points.front());
         return points;
     }
 
@@ -140,7 +140,7 @@ TEST_F(CompiledFormulaTest, ThePresetsFormulas)
             grid.emplace_back(-7 + i * 0.175, -1 + j * 0.1);
     for (const std::string& formula : formulas) {
         Compare(formula, grid);
-        Compare(formula, Points(20));
+        Compare(formula, Points(5));
     }
 }
 
@@ -159,21 +159,32 @@ TEST_F(CompiledFormulaTest, HandPickedTexts)
         "1" + std::string(400, '9') + "+r", "2.5r", "1.2.3", ".", "r\xC4\x9B", "\xC8(r)",
         "1.0000001^2000000000", "r^(-2147483648)", "(r+s)*(r-s)/(1+sqr(s))"};
     for (const std::string& formula : formulas)
-        Compare(formula, Points(30));
+        Compare(formula, Points(8));
 }
 
 TEST_F(CompiledFormulaTest, GeneratedFormulas)
 {
     for (int i = 0; i < 1500; ++i) {
-        Compare(TokenSoup(random_), Points(6));
-        Compare(RandomBytes(random_, i % 2 == 0), Points(3));
-        Compare(MutatedFormula(random_), Points(6));
-        Compare(WellFormedFormula(random_, 5), Points(6));
+        Compare(TokenSoup(random_), Points(2));
+        Compare(RandomBytes(random_, i % 2 == 0), Points(1));
+        Compare(MutatedFormula(random_), Points(2));
+        Compare(WellFormedFormula(random_, 5), Points(2));
     }
     // Each way an evaluation can end is met many times.
     EXPECT_GT(values_, 5000);
     EXPECT_GT(messages_, 10000);
     EXPECT_GT(faults_, 1000);
+}
+
+// Remembered results are keyed on operand bits: zeros of either sign and
+// NaN are operands of their own, though -0 == 0 and NaN != NaN.
+TEST_F(CompiledFormulaTest, ReusedResultsTellSignedZerosApart)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<double, double>> points = {
+        {-0.0, 3}, {0.0, 3}, {-0.0, 3}, {0.0, -0.0}, {-0.0, -0.0}, {nan, 3}, {nan, 3}, {0.0, 3}};
+    for (const std::string formula : {"r^3", "r^s", "sin(r)", "arctan(r)*s", "s^r", "1/r", "-r"})
+        Compare(formula, points);
 }
 
 // Only R and S ever change in the program, but every letter reads a field
@@ -201,11 +212,11 @@ TEST_F(CompiledFormulaTest, LongFormulas)
     std::string sum = "1";
     for (int i = 1; i < 2000; ++i)
         sum += i % 2 == 0 ? "+r" : "*s";
-    Compare(sum, Points(10));
-    Compare(std::string(1500, '(') + "r" + std::string(1500, ')'), Points(5));
-    Compare(std::string(700, '(') + "1 2 3 4 5" + std::string(700, ')'), Points(5));
+    Compare(sum, Points(3));
+    Compare(std::string(1500, '(') + "r" + std::string(1500, ')'), Points(1));
+    Compare(std::string(700, '(') + "1 2 3 4 5" + std::string(700, ')'), Points(1));
     for (int i = 0; i < 20; ++i)
-        Compare(WellFormedFormula(random_, 12), Points(10));
+        Compare(WellFormedFormula(random_, 12), Points(3));
 }
 
 } // namespace
