@@ -3,8 +3,8 @@
 #include "EvaluatorMessages.h"
 #include "FloatChecks.h"
 #include "FormulaCoding.h"
+#include "WholePower.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -76,46 +76,6 @@ std::optional<double> FactorialOf(double x, std::string& errorText)
     return Refuse(errorText, FactorialMessage);
 }
 
-// Applies step to r = 1 count times, each step an extended operation whose
-// result is rounded to double. The steps are symmetric in sign, so once a
-// step returns r again nothing will change, and once it returns -r the value
-// alternates: the rest of the steps are then settled by their parity (zeros
-// count by their sign). A value that overflows becomes infinite and stays so,
-// which is such a fixed point; StoreDouble turns it into the overflow fault.
-// Empty when count exceeds WholePowerSteps and the first WholePowerSteps
-// steps have not settled.
-template <class Step>
-std::optional<double> Repeat(Step step, std::int64_t count)
-{
-    // Always a double's value; held as Extended so that a step rounds through
-    // memory once instead of moving between register files twice.
-    Extended r = 1;
-    const std::int64_t steps = std::min(count, WholePowerSteps);
-    for (std::int64_t i = 1; i <= steps; ++i) {
-        const Extended next = static_cast<double>(step(r));
-        if (next == r || next == -r) {
-            if (std::signbit(next) == std::signbit(r))
-                return StoreDouble(next);
-            return StoreDouble((count - i) % 2 == 0 ? next : r);
-        }
-        r = next;
-    }
-    if (count > steps)
-        return std::nullopt;
-    return StoreDouble(r);
-}
-
-// |Base|^n in extended precision, negative for a negative base (zeros by
-// their sign) and an odd n: the value that the repeated steps approximate,
-// rounded once. It faults as the steps would: beyond the double range an
-// overflow, a NaN base an invalid operation.
-double ClosedWholePower(double Base, std::int64_t n)
-{
-    const Extended magnitude =
-        std::pow(std::fabs(static_cast<Extended>(Base)), static_cast<Extended>(n));
-    return StoreDouble(std::signbit(Base) && n % 2 != 0 ? -magnitude : magnitude);
-}
-
 } // namespace
 
 std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText)
@@ -149,17 +109,8 @@ double Power(double Base, double Exponent)
     if (Exponent == 0)
         return 1;
     const std::int32_t n = TruncToInt32(Exponent);
-    if (n == Exponent) {
-        const Extended x = Base;
-        std::optional<double> repeated;
-        if (n > 0) {
-            repeated = Repeat([x](Extended r) { return r * x; }, n);
-        } else {
-            CheckedDivide(1, x);  // a zero base faults at the first quotient
-            repeated = Repeat([x](Extended r) { return r / x; }, -static_cast<std::int64_t>(n));
-        }
-        return repeated ? *repeated : ClosedWholePower(Base, n);
-    }
+    if (n == Exponent)
+        return WholePower(Base, n);
     if (Base > 0)
         return StoreDouble(std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));
     return 1;

@@ -2,6 +2,7 @@
 #include "CompiledFormula.h"
 #include "FunctionValues.h"
 #include "PanelTexts.h"
+#include "WholePower.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
 #include "FormulaCoding.h"
+#include "WholePower.h"
 
 #include <gtest/gtest.h>
 
