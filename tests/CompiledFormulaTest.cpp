@@ -157,7 +157,8 @@ TEST_F(CompiledFormulaTest, HandPickedTexts)
         "arcsin(r)", "arccos(s)", "tan(r)", "fa(r)", "fa(171)", "fa(3000000000)", "exp(1000)",
         "10^400", "0^(-1)", "r^s", "s^r", "r^(-s)", "2^3000000000", std::string(400, '9'),
         "1" + std::string(400, '9') + "+r", "2.5r", "1.2.3", ".", "r\xC4\x9B", "\xC8(r)",
-        "1.0000001^2000000000", "r^(-2147483648)", "(r+s)*(r-s)/(1+sqr(s))"};
+        "1.0000001^2000000000", "r^(-2147483648)", "(r+s)*(r-s)/(1+sqr(s))", "ln(r))",
+        "sin(r)+sin(r)", "2^3^2*r", "1/0+r"};
     for (const std::string& formula : formulas)
         Compare(formula, Points(8));
 }
