@@ -128,7 +128,7 @@ protected:
 
 TEST_F(CompiledFormulaTest, ThePresetsFormulas)
 {
-    // The formula triples of the seven presets of the type list.
+    // The formulas of the seven presets of the type list, each once.
     const std::vector<std::string> formulas = {
         "s*sin(r)", "s*cos(r)", "r", "r+0.8*s-2", "sin(r)+s*cos(r)", "cos(r)-s*sin(r)",
         "r+0.8*s-5", "3*sin(r)", "3*cos(r)", "sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))",
