@@ -5,20 +5,7 @@
 #include "FormulaCoding.h"
 #include "GroupReduction.h"
 
-#include <algorithm>
-
 namespace {
-
-// The value a failed evaluation yields, exactly 10^20.
-constexpr double FailureValue = 1e20;
-
-// Bytes above 127 are refused: those from 199 to 211 would be read as
-// function codes, and no other has a meaning in a formula.
-bool HasForbiddenChar(const std::string& formula)
-{
-    return std::any_of(formula.begin(), formula.end(),
-                       [](char c) { return static_cast<unsigned char>(c) > 127; });
-}
 
 // Position of the first ")" in Work, or 0 when there is none.
 int FirstClose(const TEvaluation& state)

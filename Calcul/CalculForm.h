@@ -22,5 +22,8 @@ public:
     // result, or 1e20 when a domain test fails; ErrorText is emptied, and
     // receives the Czech message of a failed test. Formula is 8-bit text.
     // A floating-point fault throws FloatFault and leaves Value unset.
+    // This rewrites the text on every call and is the readable reference;
+    // Compile (CompiledFormula.h) reads a formula once and gives the same
+    // results for every R and S at a fraction of the cost.
     void Evaluate(const std::string& Formula, double& Value, std::string& ErrorText) const;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+// The value a failed evaluation yields with its message, exactly 10^20.
+inline constexpr double FailureValue = 1e20;
+
 // The texts that Evaluate puts into ErrorText. The first seven report a
 // failed domain test; the last two refuse a formula the evaluator cannot
 // read at all.

@@ -110,22 +110,13 @@ bool CodingPass(std::string& text)
     return replaced;
 }
 
-double VariableValue(const TCalculForm& form, unsigned char letter)
-{
-    switch (letter) {
-    case 'X': return form.X;
-    case 'Y': return form.Y;
-    case 'Z': return form.Z;
-    case 'T': return form.T;
-    case 'J': return form.J;
-    case 'R': return form.R;
-    case 'S': return form.S;
-    case 'C': return form.C;
-    default: return static_cast<double>(form.N);
-    }
-}
-
 }  // namespace
+
+bool HasForbiddenChar(const std::string& Formula)
+{
+    return std::any_of(Formula.begin(), Formula.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+}
 
 std::string UpString(const std::string& Text)
 {
@@ -162,14 +153,28 @@ bool IsOperandChar(unsigned char C)
     }
 }
 
+double VariableValue(const TCalculForm& Form, unsigned char Letter)
+{
+    switch (Letter) {
+    case 'X': return Form.X;
+    case 'Y': return Form.Y;
+    case 'Z': return Form.Z;
+    case 'T': return Form.T;
+    case 'J': return Form.J;
+    case 'R': return Form.R;
+    case 'S': return Form.S;
+    case 'C': return Form.C;
+    default: return static_cast<double>(Form.N);
+    }
+}
+
 // The substituted text grows in `marked` while the rest of Text is ahead, so
 // the examined position is marked.size() + 1 and it is the text's last
-// character exactly when j is Text's last index. No slot moves here: what is
-// removed lies behind the examined position, where all slots hold 1e-20.
-std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
-                               std::vector<double>& Values)
+// character exactly when j is Text's last index. What is removed lies behind
+// the examined position, where no mark stands yet.
+std::string MarkOperands(const std::string& Text, std::vector<TOperand>& Operands)
 {
-    Values.assign(Text.size(), EmptySlotValue);
+    Operands.clear();
     std::string marked;
     marked.reserve(Text.size());
     std::size_t j = 0;
@@ -180,24 +185,37 @@ std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
             ++j;
             continue;
         }
-        double& slot = Values[marked.size()];
+        TOperand operand{marked.size(), 0, 0};
         if (IsDigit(c) || c == '.') {
             // The run takes every following operand character, letters too.
             std::size_t end = j;
             while (end < Text.size() && IsOperandChar(static_cast<unsigned char>(Text[end])))
                 ++end;
-            slot = ReadNumber(Text.substr(j, end - j));
+            operand.Number = ReadNumber(Text.substr(j, end - j));
             j = end;
         } else if (c == 'P') {
-            slot = std::numbers::pi;  // PI: the character behind the P goes, whatever it is
+            operand.Number =
+                std::numbers::pi;  // PI: the character behind the P goes, whatever it is
             j += 2;
         } else {
-            slot = VariableValue(Form, c);
+            operand.Letter = c;
             ++j;
         }
+        Operands.push_back(operand);
         marked.push_back(static_cast<char>(OperandMark));
     }
     marked.append(Text, j);
-    Values.resize(marked.size());
+    return marked;
+}
+
+std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
+                               std::vector<double>& Values)
+{
+    std::vector<TOperand> operands;
+    const std::string marked = MarkOperands(Text, operands);
+    Values.assign(marked.size(), EmptySlotValue);
+    for (const TOperand& operand : operands)
+        Values[operand.Index] =
+            operand.Letter != 0 ? VariableValue(Form, operand.Letter) : operand.Number;
     return marked;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ enum FunctionCode : unsigned char {
     CodeFactorial = 211,
 };
 
+// True when the formula holds a byte above 127. Such formulas are refused:
+// the bytes from 199 to 211 would be read as function codes, and no other
+// has a meaning in a formula.
+bool HasForbiddenChar(const std::string& Formula);
+
 // The text with the letters a to z made capitals; all other bytes stay.
 std::string UpString(const std::string& Text);
 
@@ -37,9 +43,25 @@ std::string CodeFunctions(const std::string& Text);
 // digits and the letters C, J, N, P, R, S, T, X, Y, Z.
 bool IsOperandChar(unsigned char C);
 
-// Replaces every number, variable and PI by one operand mark. Values receives
-// one slot per character of the returned text, 1e-20 except at the marks,
-// which hold the operand's value (variables read from Form). A number beyond
-// the double range raises the overflow fault.
+// One operand mark of a substituted text and what it stands for.
+struct TOperand {
+    std::size_t Index;     // the mark's index in the substituted text
+    unsigned char Letter;  // the variable's letter, or 0 for a number or PI
+    double Number;         // the value of a number or PI
+};
+
+// Replaces every number, variable and PI by one operand mark, and lists the
+// marks from left to right in Operands. Reading a number beyond the double
+// range raises the overflow fault; the numbers are read from left to right.
+std::string MarkOperands(const std::string& Text, std::vector<TOperand>& Operands);
+
+// The value the formula letter Letter (X, Y, Z, T, J, R, S, C or N) reads
+// from Form.
+double VariableValue(const TCalculForm& Form, unsigned char Letter);
+
+// MarkOperands with the values filled in: Values receives one slot per
+// character of the returned text, 1e-20 except at the marks, which hold the
+// operand's value (variables read from Form). A number beyond the double
+// range raises the overflow fault.
 std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
                                std::vector<double>& Values);

@@ -3,6 +3,7 @@
 #include "EvaluatorMessages.h"
 #include "FloatChecks.h"
 #include "FormulaCoding.h"
+#include "WholePower.h"
 
 #include <cmath>
 #include <cstdint>
@@ -75,28 +76,6 @@ std::optional<double> FactorialOf(double x, std::string& errorText)
     return Refuse(errorText, FactorialMessage);
 }
 
-// Applies step to r = 1 count times, each step an extended operation whose
-// result is rounded to double. The steps are symmetric in sign, so once a
-// step returns r again nothing will change, and once it returns -r the value
-// alternates: the rest of the steps are then settled by their parity (zeros
-// count by their sign). A value that overflows becomes infinite and stays so,
-// which is such a fixed point; StoreDouble turns it into the overflow fault.
-template <class Step>
-double Repeat(Step step, std::int64_t count)
-{
-    double r = 1;
-    for (std::int64_t i = 1; i <= count; ++i) {
-        const double next = static_cast<double>(step(r));
-        if (next == r || next == -r) {
-            if (std::signbit(next) == std::signbit(r))
-                return StoreDouble(next);
-            return StoreDouble((count - i) % 2 == 0 ? next : r);
-        }
-        r = next;
-    }
-    return StoreDouble(r);
-}
-
 }  // namespace
 
 std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText)
@@ -130,13 +109,8 @@ double Power(double Base, double Exponent)
     if (Exponent == 0)
         return 1;
     const std::int32_t n = TruncToInt32(Exponent);
-    if (n == Exponent) {
-        const Extended x = Base;
-        if (n > 0)
-            return Repeat([x](double r) { return r * x; }, n);
-        CheckedDivide(1, x);  // a zero base faults at the first quotient
-        return Repeat([x](double r) { return r / x; }, -static_cast<std::int64_t>(n));
-    }
+    if (n == Exponent)
+        return WholePower(Base, n);
     if (Base > 0)
         return StoreDouble(
             std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));

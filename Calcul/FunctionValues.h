@@ -11,11 +11,11 @@
 // ErrorText receives the test's message and the result is empty.
 std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText);
 
-// Base raised to Exponent. A whole exponent multiplies (or, when negative,
-// divides) 1 by the base once per unit, each step rounded to double; a
-// fractional one gives e^(Exponent ln Base) for a positive base and 1
-// otherwise. An exponent of magnitude 2^31 or more is an invalid operation,
-// a zero base with a negative whole exponent a division by zero.
+// Base raised to Exponent. A whole exponent gives WholePower: repeated
+// products (or quotients) rounded to double, or past WholePowerSteps the
+// closed form. A fractional exponent gives e^(Exponent ln Base) for a
+// positive base and 1 otherwise. An exponent of magnitude 2^31 or more is
+// an invalid operation.
 double Power(double Base, double Exponent);
 
 // 1 * 2 * ... * n for n = X truncated toward zero; called with a positive

@@ -1,19 +1,15 @@
 #include "GroupReduction.h"
 
 #include "EvaluatorMessages.h"
-#include "FloatChecks.h"
 #include "FormulaCoding.h"
 #include "FunctionValues.h"
+#include "SlotArithmetic.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// A divisor of at most this magnitude is refused as a division by zero.
-constexpr Extended DivisorFloor = 1e-12L;
 
 // The result of one operator on its two operand slots; empty when a domain
 // test failed, with the message in errorText.
@@ -35,19 +31,19 @@ std::optional<double> ProductOperation(unsigned char op, double left, double rig
                                        std::string& errorText)
 {
     if (op == '*')
-        return StoreDouble(static_cast<Extended>(left) * right);
-    if (std::fabs(static_cast<Extended>(right)) <= DivisorFloor) {
+        return Product(left, right);
+    if (DivisorTooSmall(right)) {
         errorText = DivisionMessage;
         return std::nullopt;
     }
-    return StoreDouble(static_cast<Extended>(left) / right);
+    return Quotient(left, right);
 }
 
 std::optional<double> SumOperation(unsigned char op, double left, double right, std::string&)
 {
     if (op == '+')
-        return StoreDouble(static_cast<Extended>(left) + right);
-    return StoreDouble(static_cast<Extended>(left) - right);
+        return Sum(left, right);
+    return Difference(left, right);
 }
 
 // One pass over the group for the operator characters in operators: at each,

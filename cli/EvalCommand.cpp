@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CalculForm.h"
+#include "CompiledFormula.h"
 #include "FloatFault.h"
 
 #include <cmath>
@@ -85,7 +86,9 @@ int RunEval(int argc, char** argv)
     double value = 0;
     std::string errorText;
     try {
-        form.Evaluate(arguments->Formula, value, errorText);
+        // The compiled form, which gives what Evaluate gives, so that this
+        // command exercises the path built for repeated evaluation.
+        Compile(arguments->Formula).Run(form, value, errorText);
     } catch (const FloatFault& fault) {
         std::fprintf(stderr, "%s\n", fault.what());
         return 3;

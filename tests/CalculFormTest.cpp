@@ -114,6 +114,10 @@ TEST_F(CalculFormTest, PowersAndFunctions)
         {"fa(13)", 0, 0, 6227020800, Ok, "above 12: no 32-bit wrap-around"},
         {"ln(0.0000000001)", 0, 0, -23.025850929940457, Ok, "the double nearest 1e-10 passes"},
         {"5/0.00000000001", 0, 0, 500000000000, Ok, "divisor above the threshold"},
+        {"1.0000001^2000000000", 0, 0, 7.2259023525474902e+86, Ok,
+         "a long whole power finishes in the closed form"},
+        {"r^(-2147483648)", 1.0000001, 0, 5.4447103178522951e-94, Ok,
+         "so does the longest run of quotients"},
     };
     CheckAll(cases);
 }

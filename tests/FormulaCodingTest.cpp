@@ -120,4 +120,23 @@ TEST(FormulaCodingTest, SlotTableGrowsWithTheText)
     EXPECT_EQ(1e-20, values[600]);
 }
 
+// The compiled formula binds variables by letter, so marking keeps them apart
+// from numbers; PI is a number.
+TEST(FormulaCodingTest, MarkOperandsListsVariablesByLetter)
+{
+    std::vector<TOperand> operands;
+    const std::string marked = MarkOperands("(2.5*R+PI-N)", operands);
+    EXPECT_EQ("(h*h+h-h)", marked);
+    ASSERT_EQ(4u, operands.size());
+    const unsigned char letters[] = {0, 'R', 0, 'N'};
+    const std::size_t indices[] = {1, 3, 5, 7};
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        SCOPED_TRACE("operand " + std::to_string(i));
+        EXPECT_EQ(indices[i], operands[i].Index);
+        EXPECT_EQ(letters[i], operands[i].Letter);
+    }
+    EXPECT_EQ(2.5, operands[0].Number);
+    EXPECT_EQ(std::numbers::pi, operands[2].Number);
+}
+
 }  // namespace

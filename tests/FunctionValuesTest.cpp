@@ -3,6 +3,7 @@
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
 #include "FormulaCoding.h"
+#include "WholePower.h"
 
 #include "FaultText.h"
 #include "SameDouble.h"
@@ -135,6 +136,29 @@ TEST(FunctionValuesTest, Power)
     }
 }
 
+// Past WholePowerSteps unsettled steps a whole power is |x|^n rounded once,
+// its sign from the parity of n. The values below are the closed form's; the
+// repeated products differ from them in the last digits.
+TEST(FunctionValuesTest, LongWholePowersTakeTheClosedForm)
+{
+    static_assert(WholePowerSteps == 1024, "the boundary cases below assume 1,024 steps");
+    const PowerCase cases[] = {
+        {1.01, 1024, 26612.566117305239, "the last exponent that repeats products"},
+        {1.01, 1025, 26878.691778478315, "the first that takes the closed form"},
+        {1.01, -1024, 3.7576233557940722e-05, "the last that repeats quotients"},
+        {1.01, -1025, 3.7204191641525387e-05, "closed form of a negative exponent"},
+        {-1.01, 1025, -26878.691778478315, "negative base, odd exponent"},
+        {-1.01, 1026, 27147.478696263097, "negative base, even exponent"},
+        {1.0000001, 2000000000, 7.2259023525474902e+86, "took 30 s as repeated products"},
+        {1.0000001, -2147483648.0, 5.4447103178522951e-94, "took 45 s as repeated quotients"},
+        {2, -1074, 4.9406564584124654e-324, "the closed form reaches the smallest subnormal too"},
+    };
+    for (const PowerCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Reason));
+        ExpectSameDouble(c.Expected, Power(c.Base, c.Exponent));
+    }
+}
+
 TEST(FunctionValuesTest, PowerFaults)
 {
     EXPECT_EQ(FaultText([] { Power(0, -1); }), DivisionByZero);
@@ -143,6 +167,12 @@ TEST(FunctionValuesTest, PowerFaults)
     EXPECT_EQ(FaultText([] { Power(0.5, -1025); }), Overflow);
     EXPECT_EQ(FaultText([] { Power(2, 2147483648.0); }), InvalidOperation);
     EXPECT_EQ(FaultText([] { Power(2, 3e9 + 0.5); }), InvalidOperation);
+    // The same faults where the closed form stands in for the steps.
+    EXPECT_EQ(FaultText([] { Power(1.5, 5000); }), Overflow);
+    EXPECT_EQ(FaultText([] { Power(-0.7, -2147483647); }), Overflow);
+    EXPECT_EQ(FaultText([] { Power(-0.0, -2147483648.0); }), DivisionByZero);
+    EXPECT_EQ(FaultText([] { Power(std::numeric_limits<double>::quiet_NaN(), 5000); }),
+              InvalidOperation);
 }
 
 TEST(FunctionValuesTest, FactorialIsAFloatingProductWithoutWrapAround)

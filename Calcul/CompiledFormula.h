@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FormulaProgram.h"
+#include "ResultMemo.h"
+
+#include <string>
+#include <vector>
+
+class TCalculForm;
+
+// A formula turned once into a program of slot operations and then run for
+// as many values of the variables as needed. A run gives exactly what
+// TCalculForm::Evaluate gives for the same text and variables: the same
+// value bits, the same message, and the same fault raised at the same step;
+// Evaluate stays the readable reference that this form is tested against.
+class TCompiledFormula {
+public:
+    explicit TCompiledFormula(TFormulaProgram Program);
+
+    // The contract of Evaluate. Value receives the result, or 1e20 when a
+    // domain test fails or the formula cannot be read, with the message in
+    // ErrorText; ErrorText is emptied otherwise. A floating-point fault
+    // throws FloatFault and leaves Value unset, and ErrorText too when the
+    // fault comes from reading a number of the formula.
+    // A run writes into working space and result memos held by this object,
+    // so one compiled formula must not run on two threads at once.
+    void Run(const TCalculForm& Variables, double& Value, std::string& ErrorText) const;
+
+private:
+    bool Execute(const TInstruction& Step, std::string& ErrorText) const;
+
+    TFormulaProgram program_;
+    mutable std::vector<double> registers_;
+    mutable std::vector<TResultMemo> memos_;
+};
+
+// Compiles the formula; the text is read once, here.
+TCompiledFormula Compile(const std::string& Formula);

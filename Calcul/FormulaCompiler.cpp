@@ -1,0 +1,66 @@
+#include "FormulaCompiler.h"
+
+#include "Evaluation.h"
+#include "FormulaCoding.h"
+#include "ProgramBuilder.h"
+#include "SymbolicReduction.h"
+#include "SymbolicText.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+int VariableRegister(unsigned char letter)
+{
+    return FirstVariableRegister +
+           static_cast<int>(std::strchr(VariableLetters, letter) - VariableLetters);
+}
+
+// The register of each character of the marked text: the operand's at a
+// mark, the 1e-20 register elsewhere. Numbers get constant registers of
+// their own.
+std::vector<int> SlotRegisters(std::size_t length, const std::vector<TOperand>& operands,
+                               std::vector<double>& registers)
+{
+    std::vector<int> slots(length, EmptySlotRegister);
+    for (const TOperand& operand : operands) {
+        if (operand.Letter != 0) {
+            slots[operand.Index] = VariableRegister(operand.Letter);
+        } else {
+            slots[operand.Index] = static_cast<int>(registers.size());
+            registers.push_back(operand.Number);
+        }
+    }
+    return slots;
+}
+
+}  // namespace
+
+TFormulaProgram CompileProgram(const std::string& Formula)
+{
+    TFormulaProgram program;
+    if (HasForbiddenChar(Formula)) {
+        program.Start = TProgramStart::ForbiddenChar;
+        return program;
+    }
+    const std::string coded = CodeFunctions("(" + Formula + ")");
+    std::vector<TOperand> operands;
+    std::string marked;
+    try {
+        marked = MarkOperands(coded, operands);
+    } catch (const FloatFault& fault) {
+        // The text alone decides this fault, so every run raises it at once.
+        program.Start = TProgramStart::NumberFault;
+        program.Fault = fault.kind();
+        return program;
+    }
+    program.Registers.assign(FirstConstantRegister, 0);
+    program.Registers[EmptySlotRegister] = EmptySlotValue;
+    TSymbolicText text(marked, SlotRegisters(marked.size(), operands, program.Registers));
+    TProgramBuilder builder(program);
+    const std::optional<int> result = ReduceSymbolically(text, builder);
+    program.EndsMalformed = !result;
+    program.Result = result.value_or(EmptySlotRegister);
+    return program;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FloatFault.h"
+
+#include <vector>
+
+// A formula compiled once: the operations that reducing its text applies to
+// the value slots, in the order the reduction applies them, on numbered
+// registers instead of text positions. What the reduction does depends only
+// on the text; the values change only what each operation computes and
+// whether a domain test or a fault stops it, so one program serves every R
+// and S.
+
+enum class TOperation : unsigned char {
+    Power,     // Target := Power(Left, Right)
+    Function,  // Target := the function Code of Right, with its domain test
+    Multiply,
+    Divide,  // with the test of the divisor
+    Add,
+    Subtract,
+    Negate,  // Target := -Right, the minus that opens a group
+};
+
+// Target := Operation(Left, Right), all three registers. Function and
+// Negate read only Right, the operand behind the code, as the text does.
+struct TInstruction {
+    TOperation Operation;
+    unsigned char Code;  // the function code, for Function
+    int Target;
+    int Left;
+    int Right;
+    int Memo;  // the result memo of a costly operation, or -1
+};
+
+// What a run does before any operation.
+enum class TProgramStart {
+    Reduce,         // runs the instructions
+    ForbiddenChar,  // refuses the formula for a byte above 127
+    NumberFault,    // a number of the formula faults as it is read
+};
+
+// Register layout. Register 0 holds 1e-20, the value of a slot that no
+// operand filled; 1 to 9 hold the variables in the order of VariableLetters,
+// written by every run; the formula's numbers follow, then the results of
+// operations, each in a register of its own: a constant for an operation
+// whose operands are all numbers, or the target of an instruction.
+inline constexpr int EmptySlotRegister = 0;
+inline constexpr int FirstVariableRegister = 1;
+inline constexpr char VariableLetters[] = "XYZTJRSCN";
+inline constexpr int FirstConstantRegister = FirstVariableRegister + sizeof(VariableLetters) - 1;
+
+struct TFormulaProgram {
+    TProgramStart Start = TProgramStart::Reduce;
+    FloatFault::Kind Fault = FloatFault::Kind::Overflow;  // for NumberFault
+    // The initial register file: 1e-20, room for the variables, the numbers,
+    // room for the results.
+    std::vector<double> Registers;
+    std::vector<TInstruction> Instructions;
+    int MemoCount = 0;
+    // When set, the formula is refused as malformed once every instruction
+    // has passed; otherwise Result holds its value.
+    bool EndsMalformed = false;
+    int Result = EmptySlotRegister;
+};

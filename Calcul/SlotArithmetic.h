@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FloatChecks.h"
+
+#include <cmath>
+
+// The operators of a group applied to two operand slots: each is computed
+// in extended precision and rounded to double as it is stored. Group
+// reduction and the compiled formula both call these, so the two give the
+// same bits.
+
+// A divisor of at most this magnitude is refused as a division by zero.
+inline constexpr Extended DivisorFloor = 1e-12L;
+
+inline bool DivisorTooSmall(double Divisor)
+{
+    return std::fabs(static_cast<Extended>(Divisor)) <= DivisorFloor;
+}
+
+inline double Product(double Left, double Right)
+{
+    return StoreDouble(static_cast<Extended>(Left) * Right);
+}
+
+// Called only with a divisor that passed DivisorTooSmall.
+inline double Quotient(double Left, double Right)
+{
+    return StoreDouble(static_cast<Extended>(Left) / Right);
+}
+
+inline double Sum(double Left, double Right)
+{
+    return StoreDouble(static_cast<Extended>(Left) + Right);
+}
+
+inline double Difference(double Left, double Right)
+{
+    return StoreDouble(static_cast<Extended>(Left) - Right);
+}

@@ -1,0 +1,142 @@
+#include "WholePower.h"
+
+#include "FloatChecks.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The steps are symmetric in sign, so once a step returns r again nothing
+// will change, and once it returns -r the value alternates: the remaining
+// steps are then settled by their parity (zeros count by their sign). A
+// value that overflows becomes infinite and stays so, which is such a fixed
+// point; StoreDouble turns it into the overflow fault.
+double SettledValue(double next, double r, std::int64_t remaining)
+{
+    if (std::signbit(next) == std::signbit(r))
+        return next;
+    return remaining % 2 == 0 ? next : r;
+}
+
+// Applies step to r = 1 count times. Empty when count exceeds
+// WholePowerSteps and the steps allowed have not settled.
+template <class Step>
+std::optional<double> RepeatOnX87(Step step, std::int64_t count)
+{
+    // Always a double's value; held as Extended so that a step rounds through
+    // memory once instead of moving between register files twice.
+    Extended r = 1;
+    const std::int64_t steps = std::min(count, WholePowerSteps);
+    for (std::int64_t i = 1; i <= steps; ++i) {
+        const Extended next = static_cast<double>(step(r));
+        if (next == r || next == -r)
+            return StoreDouble(SettledValue(next, r, count - i));
+        r = next;
+    }
+    if (count > steps)
+        return std::nullopt;
+    return StoreDouble(r);
+}
+
+// A step on the x87 unit rounds its exact result t first to 64 significant
+// bits, then to 53 as it is stored. That is the double operation's result,
+// rounded once, unless the first rounding lands exactly halfway between two
+// doubles, which needs t within half an extended ulp (2^-11 of a double's
+// half ulp) of that halfway point. With error = t - rounded, this is sure
+// not to happen when |error| stays below the half ulp of rounded by 2^-9
+// of it. The test is made only where it is simple to trust: rounded normal
+// and far inside the range, where error is exact (or nearly so, for a
+// quotient) and no step overflows or becomes subnormal, and not a power of
+// two, below which the half ulp is smaller.
+bool SurelyRoundedOnce(double rounded, double error)
+{
+    constexpr std::uint64_t significand = (std::uint64_t{1} << 52) - 1;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t exponent = bits >> 52;  // biased by 1023
+    if (exponent < 1023 - 900 || exponent > 1023 + 900 || (bits & significand) == 0)
+        return false;
+    const double halfUlp = std::bit_cast<double>((exponent - 53) << 52);
+    return std::fabs(error) < halfUlp - halfUlp / 512;
+}
+
+// r * x as the x87 unit rounds it, from a double product and its exact error.
+[[gnu::target("fma")]] double FastProduct(double r, double x)
+{
+    const double rounded = r * x;
+    if (SurelyRoundedOnce(rounded, __builtin_fma(r, x, -rounded)))
+        return rounded;
+    return static_cast<double>(static_cast<Extended>(r) * x);
+}
+
+// r / x as the x87 unit rounds it. The remainder r - rounded x is exact,
+// and the exact quotient is rounded + remainder / x.
+[[gnu::target("fma")]] double FastQuotient(double r, double x)
+{
+    const double rounded = r / x;
+    const double remainder = __builtin_fma(-rounded, x, r);
+    if (SurelyRoundedOnce(rounded, remainder / x))
+        return rounded;
+    return static_cast<double>(static_cast<Extended>(r) / x);
+}
+
+// RepeatOnX87 with the fast steps: about four times quicker, because the
+// next step needs only the double operation, while the check of its
+// rounding runs alongside.
+template <bool Divide>
+[[gnu::target("fma")]] std::optional<double> RepeatFast(double x, std::int64_t count)
+{
+    double r = 1;
+    const std::int64_t steps = std::min(count, WholePowerSteps);
+    for (std::int64_t i = 1; i <= steps; ++i) {
+        const double next = Divide ? FastQuotient(r, x) : FastProduct(r, x);
+        if (next == r || next == -r)
+            return StoreDouble(SettledValue(next, r, count - i));
+        r = next;
+    }
+    if (count > steps)
+        return std::nullopt;
+    return StoreDouble(r);
+}
+
+// The fast steps need the fused multiply-add of the processor, and a base
+// whose steps keep their errors exact; only bases near 1 take many steps
+// anyway, the others soon overflow or reach zero.
+bool FastStepsApply(double base)
+{
+    return __builtin_cpu_supports("fma") && std::fabs(base) >= 0x1p-32 && std::fabs(base) <= 0x1p32;
+}
+
+std::optional<double> RepeatSteps(double base, std::int32_t n)
+{
+    const std::int64_t count = n > 0 ? n : -static_cast<std::int64_t>(n);
+    if (FastStepsApply(base))
+        return n > 0 ? RepeatFast<false>(base, count) : RepeatFast<true>(base, count);
+    const Extended x = base;
+    if (n > 0)
+        return RepeatOnX87([x](Extended r) { return r * x; }, count);
+    return RepeatOnX87([x](Extended r) { return r / x; }, count);
+}
+
+// |base|^n in extended precision, negative for a negative base (zeros by
+// their sign) and an odd n: the value that the repeated steps approximate,
+// rounded once. It faults as the steps would: beyond the double range an
+// overflow, a NaN base an invalid operation.
+double ClosedWholePower(double base, std::int32_t n)
+{
+    const Extended magnitude =
+        std::pow(std::fabs(static_cast<Extended>(base)), static_cast<Extended>(n));
+    return StoreDouble(std::signbit(base) && n % 2 != 0 ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+double WholePower(double Base, std::int32_t n)
+{
+    if (n < 0)
+        CheckedDivide(1, Base);  // a zero base faults at the first quotient
+    const std::optional<double> repeated = RepeatSteps(Base, n);
+    return repeated ? *repeated : ClosedWholePower(Base, n);
+}

@@ -1,0 +1,175 @@
+#include "CalculForm.h"
+#include "CompiledFormula.h"
+#include "FunctionValues.h"
+#include "PanelTexts.h"
+#include "WholePower.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct TDefaultFormulas {
+    TDefaultFormulas()
+        : X(Compile(Panel.EditRovX)), Y(Compile(Panel.EditRovY)), Z(Compile(Panel.EditRovZ))
+    {
+    }
+
+    void Run(const TCalculForm& form, double& x, double& y, double& z, std::string& errorText) const
+    {
+        X.Run(form, x, errorText);
+        Y.Run(form, y, errorText);
+        Z.Run(form, z, errorText);
+    }
+
+    const TPanelTexts Panel;
+    const TCompiledFormula X;
+    const TCompiledFormula Y;
+    const TCompiledFormula Z;
+};
+
+// ~1,000 characters of whole powers that each take every step allowed:
+// the slowest thing a formula of that length can ask for.
+std::string SlowPowersFormula()
+{
+    std::string formula = "r^1024";
+    for (int exponent = 1023; formula.size() < 1000; --exponent)
+        formula += "*r^" + std::to_string(exponent);
+    return formula;
+}
+
+// ~1,000 characters of the costlier functions, nested in short groups.
+std::string LongFunctionsFormula()
+{
+    std::string formula = "0";
+    while (formula.size() < 1000)
+        formula += "+arccos(sin(r)/2)*exp(-s)-arctan(r*s)";
+    return formula;
+}
+
+// A 128 KB formula of the presets' kind.
+std::string LongFormula()
+{
+    std::string formula = "s*sin(r)";
+    while (formula.size() < 128 * 1024)
+        formula += "+s*cos(r)-0.75*r/(1+sqr(s))";
+    return formula;
+}
+
+}  // namespace
+
+// The three start-up formulas at one grid point, compiled: compare
+// BM_EvaluateDefaultFormulas, the rewriting. Runs at the same point reuse
+// the sine and cosine, as the corners of a pass that share an R do.
+static void BM_CompiledDefaultFormulas(benchmark::State& state)
+{
+    const TDefaultFormulas formulas;
+    TCalculForm form;
+    form.R = -1.225;
+    form.S = 3.14;
+    double x = 0, y = 0, z = 0;
+    std::string errorText;
+    for (auto _ : state) {
+        formulas.Run(form, x, y, z, errorText);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(z);
+    }
+}
+BENCHMARK(BM_CompiledDefaultFormulas);
+
+// Along a row of a pass: R stays while S steps, so the sine and cosine of R
+// are reused and only the products are computed.
+static void BM_CompiledDefaultFormulasAlongARow(benchmark::State& state)
+{
+    const TDefaultFormulas formulas;
+    TCalculForm form;
+    form.R = -1.225;
+    form.S = -1;
+    double x = 0, y = 0, z = 0;
+    std::string errorText;
+    for (auto _ : state) {
+        form.S = form.S < 1 ? form.S + 0.1 : -1;
+        formulas.Run(form, x, y, z, errorText);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(z);
+    }
+}
+BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
+
+// With a new R at every point, so nothing is reused: the sine and cosine
+// of an extended argument cost most of it.
+static void BM_CompiledDefaultFormulasNewR(benchmark::State& state)
+{
+    const TDefaultFormulas formulas;
+    TCalculForm form;
+    form.R = -1.225;
+    form.S = 3.14;
+    double x = 0, y = 0, z = 0;
+    std::string errorText;
+    for (auto _ : state) {
+        form.R = form.R < 7 ? form.R + 0.175 : -7;
+        formulas.Run(form, x, y, z, errorText);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(z);
+    }
+}
+BENCHMARK(BM_CompiledDefaultFormulasNewR);
+
+static void BM_CompileLongFormula(benchmark::State& state)
+{
+    const std::string formula = LongFormula();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Compile(formula));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * formula.size()));
+}
+BENCHMARK(BM_CompileLongFormula)->Unit(benchmark::kMillisecond);
+
+// One evaluation of a ~1,000-character formula with an R never used before,
+// so that no result is reused.
+static void RunSlowFormula(benchmark::State& state, const std::string& formula)
+{
+    const TCompiledFormula compiled = Compile(formula);
+    TCalculForm form;
+    form.R = 1.0000001;
+    form.S = 0.5;
+    double value = 0;
+    std::string errorText;
+    for (auto _ : state) {
+        form.R = std::nextafter(form.R, 2.0);
+        compiled.Run(form, value, errorText);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+static void BM_CompiledSlowPowers(benchmark::State& state)
+{
+    RunSlowFormula(state, SlowPowersFormula());
+}
+BENCHMARK(BM_CompiledSlowPowers)->Unit(benchmark::kMicrosecond);
+
+static void BM_CompiledLongFunctions(benchmark::State& state)
+{
+    RunSlowFormula(state, LongFunctionsFormula());
+}
+BENCHMARK(BM_CompiledLongFunctions)->Unit(benchmark::kMicrosecond);
+
+// Whole powers at the bound: the longest run of exact steps, and a power
+// that once took 30 s and now takes the closed form.
+static void BM_WholePowerAtTheBound(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Power(1.0000001, static_cast<double>(WholePowerSteps)));
+}
+BENCHMARK(BM_WholePowerAtTheBound)->Unit(benchmark::kMicrosecond);
+
+static void BM_WholePowerClosedForm(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Power(1.0000001, 2000000000));
+}
+BENCHMARK(BM_WholePowerClosedForm)->Unit(benchmark::kMicrosecond);
