@@ -34,7 +34,7 @@ void SortAndPaintStore(TDraw3DCore& Draw3D)
     PaintStore(QuadCount, Draw3D, true);
 }
 
-void BuildRows(const TPassInputs& Inputs, double Bound, TDraw3DCore& Draw3D,
+void BuildRows(const TSurfaceFormulas& Formulas, double Bound, TDraw3DCore& Draw3D,
                TCalculForm& CalculForm, std::string& ErrorText,
                const std::function<void()>& AfterRow)
 {
@@ -43,7 +43,7 @@ void BuildRows(const TPassInputs& Inputs, double Bound, TDraw3DCore& Draw3D,
         // guard compares with the row's start.
         const double rowStart = CalculForm.R;
         CalculForm.S = Draw3D.S1;
-        BuildRow(Inputs, Draw3D, CalculForm, ErrorText);
+        BuildRow(Formulas, Draw3D, CalculForm, ErrorText);
         AfterRow();
         CalculForm.R = StoreDouble(static_cast<Extended>(CalculForm.R) + Draw3D.DR);
         if (CalculForm.R > Bound || !(CalculForm.R > rowStart) || QuadStoreFull())

@@ -9,6 +9,7 @@
 class TDraw3DCore;
 class TCalculForm;
 class PassHost;
+class TSurfaceFormulas;
 
 // The start both drawing passes share: reads the panel, shows and clears the
 // view window, sets the window mapping, the eye and the light once, and the
@@ -26,6 +27,6 @@ void SortAndPaintStore(TDraw3DCore& Draw3D);
 // passes Bound (at least one row). AfterRow runs after each row is stored.
 // The loop also ends when a row left R no larger than it found it (a step of
 // 0, negative or too small to move R), and when the store is full.
-void BuildRows(const TPassInputs& Inputs, double Bound, TDraw3DCore& Draw3D,
+void BuildRows(const TSurfaceFormulas& Formulas, double Bound, TDraw3DCore& Draw3D,
                TCalculForm& CalculForm, std::string& ErrorText,
                const std::function<void()>& AfterRow);

@@ -5,6 +5,7 @@
 #include "Draw3DCore.h"
 #include "FloatChecks.h"
 #include "QuadStore.h"
+#include "SurfaceFormulas.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ void SetDepth(TQuad& Quad, const TPoint3D& Eye)
     const Extended dy = static_cast<Extended>(Eye.Y) - corner.Y;
     const Extended dz = static_cast<Extended>(Eye.Z) - corner.Z;
     Quad.Depth = StoreDouble(dx * dx + dy * dy + dz * dz);
-}
-
-// P(R, S) of the current evaluator variables, written straight into Corner.
-void EvaluateCorner(const TPassInputs& Inputs, const TCalculForm& CalculForm, TPoint3D& Corner,
-                    std::string& ErrorText)
-{
-    CalculForm.Evaluate(Inputs.FormulaX, Corner.X, ErrorText);
-    CalculForm.Evaluate(Inputs.FormulaY, Corner.Y, ErrorText);
-    CalculForm.Evaluate(Inputs.FormulaZ, Corner.Z, ErrorText);
 }
 
 // Moves a parameter by one step: one extended add, stored as a double.
@@ -40,19 +32,19 @@ void StepBack(double& Variable, double By)
 
 // One grid cell at the evaluator's (R, S): its four corners around the cell,
 // leaving R where it was (up to rounding) and S one step further.
-void BuildCell(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
+void BuildCell(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
                std::string& ErrorText)
 {
     TQuad& quad = Quads[QuadCount];
     quad.Paint = {};
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[0], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[0], ErrorText);
     SetDepth(quad, Draw3D.Eye);
     Step(CalculForm.S, Draw3D.DS);
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[1], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[1], ErrorText);
     Step(CalculForm.R, Draw3D.DR);
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[2], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[2], ErrorText);
     StepBack(CalculForm.S, Draw3D.DS);
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[3], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[3], ErrorText);
     ++QuadCount;
     StepBack(CalculForm.R, Draw3D.DR);
     Step(CalculForm.S, Draw3D.DS);
@@ -81,12 +73,12 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D)
 // Cells from the evaluator's S upward until S passes S2. The loop also ends
 // when a cell left S no larger than it found it (a step of 0, or too small
 // to move S), and when the store is full.
-void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
+void BuildRow(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
               std::string& ErrorText)
 {
     while (!QuadStoreFull()) {
         const double cellStart = CalculForm.S;
-        BuildCell(Inputs, Draw3D, CalculForm, ErrorText);
+        BuildCell(Formulas, Draw3D, CalculForm, ErrorText);
         if (CalculForm.S > Draw3D.S2 || !(CalculForm.S > cellStart))
             return;
     }

@@ -7,6 +7,7 @@
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
+#include "SurfaceFormulas.h"
 #include "SurfacePass.h"
 
 #include <vector>
@@ -73,11 +74,11 @@ private:
 
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
 // paints the picture the frame shows.
-void BuildAndPaintFrame(const TPassInputs& Inputs, double FrameEnd, TDraw3DCore& Draw3D,
+void BuildAndPaintFrame(const TSurfaceFormulas& Formulas, double FrameEnd, TDraw3DCore& Draw3D,
                         TCalculForm& CalculForm, std::string& ErrorText, RowPainter& Painter)
 {
     try {
-        BuildRows(Inputs, FrameEnd, Draw3D, CalculForm, ErrorText,
+        BuildRows(Formulas, FrameEnd, Draw3D, CalculForm, ErrorText,
                   [&Painter] { Painter.AfterRow(); });
     } catch (const FloatFault&) {
         Painter.PaintUpToFault();
@@ -95,7 +96,7 @@ void BuildAndPaintFrame(const TPassInputs& Inputs, double FrameEnd, TDraw3DCore&
 // full (the frame that filled it is shown and is the last).
 void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
 {
-    const TPassInputs inputs = PreparePass(Panel, Draw3D, Host);
+    const TSurfaceFormulas formulas(PreparePass(Panel, Draw3D, Host));
     std::string errorText;  // the evaluator's messages; never shown
     double frameStart = Draw3D.R1;
     double frameEnd = Draw3D.R1;
@@ -103,7 +104,7 @@ void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculF
     RowPainter painter(Draw3D);
     for (;;) {
         CalculForm.R = frameStart;
-        BuildAndPaintFrame(inputs, frameEnd, Draw3D, CalculForm, errorText, painter);
+        BuildAndPaintFrame(formulas, frameEnd, Draw3D, CalculForm, errorText, painter);
         Host.RepaintImage();
         if (frameStart == frameEnd)
             Host.Pause(FirstFramePause);

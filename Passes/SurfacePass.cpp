@@ -5,6 +5,7 @@
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
+#include "SurfaceFormulas.h"
 
 void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
 {
@@ -12,7 +13,7 @@ void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculFo
     std::string errorText;  // the evaluator's messages; never shown
     CalculForm.R = Draw3D.R1;
     BuildAxisStrip(Draw3D);
-    BuildRows(inputs, Draw3D.R2, Draw3D, CalculForm, errorText, [] {});
+    BuildRows(TSurfaceFormulas(inputs), Draw3D.R2, Draw3D, CalculForm, errorText, [] {});
     SortAndPaintStore(Draw3D);
     Host.RepaintImage();
 }

@@ -8,6 +8,7 @@
 class TDraw3DCore;
 class TCalculForm;
 class PassHost;
+class TSurfaceFormulas;
 
 // The pieces both drawing passes are made of.
 
@@ -17,7 +18,7 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D);
 // One row of grid cells at the evaluator's R, from its S upward, stored from
 // Quads[QuadCount] on; advances QuadCount. ErrorText receives the evaluator's
 // messages and is never read. Stops early when the store is full.
-void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
+void BuildRow(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
               std::string& ErrorText);
 // Sorts Quads[First] to Quads[Last] by ascending Depth.
 void SortQuads(int First, int Last);

@@ -1,6 +1,7 @@
 #include "SurfacePass.h"
 
 #include "PassTestSupport.h"
+#include "SurfaceFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
         QuadCount = 21;
     }
 
-    void Build() { BuildRow(inputs, world.Draw3D, world.CalculForm, errorText); }
+    void Build() { BuildRow(TSurfaceFormulas(inputs), world.Draw3D, world.CalculForm, errorText); }
 
     PassWorld world;
     TPassInputs inputs;

@@ -9,6 +9,7 @@
 #include "PassTestSupport.h"
 #include "Presets.h"
 #include "ScrewAnimation.h"
+#include "SurfaceFormulas.h"
 #include "SurfacePass.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,14 @@ using pass_test::RecordingHost;
 void RepaintEveryRow(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
                      PassHost& Host)
 {
-    const TPassInputs inputs = PreparePass(Panel, Draw3D, Host);
+    const TSurfaceFormulas formulas(PreparePass(Panel, Draw3D, Host));
     std::string errorText;
     double frameStart = Draw3D.R1;
     double frameEnd = Draw3D.R1;
     BuildAxisStrip(Draw3D);
     for (;;) {
         CalculForm.R = frameStart;
-        BuildRows(inputs, frameEnd, Draw3D, CalculForm, errorText, [&Draw3D] {
+        BuildRows(formulas, frameEnd, Draw3D, CalculForm, errorText, [&Draw3D] {
             SortQuads(0, QuadCount - 1);
             for (int k = QuadCount - 1; k >= 0; --k)
                 PaintQuad(k, Draw3D);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CompiledFormula.h"
+#include "Point3D.h"
+
+#include <string>
+
+class TCalculForm;
+struct TPassInputs;
+
+// The three coordinate formulas of a pass, x(r,s), y(r,s) and z(r,s), each
+// read once when the pass starts and then run at every corner. A run gives
+// exactly what evaluating the text gives.
+class TSurfaceFormulas {
+public:
+    explicit TSurfaceFormulas(const TPassInputs& Inputs);
+
+    // P(R, S) of the evaluator's variables, written straight into Corner,
+    // x first; ErrorText is left as the last evaluation leaves it. Throws
+    // FloatFault.
+    void EvaluateCorner(const TCalculForm& Variables, TPoint3D& Corner,
+                        std::string& ErrorText) const;
+
+private:
+    TCompiledFormula x_;
+    TCompiledFormula y_;
+    TCompiledFormula z_;
+};
