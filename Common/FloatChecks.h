@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,21 +12,67 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 
 // The places where an extended computation can fault. Each either returns
 // the result or throws FloatFault, so a fault ends the computation at the
-// operation that caused it.
+// operation that caused it. They run millions of times a picture, so the
+// checks are inline and only the throwing is out of line.
+
+// Throws FloatFault: a division by zero, an overflow, an invalid operation.
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseInvalidOperation();
 
 // Rounds an extended value to the nearest double, as storing it does.
 // A result beyond the double range is an overflow, a NaN an invalid operation.
 // Results too small for a double become subnormal or zero silently.
-double StoreDouble(Extended value);
+inline double StoreDouble(Extended value)
+{
+    const double stored = static_cast<double>(value);
+    // One test for the usual case: only infinities and NaNs fail it.
+    if (!(std::fabs(stored) <= std::numeric_limits<double>::max())) [[unlikely]] {
+        if (std::isnan(value))
+            RaiseInvalidOperation();
+        RaiseOverflow();
+    }
+    return stored;
+}
 
 // a / b. A zero divisor is a division by zero, or an invalid operation
 // when the dividend is zero or not a number as well.
-Extended CheckedDivide(Extended dividend, Extended divisor);
+inline Extended CheckedDivide(Extended dividend, Extended divisor)
+{
+    if (divisor == 0) [[unlikely]] {
+        if (dividend == 0 || std::isnan(dividend))
+            RaiseInvalidOperation();
+        RaiseDivisionByZero();
+    }
+    return dividend / divisor;
+}
 
 // Square root; a negative argument is an invalid operation.
-Extended CheckedSqrt(Extended value);
+inline Extended CheckedSqrt(Extended value)
+{
+    if (value < 0 || std::isnan(value)) [[unlikely]]
+        RaiseInvalidOperation();
+    return std::sqrt(value);
+}
 
 // Conversions to a 32-bit signed integer. A value outside its range, or
 // not a number, is an invalid operation.
-std::int32_t RoundToInt32(Extended value);  // nearest, ties to even
-std::int32_t TruncToInt32(Extended value);  // toward zero
+
+// Nearest, ties to even. Ties go to even, so -2^31 - 0.5 still rounds into
+// range and 2^31 - 0.5 does not. Checking the range first lets lrint round
+// in the default mode (nearest, ties to even) with one instruction, where
+// nearbyint would save and restore the floating-point environment.
+inline std::int32_t RoundToInt32(Extended value)
+{
+    if (!(value >= -2147483648.5L && value < 2147483647.5L)) [[unlikely]]
+        RaiseInvalidOperation();
+    return static_cast<std::int32_t>(std::lrint(value));
+}
+
+// Toward zero. NaN fails both comparisons and is therefore out of range.
+inline std::int32_t TruncToInt32(Extended value)
+{
+    if (!(value > -2147483649.0L && value < 2147483648.0L)) [[unlikely]]
+        RaiseInvalidOperation();
+    return static_cast<std::int32_t>(value);
+}

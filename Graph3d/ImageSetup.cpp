@@ -1,5 +1,7 @@
 #include "Draw3DCore.h"
 
+#include <cstring>
+
 // The picture the view window shows: its size and its background.
 
 void TDraw3DCore::SetImageSize(std::int32_t Width, std::int32_t Height)
@@ -11,7 +13,13 @@ void TDraw3DCore::SetImageSize(std::int32_t Width, std::int32_t Height)
 
 void TDraw3DCore::ClearImage(Colour C)
 {
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x)
-            Image.SetPixel(x, y, C);
+    if (Image.Height() == 0)
+        return;
+    // The first row pixel by pixel, then its pixel bytes copied into every
+    // other row; the padding at the end of each row is left as it is.
+    for (int x = 0; x < Image.Width(); ++x)
+        Image.SetPixel(x, 0, C);
+    const std::size_t pixelBytes = 3 * static_cast<std::size_t>(Image.Width());
+    for (int y = 1; y < Image.Height(); ++y)
+        std::memcpy(Image.Row(y), Image.Row(0), pixelBytes);
 }

@@ -1,6 +1,7 @@
 #include "Draw3DCore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,9 @@ namespace {
 
 // The outline colour of FillTriangle; nothing else paints it.
 constexpr Colour Marker{254, 254, 254};
+
+// Up to this many pixels, a row is searched pixel by pixel.
+constexpr std::int32_t ShortScan = 16;
 
 bool Inside(const Picture& image, const TPixelPoint& p)
 {
@@ -134,7 +138,19 @@ void WalkLine(const Picture& image, TPixelPoint a, TPixelPoint b, Plot&& plot)
 // outline: the pixels that drawing its three sides would set.
 class OutlineSpans {
 public:
-    OutlineSpans(std::int32_t ymin, std::int32_t ymax) : ymin_(ymin), spans_(ymax - ymin + 1) {}
+    OutlineSpans(std::int32_t ymin, std::int32_t ymax) : ymin_(ymin)
+    {
+        const auto rows = static_cast<std::size_t>(ymax - ymin + 1);
+        if (rows > local_.size()) {
+            more_.resize(rows);
+            spans_ = more_.data();
+        } else {
+            std::fill_n(local_.begin(), rows, Span{});
+        }
+    }
+
+    OutlineSpans(const OutlineSpans&) = delete;
+    OutlineSpans& operator=(const OutlineSpans&) = delete;
 
     void operator()(std::int32_t x, std::int32_t y)
     {
@@ -159,8 +175,11 @@ private:
         std::int32_t left = std::numeric_limits<std::int32_t>::max();
         std::int32_t right = std::numeric_limits<std::int32_t>::min();
     };
+    // Most triangles are short: their rows fit here, with no allocation.
+    std::array<Span, 64> local_;
+    std::vector<Span> more_;
     std::int32_t ymin_;
-    std::vector<Span> spans_;
+    Span* spans_ = local_.data();
 };
 
 // The first pixel of row y in [from, to] that has the marker colour, or
@@ -168,6 +187,13 @@ private:
 // along a row far faster than comparing pixel by pixel.
 std::int32_t FirstMarker(const Picture& image, std::int32_t y, std::int32_t from, std::int32_t to)
 {
+    // A few pixels are quicker to compare than to search.
+    if (to - from < ShortScan) {
+        for (std::int32_t x = from; x <= to; ++x)
+            if (image.Pixel(x, y) == Marker)
+                return x;
+        return to + 1;
+    }
     const std::uint8_t* row = image.Row(y);
     std::int32_t x = from;
     while (x <= to) {
@@ -187,6 +213,12 @@ std::int32_t FirstMarker(const Picture& image, std::int32_t y, std::int32_t from
 // from - 1.
 std::int32_t LastMarker(const Picture& image, std::int32_t y, std::int32_t from, std::int32_t to)
 {
+    if (to - from < ShortScan) {
+        for (std::int32_t x = to; x >= from; --x)
+            if (image.Pixel(x, y) == Marker)
+                return x;
+        return from - 1;
+    }
     const std::uint8_t* row = image.Row(y);
     std::int32_t x = to;
     while (x >= from) {

@@ -39,8 +39,13 @@ double TDraw3DCore::VecLength(TPoint3D A)
 double TDraw3DCore::CosAngle(TPoint3D A, TPoint3D B)
 {
     // Vectors this short have no usable direction: their cosine counts as 0.
+    // Each length is computed once; computing it again gives the same bits.
     constexpr Extended Shortest = 1e-25L;
-    if (VecLength(A) < Shortest || VecLength(B) < Shortest)
+    const double lengthA = VecLength(A);
+    if (lengthA < Shortest)
         return 0;
-    return StoreDouble(CheckedDivide(CheckedDivide(Dot(A, B), VecLength(A)), VecLength(B)));
+    const double lengthB = VecLength(B);
+    if (lengthB < Shortest)
+        return 0;
+    return StoreDouble(CheckedDivide(CheckedDivide(Dot(A, B), lengthA), lengthB));
 }
