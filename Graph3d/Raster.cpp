@@ -17,6 +17,12 @@ namespace {
 // The outline colour of FillTriangle; nothing else paints it.
 constexpr Colour Marker{254, 254, 254};
 
+// The three bytes of a pixel (blue, green, red) hold the marker colour.
+bool IsMarker(const std::uint8_t* pixel)
+{
+    return pixel[0] == Marker.Blue && pixel[1] == Marker.Green && pixel[2] == Marker.Red;
+}
+
 // Up to this many pixels, a row is searched pixel by pixel.
 constexpr std::int32_t ShortScan = 16;
 
@@ -187,14 +193,15 @@ private:
 // along a row far faster than comparing pixel by pixel.
 std::int32_t FirstMarker(const Picture& image, std::int32_t y, std::int32_t from, std::int32_t to)
 {
+    const std::uint8_t* row = image.Row(y);
     // A few pixels are quicker to compare than to search.
     if (to - from < ShortScan) {
-        for (std::int32_t x = from; x <= to; ++x)
-            if (image.Pixel(x, y) == Marker)
+        const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(from);
+        for (std::int32_t x = from; x <= to; ++x, pixel += 3)
+            if (IsMarker(pixel))
                 return x;
         return to + 1;
     }
-    const std::uint8_t* row = image.Row(y);
     std::int32_t x = from;
     while (x <= to) {
         const void* found = std::memchr(row + 3 * static_cast<std::size_t>(x), Marker.Blue,
@@ -202,7 +209,7 @@ std::int32_t FirstMarker(const Picture& image, std::int32_t y, std::int32_t from
         if (!found)
             return to + 1;
         x = static_cast<std::int32_t>((static_cast<const std::uint8_t*>(found) - row) / 3);
-        if (image.Pixel(x, y) == Marker)
+        if (IsMarker(row + 3 * static_cast<std::ptrdiff_t>(x)))
             return x;
         ++x;
     }
@@ -213,13 +220,14 @@ std::int32_t FirstMarker(const Picture& image, std::int32_t y, std::int32_t from
 // from - 1.
 std::int32_t LastMarker(const Picture& image, std::int32_t y, std::int32_t from, std::int32_t to)
 {
+    const std::uint8_t* row = image.Row(y);
     if (to - from < ShortScan) {
-        for (std::int32_t x = to; x >= from; --x)
-            if (image.Pixel(x, y) == Marker)
+        const std::uint8_t* pixel = row + 3 * static_cast<std::ptrdiff_t>(to);
+        for (std::int32_t x = to; x >= from; --x, pixel -= 3)
+            if (IsMarker(pixel))
                 return x;
         return from - 1;
     }
-    const std::uint8_t* row = image.Row(y);
     std::int32_t x = to;
     while (x >= from) {
         const void* found = memrchr(row + 3 * static_cast<std::size_t>(from), Marker.Blue,
@@ -227,7 +235,7 @@ std::int32_t LastMarker(const Picture& image, std::int32_t y, std::int32_t from,
         if (!found)
             return from - 1;
         x = static_cast<std::int32_t>((static_cast<const std::uint8_t*>(found) - row) / 3);
-        if (image.Pixel(x, y) == Marker)
+        if (IsMarker(row + 3 * static_cast<std::ptrdiff_t>(x)))
             return x;
         --x;
     }
@@ -249,8 +257,12 @@ void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xma
     const std::int32_t last = LastMarker(image, y, std::max(right + 1, left), xmax);
     if (last >= std::max(right + 1, left))
         right = last;
-    for (std::int32_t x = left; x <= right; ++x)
-        image.SetPixel(x, y, colour);
+    std::uint8_t* pixel = image.Row(y) + 3 * static_cast<std::ptrdiff_t>(left);
+    for (std::int32_t x = left; x <= right; ++x, pixel += 3) {
+        pixel[0] = colour.Blue;
+        pixel[1] = colour.Green;
+        pixel[2] = colour.Red;
+    }
 }
 
 }  // namespace

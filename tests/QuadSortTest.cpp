@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -87,6 +88,50 @@ TEST(QuadSortTest, SortsOnlyTheGivenRange)
     Fill({9, 8, 7, 6, 5, 4});
     SortQuads(1, 4);
     EXPECT_EQ(OriginalOrder(6), (std::vector<int>{0, 4, 3, 2, 1, 5}));
+}
+
+// The quicksort exchanging whole records, as first written.
+void RecordQuicksort(std::vector<TQuad>& Records, int First, int Last)
+{
+    int i = First;
+    int j = Last;
+    const double pivot = Records[(First + Last) / 2].Depth;
+    do {
+        while (Records[i].Depth < pivot)
+            ++i;
+        while (pivot < Records[j].Depth)
+            --j;
+        if (i <= j) {
+            std::swap(Records[i], Records[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (First < j)
+        RecordQuicksort(Records, First, j);
+    if (i < Last)
+        RecordQuicksort(Records, i, Last);
+}
+
+// Ties decide which of two overlapping faces is painted last, so the sort
+// must leave equal depths exactly where exchanging the records would.
+TEST(QuadSortTest, LeavesEveryRecordWhereExchangingRecordsWould)
+{
+    std::mt19937 random(4242);
+    for (int round = 0; round < 200; ++round) {
+        const int count = 1 + static_cast<int>(random() % 300);
+        const int distinct = 1 + static_cast<int>(random() % 12);  // many ties
+        std::vector<double> depths;
+        for (int k = 0; k < count; ++k)
+            depths.push_back(static_cast<double>(random() % distinct));
+        Fill(depths);
+        std::vector<TQuad> expected(Quads.begin(), Quads.begin() + count);
+        RecordQuicksort(expected, 0, count - 1);
+        SortQuads(0, count - 1);
+        for (int k = 0; k < count; ++k)
+            ASSERT_EQ(Quads[k].Corner[0].X, expected[k].Corner[0].X)
+                << "round " << round << ", place " << k;
+    }
 }
 
 }  // namespace
