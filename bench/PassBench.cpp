@@ -44,8 +44,21 @@ const bool PresetPassesRegistered = [] {
     return true;
 }();
 
+// A 16 KB x formula: terms in r and s, each different, summed.
+TPanelTexts WithLongFormula()
+{
+    TPanelTexts panel;
+    std::string formula = "s*sin(r)";
+    for (int k = 1; formula.size() < 16 * 1024; ++k)
+        formula += "+sin(r*" + std::to_string(k) + ")/" + std::to_string(k * k + 7) + "*s";
+    panel.EditRovX = formula;
+    return panel;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, &Plocha, WithLongFormula())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, &Plocha, TPanelTexts{})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, &Sroubuj, TPanelTexts{})
