@@ -4,6 +4,8 @@
 #include "CalculForm.h"
 #include "Draw3DCore.h"
 #include "FloatChecks.h"
+#include "FloatFault.h"
+#include "FormulaReport.h"
 #include "QuadStore.h"
 
 namespace {
@@ -18,13 +20,28 @@ void SetDepth(TQuad& Quad, const TPoint3D& Eye)
     Quad.Depth = StoreDouble(dx * dx + dy * dy + dz * dz);
 }
 
+// One coordinate at the current evaluator variables, written straight into
+// Value. The report notes the evaluator's message, or the fault on its way
+// out; the value is the evaluator's either way.
+void EvaluateCoordinate(TFormula Which, const std::string& Formula, const TCalculForm& CalculForm,
+                        double& Value, TFormulaReport& Report)
+{
+    try {
+        CalculForm.Evaluate(Formula, Value, Report.ErrorText);
+    } catch (const FloatFault& fault) {
+        Report.NoteFault(Which, fault, CalculForm.R, CalculForm.S);
+        throw;
+    }
+    Report.Note(Which);
+}
+
 // P(R, S) of the current evaluator variables, written straight into Corner.
 void EvaluateCorner(const TPassInputs& Inputs, const TCalculForm& CalculForm, TPoint3D& Corner,
-                    std::string& ErrorText)
+                    TFormulaReport& Report)
 {
-    CalculForm.Evaluate(Inputs.FormulaX, Corner.X, ErrorText);
-    CalculForm.Evaluate(Inputs.FormulaY, Corner.Y, ErrorText);
-    CalculForm.Evaluate(Inputs.FormulaZ, Corner.Z, ErrorText);
+    EvaluateCoordinate(TFormula::X, Inputs.FormulaX, CalculForm, Corner.X, Report);
+    EvaluateCoordinate(TFormula::Y, Inputs.FormulaY, CalculForm, Corner.Y, Report);
+    EvaluateCoordinate(TFormula::Z, Inputs.FormulaZ, CalculForm, Corner.Z, Report);
 }
 
 // Moves a parameter by one step: one extended add, stored as a double.
@@ -41,17 +58,17 @@ void StepBack(double& Variable, double By)
 // One grid cell at the evaluator's (R, S): its four corners around the cell,
 // leaving R where it was (up to rounding) and S one step further.
 void BuildCell(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-               std::string& ErrorText)
+               TFormulaReport& Report)
 {
     TQuad& quad = Quads[QuadCount];
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[0], ErrorText);
+    EvaluateCorner(Inputs, CalculForm, quad.Corner[0], Report);
     SetDepth(quad, Draw3D.Eye);
     Step(CalculForm.S, Draw3D.DS);
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[1], ErrorText);
+    EvaluateCorner(Inputs, CalculForm, quad.Corner[1], Report);
     Step(CalculForm.R, Draw3D.DR);
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[2], ErrorText);
+    EvaluateCorner(Inputs, CalculForm, quad.Corner[2], Report);
     StepBack(CalculForm.S, Draw3D.DS);
-    EvaluateCorner(Inputs, CalculForm, quad.Corner[3], ErrorText);
+    EvaluateCorner(Inputs, CalculForm, quad.Corner[3], Report);
     ++QuadCount;
     StepBack(CalculForm.R, Draw3D.DR);
     Step(CalculForm.S, Draw3D.DS);
@@ -80,11 +97,11 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D)
 // when a cell left S no larger than it found it (a step of 0, or too small
 // to move S), and when the store is full.
 void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-              std::string& ErrorText)
+              TFormulaReport& Report)
 {
     while (!QuadStoreFull()) {
         const double cellStart = CalculForm.S;
-        BuildCell(Inputs, Draw3D, CalculForm, ErrorText);
+        BuildCell(Inputs, Draw3D, CalculForm, Report);
         if (CalculForm.S > Draw3D.S2 || !(CalculForm.S > cellStart))
             return;
     }
