@@ -39,7 +39,7 @@ TPanelTexts WithPreset(const TPreset& Preset)
 const bool PresetPassesRegistered = [] {
     for (std::size_t i = 0; i < Presets.size(); ++i)
         benchmark::RegisterBenchmark(("BM_SurfacePassPreset/" + std::to_string(i + 1)).c_str(),
-                                     RunPass, &Plocha, WithPreset(Presets[i]))
+                                     RunPass, PassFunction(&Plocha), WithPreset(Presets[i]))
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
