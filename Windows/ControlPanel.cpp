@@ -152,8 +152,8 @@ TControl_Panel::TControl_Panel(QWidget* Parent)
     CreateControls();
     ConnectEvents();
     SetDraw3D();
-    // Dragging, the wheel and the context menu of the view window; it owns
-    // what this creates.
+    // Dragging, the wheel and the context menu of the view window, which
+    // owns the object.
     new TViewExploration(*this);
 }
 
