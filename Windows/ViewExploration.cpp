@@ -57,7 +57,8 @@ std::optional<TPlaneWindow> PanelWindow(const TControl_Panel& Panel)
 }  // namespace
 
 TViewExploration::TViewExploration(TControl_Panel& Panel)
-    : QObject(Panel.Draw3D.get()), Panel_(Panel), Draw3D_(*Panel.Draw3D)
+    : QObject(Panel.Draw3D.get()), Panel_(Panel), Draw3D_(*Panel.Draw3D),
+      Image_(Draw3D_.ImageControl)
 {
     setObjectName(QStringLiteral("ViewExploration"));
     RedrawAction = CreateAction("RedrawAction", QStringLiteral("Redraw"), Qt::Key_F5);
@@ -75,7 +76,7 @@ TViewExploration::TViewExploration(TControl_Panel& Panel)
     PendingTurn_.setSingleShot(true);
     PendingTurn_.setInterval(0);
     connect(&PendingTurn_, &QTimer::timeout, this, &TViewExploration::TurnToLatest);
-    Draw3D_.ImageControl->installEventFilter(this);
+    Image_->installEventFilter(this);
     Draw3D_.ImageControl->SetHint(QString::fromUtf8(FirstPassHint));
 }
 
@@ -94,13 +95,12 @@ QAction* TViewExploration::CreateAction(const char* Name, const QString& Text,
 void TViewExploration::AddToContextMenu()
 {
     // Ahead of the picture's file actions, set apart from them by a line.
-    QWidget* image = Draw3D_.ImageControl;
-    QAction* first = image->actions().value(0);
+    QAction* first = Image_->actions().value(0);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    image->insertActions(first, {RedrawAction, ResetViewAction, ShowControlPanelAction});
+    Image_->insertActions(first, {RedrawAction, ResetViewAction, ShowControlPanelAction});
     if (first != nullptr)
-        image->insertAction(first, separator);
+        Image_->insertAction(first, separator);
 }
 
 void TViewExploration::Redraw()
@@ -128,7 +128,7 @@ void TViewExploration::ShowControlPanel()
 
 bool TViewExploration::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched != Draw3D_.ImageControl)
+    if (Watched != Image_)
         return QObject::eventFilter(Watched, Event);
     switch (Event->type()) {
     case QEvent::MouseButtonPress: {
@@ -160,7 +160,7 @@ void TViewExploration::PressAt(QPoint At)
     Drag_.emplace(At, PanelAngles(Panel_), Panel_.SpinEditAlfa->MinValue,
                   Panel_.SpinEditAlfa->MaxValue);
     Latest_ = At;
-    Draw3D_.ImageControl->setCursor(Qt::ClosedHandCursor);
+    Image_->setCursor(Qt::ClosedHandCursor);
 }
 
 void TViewExploration::MoveTo(const QMouseEvent& Event)
@@ -189,7 +189,7 @@ void TViewExploration::EndDrag()
 {
     PendingTurn_.stop();
     Drag_.reset();
-    Draw3D_.ImageControl->unsetCursor();
+    Image_->unsetCursor();
 }
 
 void TViewExploration::TurnToLatest()

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QWidget;
 class QMouseEvent;
 class QWheelEvent;
 class TControl_Panel;
@@ -60,6 +61,9 @@ private:
 
     TControl_Panel& Panel_;
     TDraw3D& Draw3D_;
+    // The picture whose events are watched. Kept apart from Draw3D_, since
+    // the view window's hiding while it is destroyed still passes by.
+    QWidget* const Image_;
     std::optional<TDragTurn> Drag_;
     // Where the mouse was last seen during a drag. Moves only record it; one
     // pass for the latest runs when the moves that came meanwhile are
