@@ -35,7 +35,7 @@ void SortAndPaintStore(TDraw3DCore& Draw3D)
 }
 
 void BuildRows(const TSurfaceFormulas& Formulas, double Bound, TDraw3DCore& Draw3D,
-               TCalculForm& CalculForm, std::string& ErrorText,
+               TCalculForm& CalculForm, TFormulaReport& Report,
                const std::function<void()>& AfterRow)
 {
     for (;;) {
@@ -43,7 +43,7 @@ void BuildRows(const TSurfaceFormulas& Formulas, double Bound, TDraw3DCore& Draw
         // guard compares with the row's start.
         const double rowStart = CalculForm.R;
         CalculForm.S = Draw3D.S1;
-        BuildRow(Formulas, Draw3D, CalculForm, ErrorText);
+        BuildRow(Formulas, Draw3D, CalculForm, Report);
         AfterRow();
         CalculForm.R = StoreDouble(static_cast<Extended>(CalculForm.R) + Draw3D.DR);
         if (CalculForm.R > Bound || !(CalculForm.R > rowStart) || QuadStoreFull())

@@ -8,6 +8,7 @@
 
 class TDraw3DCore;
 class TCalculForm;
+class TFormulaReport;
 class PassHost;
 class TSurfaceFormulas;
 
@@ -28,5 +29,5 @@ void SortAndPaintStore(TDraw3DCore& Draw3D);
 // The loop also ends when a row left R no larger than it found it (a step of
 // 0, negative or too small to move R), and when the store is full.
 void BuildRows(const TSurfaceFormulas& Formulas, double Bound, TDraw3DCore& Draw3D,
-               TCalculForm& CalculForm, std::string& ErrorText,
+               TCalculForm& CalculForm, TFormulaReport& Report,
                const std::function<void()>& AfterRow);

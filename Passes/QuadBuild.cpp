@@ -4,6 +4,7 @@
 #include "CalculForm.h"
 #include "Draw3DCore.h"
 #include "FloatChecks.h"
+#include "FormulaReport.h"
 #include "QuadStore.h"
 #include "SurfaceFormulas.h"
 
@@ -33,18 +34,18 @@ void StepBack(double& Variable, double By)
 // One grid cell at the evaluator's (R, S): its four corners around the cell,
 // leaving R where it was (up to rounding) and S one step further.
 void BuildCell(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-               std::string& ErrorText)
+               TFormulaReport& Report)
 {
     TQuad& quad = Quads[QuadCount];
     quad.Paint = {};
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[0], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[0], Report);
     SetDepth(quad, Draw3D.Eye);
     Step(CalculForm.S, Draw3D.DS);
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[1], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[1], Report);
     Step(CalculForm.R, Draw3D.DR);
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[2], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[2], Report);
     StepBack(CalculForm.S, Draw3D.DS);
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[3], ErrorText);
+    Formulas.EvaluateCorner(CalculForm, quad.Corner[3], Report);
     ++QuadCount;
     StepBack(CalculForm.R, Draw3D.DR);
     Step(CalculForm.S, Draw3D.DS);
@@ -74,11 +75,11 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D)
 // when a cell left S no larger than it found it (a step of 0, or too small
 // to move S), and when the store is full.
 void BuildRow(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-              std::string& ErrorText)
+              TFormulaReport& Report)
 {
     while (!QuadStoreFull()) {
         const double cellStart = CalculForm.S;
-        BuildCell(Formulas, Draw3D, CalculForm, ErrorText);
+        BuildCell(Formulas, Draw3D, CalculForm, Report);
         if (CalculForm.S > Draw3D.S2 || !(CalculForm.S > cellStart))
             return;
     }

@@ -4,6 +4,7 @@
 #include "Draw3DCore.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
+#include "FormulaReport.h"
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
@@ -75,10 +76,10 @@ private:
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
 // paints the picture the frame shows.
 void BuildAndPaintFrame(const TSurfaceFormulas& Formulas, double FrameEnd, TDraw3DCore& Draw3D,
-                        TCalculForm& CalculForm, std::string& ErrorText, RowPainter& Painter)
+                        TCalculForm& CalculForm, TFormulaReport& Report, RowPainter& Painter)
 {
     try {
-        BuildRows(Formulas, FrameEnd, Draw3D, CalculForm, ErrorText,
+        BuildRows(Formulas, FrameEnd, Draw3D, CalculForm, Report,
                   [&Painter] { Painter.AfterRow(); });
     } catch (const FloatFault&) {
         Painter.PaintUpToFault();
@@ -89,22 +90,28 @@ void BuildAndPaintFrame(const TSurfaceFormulas& Formulas, double FrameEnd, TDraw
 
 }  // namespace
 
+void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
+{
+    TFormulaReport report;
+    Sroubuj(Panel, Draw3D, CalculForm, Host, report);
+}
+
 // One frame per step of r from R1 up to R2. A frame rebuilds the previous
 // frame's last row and adds the row at FrameEnd. The frames end when FrameEnd
 // passes R2, when adding DR did not make FrameEnd larger (a zero, negative or
 // too small step: the first frame is then the only one), or when the store is
 // full (the frame that filled it is shown and is the last).
-void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
+void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host,
+             TFormulaReport& Report)
 {
     const TSurfaceFormulas formulas(PreparePass(Panel, Draw3D, Host));
-    std::string errorText;  // the evaluator's messages; never shown
     double frameStart = Draw3D.R1;
     double frameEnd = Draw3D.R1;
     BuildAxisStrip(Draw3D);
     RowPainter painter(Draw3D);
     for (;;) {
         CalculForm.R = frameStart;
-        BuildAndPaintFrame(formulas, frameEnd, Draw3D, CalculForm, errorText, painter);
+        BuildAndPaintFrame(formulas, frameEnd, Draw3D, CalculForm, Report, painter);
         Host.RepaintImage();
         if (frameStart == frameEnd)
             Host.Pause(FirstFramePause);

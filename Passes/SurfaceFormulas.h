@@ -1,9 +1,8 @@
 #pragma once
 
 #include "CompiledFormula.h"
+#include "FormulaReport.h"
 #include "Point3D.h"
-
-#include <string>
 
 class TCalculForm;
 struct TPassInputs;
@@ -16,10 +15,11 @@ public:
     explicit TSurfaceFormulas(const TPassInputs& Inputs);
 
     // P(R, S) of the evaluator's variables, written straight into Corner,
-    // x first; ErrorText is left as the last evaluation leaves it. Throws
-    // FloatFault.
+    // x first. Report notes what the evaluator said about each formula, or
+    // the fault on its way out; the values are the evaluator's either way.
+    // Throws FloatFault.
     void EvaluateCorner(const TCalculForm& Variables, TPoint3D& Corner,
-                        std::string& ErrorText) const;
+                        TFormulaReport& Report) const;
 
 private:
     TCompiledFormula x_;

@@ -7,6 +7,7 @@
 
 class TDraw3DCore;
 class TCalculForm;
+class TFormulaReport;
 class PassHost;
 class TSurfaceFormulas;
 
@@ -16,10 +17,11 @@ class TSurfaceFormulas;
 // holds those and nothing else (QuadCount is 21).
 void BuildAxisStrip(const TDraw3DCore& Draw3D);
 // One row of grid cells at the evaluator's R, from its S upward, stored from
-// Quads[QuadCount] on; advances QuadCount. ErrorText receives the evaluator's
-// messages and is never read. Stops early when the store is full.
+// Quads[QuadCount] on; advances QuadCount. Report counts the evaluations and
+// what the evaluator said; the values stored are the evaluator's. Stops early
+// when the store is full.
 void BuildRow(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-              std::string& ErrorText);
+              TFormulaReport& Report);
 // Sorts Quads[First] to Quads[Last] by ascending Depth.
 void SortQuads(int First, int Last);
 // Chooses the face colour of Quads[K] and draws its two triangles.
@@ -34,3 +36,7 @@ void PaintPrepared(const TQuadPaint& Paint, TDraw3DCore& Draw3D);
 
 // The surface pass: the whole surface at once. Throws FloatFault.
 void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host);
+// The same pass; Report, empty before, receives what the evaluator said about
+// each formula, also when a fault ends the pass.
+void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host,
+            TFormulaReport& Report);

@@ -6,6 +6,7 @@
 #include "QtText.h"
 #include "ReadInteger.h"
 #include "SpinEdit.h"
+#include "ViewExploration.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -151,6 +152,9 @@ TControl_Panel::TControl_Panel(QWidget* Parent)
     CreateControls();
     ConnectEvents();
     SetDraw3D();
+    // Dragging, the wheel and the context menu of the view window, which
+    // owns the object.
+    new TViewExploration(*this);
 }
 
 TControl_Panel::~TControl_Panel() = default;

@@ -78,6 +78,8 @@ private:
     void ConnectEvents();
     template <class Action>
     void EndingAtFault(Action Handler);
+    template <class Pass>
+    void RunPass(Pass DrawingPass);
 
     TCalculForm* CalculForm_ = nullptr;
 };

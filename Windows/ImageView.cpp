@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TImageView::TImageView(const Picture& Image, QWidget* Parent) : QWidget(Parent), Image_(Image)
 {
     // Every pixel of the control is painted from the picture.
@@ -26,4 +28,21 @@ void TImageView::paintEvent(QPaintEvent* Event)
     QPainter painter(this);
     const QRect area = Event->rect();
     painter.drawImage(area.topLeft(), PictureImage(Image_), area);
+    if (!Hint_.isEmpty())
+        PaintHint(painter);
+}
+
+void TImageView::SetHint(const QString& Text)
+{
+    Hint_ = Text;
+}
+
+void TImageView::PaintHint(QPainter& Painter)
+{
+    // Centred in the square at the top, the part of the picture the view
+    // window shows before it is scrolled. Drawn at the same place in every
+    // paint, so a partly exposed area joins up with what is on screen.
+    const QRect square(0, 0, width(), std::min(width(), height()));
+    Painter.setPen(QColor(200, 200, 200));
+    Painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, Hint_);
 }

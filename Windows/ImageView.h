@@ -2,7 +2,10 @@
 
 #include "Picture.h"
 
+#include <QString>
 #include <QWidget>
+
+class QPainter;
 
 // The image control of the view window: shows a picture owned elsewhere,
 // pixel for pixel, at its own top-left corner. It paints only when asked to;
@@ -16,9 +19,17 @@ public:
     // Takes the picture's current size as the control's fixed size.
     void FollowPictureSize();
 
+    // A short text shown over the picture, never written into it; empty
+    // for none. Shown from the next paint on.
+    void SetHint(const QString& Text);
+    QString Hint() const { return Hint_; }
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    void PaintHint(QPainter& Painter);
+
     const Picture& Image_;
+    QString Hint_;
 };

@@ -7,6 +7,8 @@
 #include "FieldLeave.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
+#include "FormulaMarks.h"
+#include "FormulaReport.h"
 #include "Presets.h"
 #include "QtText.h"
 #include "ReadNumber.h"
@@ -41,6 +43,10 @@ double ProportionalY2(const TDraw3D& Draw3D)
     const Extended span = static_cast<Extended>(Draw3D.X2) - Draw3D.X1;
     return StoreDouble(CheckedDivide(height * span, width) + Draw3D.Y1);
 }
+
+// A drawing pass that reports what the evaluator said about each formula.
+using ReportingPass = void (*)(const TPanelTexts&, TDraw3DCore&, TCalculForm&, PassHost&,
+                               TFormulaReport&);
 
 // Fixed notation, two decimals, at least four characters, blanks on the left.
 QString FixedTwoDecimals(double Value)
@@ -87,20 +93,36 @@ TPanelTexts TControl_Panel::Texts() const
     return texts;
 }
 
+// A drawing pass as a handler. Whether it ends or a fault ends it, the
+// formula fields show what the evaluator said about their formulas. After a
+// fault the pass's own repaint never came, so the picture as the pass left
+// it is put on the screen before the fault is shown: the screen, what
+// scrolls into view and what is saved are then the same picture.
+template <class Pass>
+void TControl_Panel::RunPass(Pass DrawingPass)
+{
+    EndingAtFault([&] {
+        TViewWindowHost host(*Draw3D, Platform.Pause);
+        TFormulaReport report;
+        try {
+            DrawingPass(Texts(), *Draw3D, *CalculForm_, host, report);
+        } catch (const FloatFault&) {
+            Draw3D->RepaintImage();
+            MarkFormulaFields(*EditRovX, *EditRovY, *EditRovZ, report);
+            throw;
+        }
+        MarkFormulaFields(*EditRovX, *EditRovY, *EditRovZ, report);
+    });
+}
+
 void TControl_Panel::Plocha()
 {
-    EndingAtFault([this] {
-        TViewWindowHost host(*Draw3D, Platform.Pause);
-        ::Plocha(Texts(), *Draw3D, *CalculForm_, host);
-    });
+    RunPass(ReportingPass(&::Plocha));
 }
 
 void TControl_Panel::Sroubuj()
 {
-    EndingAtFault([this] {
-        TViewWindowHost host(*Draw3D, Platform.Pause);
-        ::Sroubuj(Texts(), *Draw3D, *CalculForm_, host);
-    });
+    RunPass(ReportingPass(&::Sroubuj));
 }
 
 void TControl_Panel::SetY2()

@@ -1,6 +1,7 @@
 #include "ViewWindowHost.h"
 
 #include "Draw3D.h"
+#include "ImageView.h"
 
 #include <utility>
 
@@ -12,6 +13,9 @@ TViewWindowHost::TViewWindowHost(TDraw3D& Draw3D, std::function<void(int)> Pause
 void TViewWindowHost::ShowViewWindow()
 {
     Draw3D_.show();
+    // A pass has started: from its first repaint on the picture is a drawing,
+    // and the hint that asks for one has done its job.
+    Draw3D_.ImageControl->SetHint({});
 }
 
 void TViewWindowHost::RepaintImage()

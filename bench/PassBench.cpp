@@ -39,7 +39,7 @@ TPanelTexts WithPreset(const TPreset& Preset)
 const bool PresetPassesRegistered = [] {
     for (std::size_t i = 0; i < Presets.size(); ++i)
         benchmark::RegisterBenchmark(("BM_SurfacePassPreset/" + std::to_string(i + 1)).c_str(),
-                                     RunPass, &Plocha, WithPreset(Presets[i]))
+                                     RunPass, PassFunction(&Plocha), WithPreset(Presets[i]))
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
@@ -57,9 +57,9 @@ TPanelTexts WithLongFormula()
 
 }  // namespace
 
-BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, &Plocha, WithLongFormula())
+BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, PassFunction(&Plocha), WithLongFormula())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, &Plocha, TPanelTexts{})
+BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, PassFunction(&Plocha), TPanelTexts{})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, &Sroubuj, TPanelTexts{})
+BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&Sroubuj), TPanelTexts{})
     ->Unit(benchmark::kMillisecond);

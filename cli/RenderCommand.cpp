@@ -4,6 +4,7 @@
 #include "CliPassHost.h"
 #include "Draw3DCore.h"
 #include "FloatFault.h"
+#include "FormulaReport.h"
 #include "ImageFile.h"
 #include "QuadStore.h"
 #include "RenderOptions.h"
@@ -29,18 +30,30 @@ void SizeLikeTheViewWindow(TDraw3DCore& Draw3D)
     Draw3D.SetImageSize(500, 600);
 }
 
+// What the evaluator said about each formula, as warnings: the picture is
+// drawn all the same, and the exit status does not change.
+void PrintFormulaWarnings(RenderCommand Command, const TFormulaReport& Report)
+{
+    for (TFormula formula : {TFormula::X, TFormula::Y, TFormula::Z})
+        for (const std::string& line : OutcomeLines(Report.Outcome(formula)))
+            std::fprintf(stderr, "helicoid-cli %s: warning: %s: %s\n", CommandName(Command),
+                         FormulaName(formula), line.c_str());
+}
+
 // Runs the pass the command names and writes its output; a FloatFault or a
-// FileWriteError passes to the caller.
-void RunPass(RenderCommand Command, const TRenderOptions& Options)
+// FileWriteError passes to the caller. Report receives what the evaluator
+// said, also when a fault ends the pass.
+void RunPass(RenderCommand Command, const TRenderOptions& Options, TFormulaReport& Report)
 {
     TDraw3DCore draw3D;
     TCalculForm calculForm;
     SizeLikeTheViewWindow(draw3D);
     CliPassHost host(draw3D, Options.FramesDir);
     if (Command == RenderCommand::Render)
-        Plocha(Options.Panel, draw3D, calculForm, host);
+        Plocha(Options.Panel, draw3D, calculForm, host, Report);
     else
-        Sroubuj(Options.Panel, draw3D, calculForm, host);
+        Sroubuj(Options.Panel, draw3D, calculForm, host, Report);
+    PrintFormulaWarnings(Command, Report);
 
     std::string written;
     if (!Options.Output.empty()) {
@@ -77,9 +90,11 @@ int Run(RenderCommand Command, int argc, char** argv)
                      CommandName(Command), options.FramesDir.c_str());
         return ExitWriteFailed;
     }
+    TFormulaReport report;
     try {
-        RunPass(Command, options);
+        RunPass(Command, options, report);
     } catch (const FloatFault& fault) {
+        PrintFormulaWarnings(Command, report);
         std::fprintf(stderr, "%s\n", fault.what());
         return ExitFault;
     } catch (const FileWriteError& error) {

@@ -1,3 +1,4 @@
+#include "PictureImage.h"
 #include "PictureTestSupport.h"
 #include "RunningProgram.h"
 #include "SpinEdit.h"
@@ -5,22 +6,68 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
-using ControlPanelTest = RunningProgram;
-
 const QString DivisionByZero = QStringLiteral("Floating point division by zero");
+
+// Number of pixels where two images of the same size differ.
+int DifferentPixels(const QImage& A, const QImage& B)
+{
+    int count = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            count += A.pixel(x, y) != B.pixel(x, y);
+    return count;
+}
 
 // Pixels of the background colour.
 int BackgroundPixels(const Picture& Image)
 {
     return CountPixels(Image, {255, 255, 230});
 }
+
+class ControlPanelTest : public RunningProgram {
+protected:
+    // Pixels where the screen differs from the picture in the view window's
+    // client area (scrolled to the top). The screen is what was last put
+    // there, as the platform holds the window's pixels, not a new paint.
+    int ScreenDifferences()
+    {
+        const QSize client = Draw3D.viewport()->size();
+        const QPoint origin = Draw3D.viewport()->mapTo(&Draw3D, QPoint(0, 0));
+        const QImage shown = Draw3D.screen()
+                                 ->grabWindow(Draw3D.winId())
+                                 .toImage()
+                                 .copy(QRect(origin, client))
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage picture = PictureImage(Draw3D.Image)
+                                   .copy(QRect(QPoint(0, 0), client))
+                                   .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.size(), client);
+        return shown.size() == client ? DifferentPixels(shown, picture) : -1;
+    }
+    // Sets a field's text without the events a user's change raises; returns
+    // the text it had.
+    QString SetQuietly(const QString& Name, const QString& Text)
+    {
+        QLineEdit* field = Panel.findChild<QLineEdit*>(Name);
+        if (auto* spinEdit = Panel.findChild<TSpinEdit*>(Name))
+            field = spinEdit->Editor;
+        const QSignalBlocker blocker(field);
+        const QString kept = field->text();
+        field->setText(Text);
+        return kept;
+    }
+};
 
 TEST_F(ControlPanelTest, TextsCarryEachFieldToItsOwnPlace)
 {
@@ -247,14 +294,46 @@ TEST_F(ControlPanelTest, DivisionByZeroInAPassIsShownAndTheProgramGoesOn)
     Panel.EditX2->setText(QStringLiteral("-10"));
     QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
     EXPECT_EQ(Faults, QStringList{DivisionByZero});
-    EXPECT_EQ(Paints.Count, 0) << "the pass ended before its repaint";
+    EXPECT_EQ(Paints.Count, 1) << "the picture as the fault left it is put on the screen";
     EXPECT_EQ(BackgroundPixels(Draw3D.Image), 500 * 600) << "shown and cleared before the fault";
 
     Panel.EditX2->setText(QStringLiteral("10"));
     QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
     EXPECT_EQ(Faults.size(), 1);
-    EXPECT_EQ(Paints.Count, 1);
+    EXPECT_EQ(Paints.Count, 2);
     EXPECT_LT(BackgroundPixels(Draw3D.Image), 500 * 600 - 10000) << "the surface is drawn";
+}
+
+// The screen keeps what was last put on it; a pass ended by a fault never
+// reaches its own repaint, so the handler puts the picture there.
+TEST_F(ControlPanelTest, AfterAFaultTheScreenShowsThePictureAsThePassLeftIt)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{{"EditX2", "-10"}}, "SetWindow divides by zero: the picture is only cleared"},
+        {{{"EditRovX", "2^(r*1000000000)"}}, "x faults at the first corner: nothing is painted"},
+        {{{"EditRovX", "40"}, {"SpinEditAlfa", "0"}, {"SpinEditBeta", "0"}},
+         "the surface lies in the eye's plane: the strip is painted, then a quad faults"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Panel.Plocha();
+        ASSERT_EQ(ScreenDifferences(), 0) << "the panel's surface";
+        const Picture drawn = Draw3D.Image;
+        std::vector<std::pair<QString, QString>> kept;
+        for (const auto& [name, text] : c.texts)
+            kept.emplace_back(name, SetQuietly(name, QString::fromLatin1(text)));
+        Faults.clear();
+        Panel.Plocha();
+        EXPECT_EQ(Faults.size(), 1);
+        EXPECT_NE(Draw3D.Image, drawn);
+        EXPECT_EQ(ScreenDifferences(), 0);
+        for (const auto& [name, text] : kept)
+            SetQuietly(name, text);
+    }
 }
 
 TEST_F(ControlPanelTest, AFaultIsReportedInACriticalMessageBox)

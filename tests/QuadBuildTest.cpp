@@ -1,5 +1,8 @@
 #include "SurfacePass.h"
 
+#include "EvaluatorMessages.h"
+#include "FaultText.h"
+#include "FormulaReport.h"
 #include "PassTestSupport.h"
 #include "SurfaceFormulas.h"
 
@@ -55,11 +58,11 @@ protected:
         QuadCount = 21;
     }
 
-    void Build() { BuildRow(TSurfaceFormulas(inputs), world.Draw3D, world.CalculForm, errorText); }
+    void Build() { BuildRow(TSurfaceFormulas(inputs), world.Draw3D, world.CalculForm, report); }
 
     PassWorld world;
     TPassInputs inputs;
-    std::string errorText;
+    TFormulaReport report;
 };
 
 TEST_F(QuadBuildRowTest, CellsGoAroundTheGridCellUntilSPassesS2)
@@ -130,6 +133,43 @@ TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
     EXPECT_EQ(Quads[22].Corner[0].X, 4);
     EXPECT_EQ(QuadCount, 26) << "the row goes on";
     EXPECT_DOUBLE_EQ(Quads[21].Depth, 1e40);
+}
+
+// The row's five cells are 20 corners. Corners 0 and 1 of a cell lie at
+// r = 2, corners 2 and 3 at r = 2.5; the first cell's corners 0 and 3 at
+// s = 0. The first message of an evaluation is the one counted.
+TEST_F(QuadBuildRowTest, TheReportCountsEachFormulasMessagesByPoint)
+{
+    inputs.FormulaX = "ln(s)+1/(r-2)";
+    Build();
+    const TFormulaOutcome& x = report.Outcome(TFormula::X);
+    EXPECT_EQ(x.Points, 20);
+    ASSERT_EQ(x.Messages.size(), 2u);
+    EXPECT_EQ(x.Messages[0].Message, LogarithmMessage) << "met first, at (2, 0)";
+    EXPECT_EQ(x.Messages[0].Points, 2) << "(2, 0) and (2.5, 0)";
+    EXPECT_EQ(x.Messages[1].Message, DivisionMessage);
+    EXPECT_EQ(x.Messages[1].Points, 9) << "r = 2 and s > 0";
+    EXPECT_TRUE(x.Fault.empty());
+    for (TFormula other : {TFormula::Y, TFormula::Z}) {
+        EXPECT_EQ(report.Outcome(other).Points, 20);
+        EXPECT_FALSE(report.Outcome(other).Marked());
+    }
+}
+
+// A whole exponent of 2^31 or more is an invalid operation: y is 1 at
+// corner 0 (s = 0) and faults at corner 1 (s = 0.25).
+TEST_F(QuadBuildRowTest, AFaultIsNotedOnTheFormulaThatRaisedIt)
+{
+    inputs.FormulaY = "2^(s*10000000000)";
+    EXPECT_EQ(FaultText([&] { Build(); }), InvalidOperation);
+    const TFormulaOutcome& y = report.Outcome(TFormula::Y);
+    EXPECT_EQ(y.Fault, InvalidOperation);
+    EXPECT_EQ(y.FaultR, 2);
+    EXPECT_EQ(y.FaultS, 0.25);
+    EXPECT_EQ(y.Points, 1) << "the faulting evaluation gave nothing";
+    EXPECT_EQ(report.Outcome(TFormula::X).Points, 2) << "x was evaluated before y";
+    EXPECT_EQ(report.Outcome(TFormula::Z).Points, 1);
+    EXPECT_FALSE(report.Outcome(TFormula::X).Marked());
 }
 
 }  // namespace

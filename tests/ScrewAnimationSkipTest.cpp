@@ -31,13 +31,13 @@ void RepaintEveryRow(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm&
                      PassHost& Host)
 {
     const TSurfaceFormulas formulas(PreparePass(Panel, Draw3D, Host));
-    std::string errorText;
+    TFormulaReport report;
     double frameStart = Draw3D.R1;
     double frameEnd = Draw3D.R1;
     BuildAxisStrip(Draw3D);
     for (;;) {
         CalculForm.R = frameStart;
-        BuildRows(formulas, frameEnd, Draw3D, CalculForm, errorText, [&Draw3D] {
+        BuildRows(formulas, frameEnd, Draw3D, CalculForm, report, [&Draw3D] {
             SortQuads(0, QuadCount - 1);
             for (int k = QuadCount - 1; k >= 0; --k)
                 PaintQuad(k, Draw3D);
@@ -106,7 +106,9 @@ void ExpectSameOutcome(const TPanelTexts& Panel)
 {
     SCOPED_TRACE(Panel.EditRovX + " | " + Panel.EditRovY + " | " + Panel.EditRovZ);
     const Outcome expected = Run(RepaintEveryRow, Panel);
-    const Outcome actual = Run(Sroubuj, Panel);
+    const Outcome actual = Run([](const TPanelTexts& P, TDraw3DCore& D, TCalculForm& C,
+                                  PassHost& H) { Sroubuj(P, D, C, H); },
+                               Panel);
     EXPECT_EQ(actual.Fault, expected.Fault);
     EXPECT_EQ(actual.Frames, expected.Frames);
     EXPECT_EQ(actual.FinalPicture, expected.FinalPicture);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+
+// The two view angles, in whole degrees.
+struct TViewAngles {
+    int Alfa = 0;  // horizontal
+    int Beta = 0;  // vertical
+    bool operator==(const TViewAngles&) const = default;
+};
+
+// Turning the view by dragging the picture. The angles follow the mouse in
+// whole degrees, one degree for every PixelsPerDegree pixels it has moved
+// since the press, counted toward zero so that a hand that shakes by a few
+// pixels turns nothing. The picture turns the way the hand moves it: a drag
+// to the right brings the eye round to the left (the horizontal angle falls),
+// a drag downwards lifts the eye (the vertical angle rises).
+//
+// The angles are held between Min and Max, as the spin edits' arrows hold
+// them. At a limit the drag starts again from where the mouse is, so that
+// moving back turns back at once.
+class TDragTurn {
+public:
+    static constexpr int PixelsPerDegree = 4;
+
+    TDragTurn(QPoint Press, TViewAngles Angles, int Min, int Max);
+
+    // The angles with the mouse at At.
+    TViewAngles AnglesAt(QPoint At);
+
+private:
+    // One angle and the pixel coordinate that moves it. Direction is +1 when
+    // a growing coordinate raises the angle, -1 when it lowers it.
+    struct TAxis {
+        int AnchorPixel;
+        int AnchorAngle;
+        int Direction;
+        int At(int Pixel, int Min, int Max);
+    };
+
+    TAxis Horizontal_;
+    TAxis Vertical_;
+    int Min_;
+    int Max_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The window of the picture plane, as the panel's x1, x2, y1 and y2 give it:
+// u from X1 at the picture's left edge to X2 at its right edge, v from Y2 at
+// the top edge down to Y1 at the bottom edge.
+struct TPlaneWindow {
+    double X1 = 0;
+    double X2 = 0;
+    double Y1 = 0;
+    double Y2 = 0;
+};
+
+// The narrowest and the widest window the wheel goes to, in plane units.
+// The pass reads y2 back from its two-decimal text, so a narrower window
+// would be drawn out of proportion.
+inline constexpr double NarrowestZoomWidth = 1;
+inline constexpr double WidestZoomWidth = 10000;
+
+// The window after a zoom by Factor (the new width over the old) about the
+// picture pixel At, in a picture of size Picture shown in a client area of
+// size Client. The point of the plane under At stays under it. The height
+// is the one SetY2 gives the new width (in the client area's proportion),
+// and Y2 is what SetY2 will compute; Y1 is chosen so that At's row keeps its
+// point. The width is held between the narrowest and the widest; nothing
+// when it is already there, or when the window cannot be zoomed (an empty
+// client area, limits that are not finite).
+std::optional<TPlaneWindow> ZoomedWindow(const TPlaneWindow& Window, QPointF At, QSize Picture,
+                                         QSize Client, double Factor);
+
+// A window limit as the text the panel shows: with as many decimals as keep
+// it within a tenth of a pixel for a window Width units wide, without
+// trailing zeros ("-8.533", "10").
+QString WindowLimitText(double Value, double Width);

@@ -1,0 +1,112 @@
+#include "FormulaReport.h"
+
+#include "EvaluatorMessages.h"
+#include "FaultText.h"
+#include "PassTestSupport.h"
+#include "ScrewAnimation.h"
+#include "SurfacePass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using pass_test::PassWorld;
+using pass_test::RecordingHost;
+using Lines = std::vector<std::string>;
+
+TEST(FormulaReportTest, CountsAreGroupedByThousands)
+{
+    const struct {
+        long long count;
+        const char* shown;
+    } cases[] = {
+        {0, "0"},        {999, "999"},           {1000, "1 000"},
+        {6804, "6 804"}, {1234567, "1 234 567"}, {100000, "100 000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupedCount(c.count), c.shown) << c.count;
+}
+
+TEST(FormulaReportTest, EachMessageAndTheFaultHaveTheirLine)
+{
+    TFormulaOutcome outcome;
+    outcome.Points = 6804;
+    EXPECT_EQ(OutcomeLines(outcome), Lines{}) << "nothing to say";
+
+    outcome.Messages = {{LogarithmMessage, 1204}, {DivisionMessage, 3}};
+    outcome.Fault = Overflow;
+    outcome.FaultR = 3.1500000000000004;
+    outcome.FaultS = 0;
+    EXPECT_EQ(OutcomeLines(outcome),
+              (Lines{"Záporný argument logaritmu: 1 204 of 6 804 points",
+                     "Děleni nulou: 3 of 6 804 points",
+                     "Floating point overflow at r = 3.15, s = 0: the drawing stopped there"}));
+}
+
+class FormulaReportPassTest : public ::testing::Test {
+protected:
+    PassWorld world;
+    RecordingHost host{world.Draw3D};
+    TFormulaReport report;
+};
+
+// 1/s fails at s = 0: corners 0 and 3 of the first cell of each of the 81
+// rows, out of 4 corners of 1 701 cells.
+TEST_F(FormulaReportPassTest, ASurfacePassCountsEveryCornerOfEveryCell)
+{
+    TPanelTexts panel;
+    panel.EditRovX = "1/s";
+    Plocha(panel, world.Draw3D, world.CalculForm, host, report);
+    EXPECT_EQ(OutcomeLines(report.Outcome(TFormula::X)),
+              Lines{"Děleni nulou: 162 of 6 804 points"});
+    for (TFormula other : {TFormula::Y, TFormula::Z}) {
+        EXPECT_EQ(report.Outcome(other).Points, 6804);
+        EXPECT_FALSE(report.Outcome(other).Marked());
+    }
+}
+
+// Each frame after the first rebuilds the previous frame's last row: 161
+// rows are built for 81 frames, and their corners are all counted.
+TEST_F(FormulaReportPassTest, TheAnimationCountsTheRowsItBuildsAgain)
+{
+    TPanelTexts panel;
+    panel.EditRovZ = "1/s";
+    Sroubuj(panel, world.Draw3D, world.CalculForm, host, report);
+    EXPECT_EQ(OutcomeLines(report.Outcome(TFormula::Z)),
+              Lines{"Děleni nulou: 322 of 13 524 points"});
+    EXPECT_FALSE(report.Outcome(TFormula::X).Marked());
+}
+
+// A whole exponent of 2^31 or more is an invalid operation: with r from 3 on,
+// y faults at the first corner, where x = r has just been evaluated.
+TEST_F(FormulaReportPassTest, AFaultInAFormulaIsReportedAsItLeavesThePass)
+{
+    TPanelTexts panel;
+    panel.EditRovX = "r";
+    panel.EditRovY = "2^(r*1000000000)";
+    panel.EditR1 = "3";
+    EXPECT_EQ(FaultText([&] { Plocha(panel, world.Draw3D, world.CalculForm, host, report); }),
+              InvalidOperation);
+    const TFormulaOutcome& y = report.Outcome(TFormula::Y);
+    EXPECT_EQ(OutcomeLines(y),
+              Lines{"Invalid floating point operation at r = 3, s = 0: the drawing stopped there"});
+    EXPECT_EQ(y.Points, 0);
+    EXPECT_EQ(report.Outcome(TFormula::X).Points, 1);
+    EXPECT_FALSE(report.Outcome(TFormula::X).Marked());
+    EXPECT_FALSE(report.Outcome(TFormula::Z).Marked());
+}
+
+TEST_F(FormulaReportPassTest, AFaultOutsideTheFormulasMarksNone)
+{
+    TPanelTexts panel;
+    panel.EditX2 = "-10";  // an empty window: SetWindow divides by zero
+    EXPECT_EQ(FaultText([&] { Plocha(panel, world.Draw3D, world.CalculForm, host, report); }),
+              DivisionByZero);
+    for (TFormula formula : {TFormula::X, TFormula::Y, TFormula::Z})
+        EXPECT_FALSE(report.Outcome(formula).Marked());
+}
+
+}  // namespace
