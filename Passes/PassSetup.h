@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colour.h"
 #include "PanelTexts.h"
 #include "ReadParameters.h"
 
@@ -9,6 +10,9 @@
 class TDraw3DCore;
 class TCalculForm;
 class PassHost;
+
+// The colour every pass clears the picture to before it paints.
+inline constexpr Colour PictureBackground{255, 255, 230};
 
 // The start both drawing passes share: reads the panel, shows and clears the
 // view window, sets the window mapping, the eye and the light once, and the

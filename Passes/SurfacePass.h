@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colour.h"
 #include "PanelTexts.h"
 #include "ReadParameters.h"
 
@@ -8,6 +9,7 @@
 class TDraw3DCore;
 class TCalculForm;
 class PassHost;
+struct TQuad;
 
 // The pieces both drawing passes are made of.
 
@@ -21,7 +23,11 @@ void BuildRow(const TPassInputs& Inputs, TDraw3DCore& Draw3D, TCalculForm& Calcu
               std::string& ErrorText);
 // Sorts Quads[First] to Quads[Last] by ascending Depth.
 void SortQuads(int First, int Last);
-// Chooses the face colour of Quads[K] and draws its two triangles.
+// The colour a quad is painted in, from the side of it the eye sees and the
+// angle of the light to it.
+Colour FaceColour(const TQuad& Quad, const TDraw3DCore& Draw3D);
+// Sets the face colour of Quads[K] in the view state and draws its two
+// triangles.
 void PaintQuad(int K, TDraw3DCore& Draw3D);
 
 // The surface pass: the whole surface at once. Throws FloatFault.
