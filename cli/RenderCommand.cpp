@@ -4,16 +4,21 @@
 #include "CliPassHost.h"
 #include "Draw3DCore.h"
 #include "FloatFault.h"
+#include "GifAnimation.h"
 #include "ImageFile.h"
+#include "PictureOutput.h"
 #include "QuadStore.h"
 #include "RenderOptions.h"
 #include "ScrewAnimation.h"
+#include "StoreDrawing.h"
 #include "SurfacePass.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +34,27 @@ void SizeLikeTheViewWindow(TDraw3DCore& Draw3D)
     Draw3D.SetImageSize(500, 600);
 }
 
+// Writes -o FILE after the pass: the animation recorded, or the picture as
+// it is now (through its drawing when it is not kept pixel for pixel).
+// Returns what was written, for the report.
+std::string WriteOutput(RenderCommand Command, const TRenderOptions& Options,
+                        const TDraw3DCore& Draw3D, const GifAnimation& Animation)
+{
+    const ImageFormat format = *ImageFormatOf(Options.Output);
+    if (format == ImageFormat::Gif) {
+        WriteFileBytes(Options.Output, [&] { return Animation.Encode(); });
+        return "animation written to '" + Options.Output + "'";
+    }
+    WritePictureOutput(Draw3D.Image, StoreDrawing(Draw3D), {Options.Output, format, Options.Scale});
+    std::string written =
+        (Command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
+        Options.Output + "'";
+    if (Options.Scale > 1)
+        written += ", " + std::to_string(Draw3D.Image.Width() * Options.Scale) + " x " +
+                   std::to_string(Draw3D.Image.Height() * Options.Scale) + " pixels";
+    return written;
+}
+
 // Runs the pass the command names and writes its output; a FloatFault or a
 // FileWriteError passes to the caller.
 void RunPass(RenderCommand Command, const TRenderOptions& Options)
@@ -37,20 +63,23 @@ void RunPass(RenderCommand Command, const TRenderOptions& Options)
     TCalculForm calculForm;
     SizeLikeTheViewWindow(draw3D);
     CliPassHost host(draw3D, Options.FramesDir);
-    if (Command == RenderCommand::Render)
+    GifAnimation animation(Options.Delay);
+    if (!Options.Output.empty() && ImageFormatOf(Options.Output) == ImageFormat::Gif)
+        host.RecordInto(animation);
+    if (Command == RenderCommand::Render) {
         Plocha(Options.Panel, draw3D, calculForm, host);
-    else
-        Sroubuj(Options.Panel, draw3D, calculForm, host);
-
-    std::string written;
-    if (!Options.Output.empty()) {
-        WriteImageFile(draw3D.Image, Options.Output, *ImageFormatOf(Options.Output));
-        written = (Command == RenderCommand::Render ? "picture written to '"
-                                                    : "last frame written to '") +
-                  Options.Output + "'";
     } else {
-        written = "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) + "' and on";
+        // The animation takes a while: a terminal is shown how far it is.
+        if (::isatty(STDERR_FILENO))
+            host.ShowProgress(stderr, CommandName(Command));
+        Sroubuj(Options.Panel, draw3D, calculForm, host);
+        host.EndProgress();
     }
+
+    const std::string written =
+        Options.Output.empty()
+            ? "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) + "' and on"
+            : WriteOutput(Command, Options, draw3D, animation);
     std::string frames;
     if (Command == RenderCommand::Animate)
         frames = std::to_string(host.Frames()) + " frames, ";
