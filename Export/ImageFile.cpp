@@ -1,5 +1,6 @@
 #include "ImageFile.h"
 
+#include "FloatFault.h"
 #include "ImageEncoders.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include <fcntl.h>
@@ -28,26 +30,18 @@ std::string LowerCaseExtension(const std::string& Path)
     return extension;
 }
 
-std::vector<std::uint8_t> Encode(const Picture& Image, ImageFormat Format)
-{
-    switch (Format) {
-    case ImageFormat::Png: return EncodePng(Image);
-    case ImageFormat::Bmp: return EncodeBmp(Image);
-    case ImageFormat::Ppm: return EncodePpm(Image);
-    }
-    return {};
-}
-
 [[noreturn]] void Fail(const std::string& Path, const std::string& Reason)
 {
     throw FileWriteError("cannot write '" + Path + "': " + Reason);
 }
 
-std::vector<std::uint8_t> EncodeFor(const Picture& Image, const std::string& Path,
-                                    ImageFormat Format)
+std::vector<std::uint8_t> EncodeFor(const std::string& Path,
+                                    const std::function<std::vector<std::uint8_t>()>& Encode)
 {
     try {
-        return Encode(Image, Format);
+        return Encode();
+    } catch (const FloatFault&) {
+        throw;
     } catch (const std::exception& error) {
         Fail(Path, error.what());
     }
@@ -121,11 +115,41 @@ std::optional<ImageFormat> ImageFormatOf(const std::string& Path)
         return ImageFormat::Bmp;
     if (extension == ".ppm")
         return ImageFormat::Ppm;
+    if (extension == ".gif")
+        return ImageFormat::Gif;
+    if (extension == ".svg")
+        return ImageFormat::Svg;
+    if (extension == ".pdf")
+        return ImageFormat::Pdf;
     return std::nullopt;
+}
+
+std::vector<std::uint8_t> EncodeImage(const Picture& Image, ImageFormat Format)
+{
+    switch (Format) {
+    case ImageFormat::Png: return EncodePng(Image);
+    case ImageFormat::Bmp: return EncodeBmp(Image);
+    case ImageFormat::Ppm: return EncodePpm(Image);
+    case ImageFormat::Gif:
+    case ImageFormat::Svg:
+    case ImageFormat::Pdf: break;
+    }
+    throw std::invalid_argument("a single picture is written as PNG, BMP or PPM only");
+}
+
+bool IsRasterFormat(ImageFormat Format)
+{
+    return Format == ImageFormat::Png || Format == ImageFormat::Bmp || Format == ImageFormat::Ppm;
+}
+
+void WriteFileBytes(const std::string& Path,
+                    const std::function<std::vector<std::uint8_t>()>& Encode)
+{
+    const std::vector<std::uint8_t> bytes = EncodeFor(Path, Encode);
+    ReplaceWith(CreateTemporaryBeside(Path), Path, bytes);
 }
 
 void WriteImageFile(const Picture& Image, const std::string& Path, ImageFormat Format)
 {
-    const std::vector<std::uint8_t> bytes = EncodeFor(Image, Path, Format);
-    ReplaceWith(CreateTemporaryBeside(Path), Path, bytes);
+    WriteFileBytes(Path, [&] { return EncodeImage(Image, Format); });
 }

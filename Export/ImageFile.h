@@ -2,15 +2,28 @@
 
 #include "Picture.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-enum class ImageFormat { Png, Bmp, Ppm };
+// The picture files the program writes: three rasters that hold the picture
+// pixel for pixel, the animated GIF of the screw animation, and two vector
+// formats.
+enum class ImageFormat { Png, Bmp, Ppm, Gif, Svg, Pdf };
 
-// The format a file name asks for by its extension (.png, .bmp or .ppm, in
-// any case), or nothing for any other name.
+// The format a file name asks for by its extension (.png, .bmp, .ppm, .gif,
+// .svg or .pdf, in any case), or nothing for any other name.
 std::optional<ImageFormat> ImageFormatOf(const std::string& Path);
+
+// PNG, BMP and PPM: the formats that hold a Picture as it is.
+bool IsRasterFormat(ImageFormat Format);
+
+// The bytes of a file holding Image in a raster Format. Throws
+// std::invalid_argument for any other format, and what the encoder throws.
+std::vector<std::uint8_t> EncodeImage(const Picture& Image, ImageFormat Format);
 
 // A file that could not be written; what() names the file and the reason.
 class FileWriteError : public std::runtime_error {
@@ -18,9 +31,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the picture to Path in Format. The bytes go to a new temporary file
-// with a unique name beside it, which is renamed to Path only once it is
-// complete: a failure never leaves a half-written Path nor a temporary file,
-// and no other file is touched. Throws FileWriteError, whose text names Path
-// as given and the reason.
+// The one writer of every file: writes the bytes Encode returns to Path.
+// Encode runs first; an exception from it other than FloatFault becomes a
+// FileWriteError with its text as the reason, and a FloatFault passes
+// unchanged. The bytes go to a new temporary file with a unique name beside
+// Path, which is renamed to Path only once it is complete: a failure never
+// leaves a half-written Path nor a temporary file, and no other file is
+// touched. Throws FileWriteError, whose text names Path as given and the
+// reason.
+void WriteFileBytes(const std::string& Path,
+                    const std::function<std::vector<std::uint8_t>()>& Encode);
+
+// Writes the picture to Path in Format, a raster format, through
+// WriteFileBytes.
 void WriteImageFile(const Picture& Image, const std::string& Path, ImageFormat Format);

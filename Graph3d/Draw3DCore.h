@@ -86,7 +86,11 @@ public:
 
     // --- Triangle pipeline -------------------------------------------------
     void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, Colour C);
-    // The pixels of Count (at most 3) model-space corners, through the same
-    // projection, plane coordinates and mapping as DrawTriangle.
+    // The picture-plane points of Count (at most 3) model-space corners,
+    // projected by the projection kind: every corner through one stage
+    // before the next, so the first fault is that of the earliest stage.
+    void PlaneCorners(const TPoint3D* Corners, TPlanePoint* Plane, int Count) const;
+    // The same corners through the pixel mapping: the pixels DrawTriangle
+    // fills between.
     void ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, int Count) const;
 };

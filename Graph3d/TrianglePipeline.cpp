@@ -3,7 +3,7 @@
 // Model-space triangle to painted pixels: project, take picture-plane
 // coordinates, map to pixels, fill.
 
-void TDraw3DCore::ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, int Count) const
+void TDraw3DCore::PlaneCorners(const TPoint3D* Corners, TPlanePoint* Plane, int Count) const
 {
     // Each stage runs over every corner before the next stage starts, so a
     // fault is always that of the earliest stage that fails.
@@ -17,11 +17,14 @@ void TDraw3DCore::ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, 
         else if (Projection == 3)
             SphereProject(projected[i], projected[i]);
     }
-
-    TPlanePoint plane[3];
     for (int i = 0; i < Count; ++i)
-        PlaneCoords(projected[i], plane[i]);
+        PlaneCoords(projected[i], Plane[i]);
+}
 
+void TDraw3DCore::ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, int Count) const
+{
+    TPlanePoint plane[3];
+    PlaneCorners(Corners, plane, Count);
     // Column then row of each corner in turn.
     for (int i = 0; i < Count; ++i) {
         Pixels[i].X = ScreenX(plane[i].U);

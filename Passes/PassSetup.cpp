@@ -11,7 +11,7 @@ TPassInputs PreparePass(const TPanelTexts& Panel, TDraw3DCore& Draw3D, PassHost&
 {
     TPassInputs inputs = ReadParameters(Panel, Draw3D);
     Host.ShowViewWindow();
-    Draw3D.ClearImage({255, 255, 230});
+    Draw3D.ClearImage(PictureBackground);
     Draw3D.SetWindow(Draw3D.X1, Draw3D.X2, Draw3D.Y1, Draw3D.Y2);
     Draw3D.SetViewPoint(Draw3D.Eye, inputs.AlfaView, inputs.BetaView, Draw3D.CenterDist);
     TDraw3DCore::SetLight(Draw3D.Light, Draw3D.AlfaLight, Draw3D.BetaLight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colour.h"
 #include "PanelTexts.h"
 #include "ReadParameters.h"
 
@@ -11,6 +12,9 @@ class TCalculForm;
 class TFormulaReport;
 class PassHost;
 class TSurfaceFormulas;
+
+// The colour every pass clears the picture to before it paints.
+inline constexpr Colour PictureBackground{255, 255, 230};
 
 // The start both drawing passes share: reads the panel, shows and clears the
 // view window, sets the window mapping, the eye and the light once, and the

@@ -16,16 +16,33 @@ std::uint8_t Shade(std::uint8_t Value, double Cosine)
         TruncToInt32(static_cast<Extended>(std::fabs(Cosine)) * Value));
 }
 
-void SetFaceColour(TDraw3DCore& Draw3D, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+void SetFaceColour(TDraw3DCore& Draw3D, Colour Face)
 {
-    Draw3D.Red = Red;
-    Draw3D.Green = Green;
-    Draw3D.Blue = Blue;
+    Draw3D.Red = Face.Red;
+    Draw3D.Green = Face.Green;
+    Draw3D.Blue = Face.Blue;
 }
 
-// The face colour of Quad: the side the eye sees, shaded by the light.
-// Draw3D's colour fields hold each choice as it is made.
-Colour ChooseFaceColour(const TQuad& Quad, TDraw3DCore& Draw3D)
+// Computes what painting Quad needs, filling its two triangles on the way
+// when Fill is set; the order of the steps, and so the first fault, is that
+// of PaintQuad.
+void PrepareQuad(TQuad& Quad, TDraw3DCore& Draw3D, bool Fill)
+{
+    const Colour face = FaceColour(Quad, Draw3D);
+    SetFaceColour(Draw3D, face);
+    TPixelPoint pixel[4];
+    Draw3D.ProjectToPixels(Quad.Corner, pixel, 3);
+    if (Fill)
+        Draw3D.FillTriangle(pixel[0], pixel[1], pixel[2], face);
+    Draw3D.ProjectToPixels(&Quad.Corner[3], &pixel[3], 1);
+    if (Fill)
+        Draw3D.FillTriangle(pixel[2], pixel[3], pixel[0], face);
+    Quad.Paint = {true, face, {pixel[0], pixel[1], pixel[2], pixel[3]}};
+}
+
+}  // namespace
+
+Colour FaceColour(const TQuad& Quad, const TDraw3DCore& Draw3D)
 {
     const TPoint3D& c0 = Quad.Corner[0];
     const TPoint3D& c1 = Quad.Corner[1];
@@ -41,44 +58,21 @@ Colour ChooseFaceColour(const TQuad& Quad, TDraw3DCore& Draw3D)
     // The side the eye sees picks the base colour; a zero cosine counts as
     // the back.
     const bool front = TDraw3DCore::CosAngle(toEye, normal) > 0;
-    if (front)
-        SetFaceColour(Draw3D, 143, 235, 255);
-    else
-        SetFaceColour(Draw3D, 255, 188, 112);
+    const Colour base = front ? Colour{143, 235, 255} : Colour{255, 188, 112};
 
     // The seen side is lit when the light falls on it; there is no ambient
     // term, so an unlit side is black.
     const double c = TDraw3DCore::CosAngle(Draw3D.Light, normal);
     if ((front && c > 0) || (!front && c < 0))
-        SetFaceColour(Draw3D, Shade(Draw3D.Red, c), Shade(Draw3D.Green, c), Shade(Draw3D.Blue, c));
-    else
-        SetFaceColour(Draw3D, 0, 0, 0);
-
-    return {Draw3D.Red, Draw3D.Green, Draw3D.Blue};
+        return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
+    return {0, 0, 0};
 }
-
-// Computes what painting Quad needs, filling its two triangles on the way
-// when Fill is set; the order of the steps, and so the first fault, is that
-// of PaintQuad.
-void PrepareQuad(TQuad& Quad, TDraw3DCore& Draw3D, bool Fill)
-{
-    const Colour face = ChooseFaceColour(Quad, Draw3D);
-    TPixelPoint pixel[4];
-    Draw3D.ProjectToPixels(Quad.Corner, pixel, 3);
-    if (Fill)
-        Draw3D.FillTriangle(pixel[0], pixel[1], pixel[2], face);
-    Draw3D.ProjectToPixels(&Quad.Corner[3], &pixel[3], 1);
-    if (Fill)
-        Draw3D.FillTriangle(pixel[2], pixel[3], pixel[0], face);
-    Quad.Paint = {true, face, {pixel[0], pixel[1], pixel[2], pixel[3]}};
-}
-
-}  // namespace
 
 void PaintQuad(int K, TDraw3DCore& Draw3D)
 {
     const TQuad& quad = Quads[K];
-    const Colour face = ChooseFaceColour(quad, Draw3D);
+    const Colour face = FaceColour(quad, Draw3D);
+    SetFaceColour(Draw3D, face);
     // Split along the diagonal C0-C2; both halves get the face colour.
     Draw3D.DrawTriangle(quad.Corner[0], quad.Corner[1], quad.Corner[2], face);
     Draw3D.DrawTriangle(quad.Corner[2], quad.Corner[3], quad.Corner[0], face);
@@ -96,12 +90,12 @@ void PaintStoredQuad(int K, TDraw3DCore& Draw3D, bool Fill)
     if (Fill)
         PaintPrepared(quad.Paint, Draw3D);
     else
-        SetFaceColour(Draw3D, quad.Paint.Face.Red, quad.Paint.Face.Green, quad.Paint.Face.Blue);
+        SetFaceColour(Draw3D, quad.Paint.Face);
 }
 
 void PaintPrepared(const TQuadPaint& Paint, TDraw3DCore& Draw3D)
 {
-    SetFaceColour(Draw3D, Paint.Face.Red, Paint.Face.Green, Paint.Face.Blue);
+    SetFaceColour(Draw3D, Paint.Face);
     Draw3D.FillTriangle(Paint.Pixel[0], Paint.Pixel[1], Paint.Pixel[2], Paint.Face);
     Draw3D.FillTriangle(Paint.Pixel[2], Paint.Pixel[3], Paint.Pixel[0], Paint.Face);
 }

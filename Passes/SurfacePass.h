@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colour.h"
 #include "PanelTexts.h"
 #include "ReadParameters.h"
 
@@ -10,6 +11,7 @@ class TCalculForm;
 class TFormulaReport;
 class PassHost;
 class TSurfaceFormulas;
+struct TQuad;
 
 // The pieces both drawing passes are made of.
 
@@ -24,7 +26,11 @@ void BuildRow(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm
               TFormulaReport& Report);
 // Sorts Quads[First] to Quads[Last] by ascending Depth.
 void SortQuads(int First, int Last);
-// Chooses the face colour of Quads[K] and draws its two triangles.
+// The colour a quad is painted in, from the side of it the eye sees and the
+// angle of the light to it.
+Colour FaceColour(const TQuad& Quad, const TDraw3DCore& Draw3D);
+// Sets the face colour of Quads[K] in the view state and draws its two
+// triangles.
 void PaintQuad(int K, TDraw3DCore& Draw3D);
 // The same for a quad of the pass's store, reusing the colour and pixels of
 // an earlier paint of that quad in this pass. Without Fill, only computes

@@ -5,8 +5,10 @@
 #include "Presets.h"
 #include "QtText.h"
 #include "ReadInteger.h"
+#include "ScrewAnimation.h"
 #include "SpinEdit.h"
 #include "ViewExploration.h"
+#include "ViewExport.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -242,6 +244,10 @@ void TControl_Panel::SetDraw3D()
     Draw3D->move(400, 40);
     Draw3D->setWindowTitle(QStringLiteral("Param Plane - Constant Shading"));
     Draw3D->show();
+    // "Save animation…" in the view window plays the animation Start plays.
+    Draw3D->Export->PlayAnimation = [this](PassHost& Host) {
+        ::Sroubuj(Texts(), *Draw3D, *CalculForm_, Host);
+    };
     EditRovX->setText(Utf8(Initial.EditRovX));
     EditRovY->setText(Utf8(Initial.EditRovY));
     EditRovZ->setText(Utf8(Initial.EditRovZ));

@@ -1,7 +1,9 @@
 #include "Draw3D.h"
 
+#include "FloatFault.h"
 #include "ImageView.h"
 #include "PictureFile.h"
+#include "ViewExport.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -35,6 +37,7 @@ TDraw3D::TDraw3D(QWidget* Parent)
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
     CreateSavePictureAction();
+    Export = new TViewExport(*this);
 
     AskSaveFileName = [this](QString& ChosenFilter) {
         return DefaultAskSaveFileName(this, ChosenFilter);
@@ -89,9 +92,11 @@ void TDraw3D::SavePicture()
     const ImageFormat format = PictureFileFormat(answer, chosenFilter);
     const QString fileName = PictureFileName(answer, format);
     try {
-        WritePictureFile(Image, fileName, format);
+        WritePictureFile(*this, fileName, format, PictureFileScale(answer, chosenFilter));
     } catch (const FileWriteError& error) {
         ShowSaveError(QStringLiteral("The picture could not be saved: %1")
                           .arg(QString::fromLocal8Bit(error.what())));
+    } catch (const FloatFault& fault) {
+        ShowSaveError(QString::fromLatin1(fault.what()));
     }
 }

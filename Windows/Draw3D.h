@@ -10,6 +10,7 @@
 
 class QAction;
 class TImageView;
+class TViewExport;
 
 // The view window: a top-level window that shows the core's picture, with
 // scroll bars for the part that does not fit its client area. The view
@@ -31,7 +32,8 @@ public:
     int ClientHeight() const;
 
     // "Save picture…": asks for a file name and writes the picture there as
-    // PNG or BMP. Changes nothing else.
+    // PNG (as shown, or larger and smooth), BMP, SVG or PDF. Changes nothing
+    // else.
     void SavePicture();
 
     // The dialogs SavePicture uses. The first returns the chosen file name
@@ -41,6 +43,8 @@ public:
 
     TImageView* ImageControl;    // child of the scroll area's viewport
     QAction* SavePictureAction;  // context menu of the picture, Ctrl+S
+    // Save animation…, Copy picture.
+    TViewExport* Export = nullptr;
 
 private:
     void CreateSavePictureAction();

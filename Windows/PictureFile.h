@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Draw3DCore.h"
 #include "ImageFile.h"
 #include "Picture.h"
 
@@ -8,12 +9,17 @@
 // Writing the view window's picture to a file, for the "Save picture…"
 // command. The bytes are written by the same writer as helicoid-cli's.
 
-// The file filters offered by the save dialog.
+// The file filters offered by the save dialog: PNG as shown and 2 to 8
+// times larger, BMP, SVG and PDF.
 QString PictureFileFilters();
 
 // From the file name's extension when it names a format the dialog offers,
 // otherwise from the filter chosen in the dialog.
 ImageFormat PictureFileFormat(const QString& FileName, const QString& ChosenFilter);
+
+// How many times larger than shown: the chosen filter's factor when that is
+// a PNG filter and the file is written as PNG, otherwise 1.
+int PictureFileScale(const QString& FileName, const QString& ChosenFilter);
 
 // The file name with the format's extension added when it has no extension
 // of a format the dialog offers.
@@ -22,3 +28,10 @@ QString PictureFileName(const QString& FileName, ImageFormat Format);
 // Writes the picture as it is now. Throws FileWriteError, whose text names
 // the file and the reason.
 void WritePictureFile(const Picture& Image, const QString& FileName, ImageFormat Format);
+
+// Writes the view's picture as the dialog's choice asks: a raster format at
+// scale 1 exactly as shown; a larger PNG, SVG or PDF from the faces the last
+// pass painted. Throws FileWriteError, and FloatFault as drawing the faces
+// does.
+void WritePictureFile(const TDraw3DCore& Draw3D, const QString& FileName, ImageFormat Format,
+                      int Scale);

@@ -2,23 +2,35 @@
 
 #include "PassHost.h"
 
+#include <cstdio>
 #include <string>
 
+class GifAnimation;
 class TDraw3DCore;
 
 // The command-line tool's side of a pass: there is no window to show and no
 // pause. Each repaint counts a frame; with a frames directory it also writes
 // the picture as it is then to DIR/frame-0001.png, DIR/frame-0002.png, ...
-// (a FileWriteError ends the pass).
+// (a FileWriteError ends the pass). With an animation to record, each
+// repaint adds a frame to it and the pause holds that frame.
 class CliPassHost : public PassHost {
 public:
     explicit CliPassHost(const TDraw3DCore& Draw3D, std::string FramesDir = {});
+    ~CliPassHost() override { EndProgress(); }
 
     void ShowViewWindow() override {}
     void RepaintImage() override;
-    void Pause(int) override {}
+    void Pause(int Milliseconds) override;
 
     int Frames() const { return frames_; }
+
+    // Adds every frame from now on to Animation, which must outlive the pass.
+    void RecordInto(GifAnimation& Animation) { animation_ = &Animation; }
+    // Reports each frame on one line of Out, rewritten in place ("frame 12
+    // of 81"), as CommandName. EndProgress, or the end of the host, clears
+    // the line.
+    void ShowProgress(std::FILE* Out, const char* CommandName);
+    void EndProgress();
 
     // The file name of frame Number (from 1) in Dir.
     static std::string FramePath(const std::string& Dir, int Number);
@@ -27,4 +39,8 @@ private:
     const TDraw3DCore& draw3D_;
     std::string framesDir_;
     int frames_ = 0;
+    GifAnimation* animation_ = nullptr;
+    std::FILE* progress_ = nullptr;
+    const char* commandName_ = "";
+    int expectedFrames_ = 0;
 };

@@ -5,16 +5,21 @@
 #include "Draw3DCore.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
+#include "GifAnimation.h"
 #include "ImageFile.h"
+#include "PictureOutput.h"
 #include "QuadStore.h"
 #include "RenderOptions.h"
 #include "ScrewAnimation.h"
+#include "StoreDrawing.h"
 #include "SurfacePass.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,27 @@ void PrintFormulaWarnings(RenderCommand Command, const TFormulaReport& Report)
                          FormulaName(formula), line.c_str());
 }
 
+// Writes -o FILE after the pass: the animation recorded, or the picture as
+// it is now (through its drawing when it is not kept pixel for pixel).
+// Returns what was written, for the report.
+std::string WriteOutput(RenderCommand Command, const TRenderOptions& Options,
+                        const TDraw3DCore& Draw3D, const GifAnimation& Animation)
+{
+    const ImageFormat format = *ImageFormatOf(Options.Output);
+    if (format == ImageFormat::Gif) {
+        WriteFileBytes(Options.Output, [&] { return Animation.Encode(); });
+        return "animation written to '" + Options.Output + "'";
+    }
+    WritePictureOutput(Draw3D.Image, StoreDrawing(Draw3D), {Options.Output, format, Options.Scale});
+    std::string written =
+        (Command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
+        Options.Output + "'";
+    if (Options.Scale > 1)
+        written += ", " + std::to_string(Draw3D.Image.Width() * Options.Scale) + " x " +
+                   std::to_string(Draw3D.Image.Height() * Options.Scale) + " pixels";
+    return written;
+}
+
 // Runs the pass the command names and writes its output; a FloatFault or a
 // FileWriteError passes to the caller. Report receives what the evaluator
 // said, also when a fault ends the pass.
@@ -49,21 +75,24 @@ void RunPass(RenderCommand Command, const TRenderOptions& Options, TFormulaRepor
     TCalculForm calculForm;
     SizeLikeTheViewWindow(draw3D);
     CliPassHost host(draw3D, Options.FramesDir);
-    if (Command == RenderCommand::Render)
+    GifAnimation animation(Options.Delay);
+    if (!Options.Output.empty() && ImageFormatOf(Options.Output) == ImageFormat::Gif)
+        host.RecordInto(animation);
+    if (Command == RenderCommand::Render) {
         Plocha(Options.Panel, draw3D, calculForm, host, Report);
-    else
+    } else {
+        // The animation takes a while: a terminal is shown how far it is.
+        if (::isatty(STDERR_FILENO))
+            host.ShowProgress(stderr, CommandName(Command));
         Sroubuj(Options.Panel, draw3D, calculForm, host, Report);
+        host.EndProgress();
+    }
     PrintFormulaWarnings(Command, Report);
 
-    std::string written;
-    if (!Options.Output.empty()) {
-        WriteImageFile(draw3D.Image, Options.Output, *ImageFormatOf(Options.Output));
-        written = (Command == RenderCommand::Render ? "picture written to '"
-                                                    : "last frame written to '") +
-                  Options.Output + "'";
-    } else {
-        written = "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) + "' and on";
-    }
+    const std::string written =
+        Options.Output.empty()
+            ? "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) + "' and on"
+            : WriteOutput(Command, Options, draw3D, animation);
     std::string frames;
     if (Command == RenderCommand::Animate)
         frames = std::to_string(host.Frames()) + " frames, ";

@@ -2,6 +2,7 @@
 
 #include "ImageFile.h"
 #include "Presets.h"
+#include "ReadInteger.h"
 
 #include <optional>
 
@@ -54,7 +55,18 @@ struct ParsedArgs {
     TRenderOptions Options;
     std::optional<std::string> Preset;
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
+    bool DelayGiven = false;
 };
+
+// The whole number an option takes, within its range.
+int WholeNumber(const std::string& Name, const std::string& Value, int Least, int Most)
+{
+    const std::optional<std::int32_t> number = ReadInteger(Value);
+    if (!number || *number < Least || *number > Most)
+        throw UsageError(Name + " takes a whole number from " + std::to_string(Least) + " to " +
+                         std::to_string(Most) + ", not '" + Value + "'");
+    return *number;
+}
 
 void Store(ParsedArgs& Parsed, RenderCommand Command, const std::string& Name,
            const std::string& Value)
@@ -63,6 +75,11 @@ void Store(ParsedArgs& Parsed, RenderCommand Command, const std::string& Name,
         Parsed.Options.Output = Value;
     } else if (Name == "--frames" && Command == RenderCommand::Animate) {
         Parsed.Options.FramesDir = Value;
+    } else if (Name == "--scale" && Command == RenderCommand::Render) {
+        Parsed.Options.Scale = WholeNumber(Name, Value, 1, 8);
+    } else if (Name == "--delay" && Command == RenderCommand::Animate) {
+        Parsed.Options.Delay = WholeNumber(Name, Value, 10, 655350);
+        Parsed.DelayGiven = true;
     } else if (Name == "--preset") {
         Parsed.Preset = Value;
     } else if (const FieldOption* option = FindFieldOption(Name)) {
@@ -94,17 +111,40 @@ void ApplyFormulas(ParsedArgs& Parsed)
             panel.*(FieldOptions[i].Field) = *Parsed.Formula[i];
 }
 
-void CheckDestination(RenderCommand Command, const TRenderOptions& Options)
+// The file types -o takes: single pictures for render, and the animation
+// or its last frame for animate.
+void CheckFormat(RenderCommand Command, const std::string& Output)
 {
-    const bool toFile = !Options.Output.empty();
-    const bool toFrames = !Options.FramesDir.empty();
+    const std::optional<ImageFormat> format = ImageFormatOf(Output);
+    const bool render = Command == RenderCommand::Render;
+    if (!format)
+        throw UsageError("cannot tell the image format of '" + Output +
+                         "': the file name must end in " +
+                         (render ? ".png, .bmp, .ppm, .svg or .pdf" : ".png, .bmp, .ppm or .gif"));
+    if (render && format == ImageFormat::Gif)
+        throw UsageError("a .gif holds the animation: use 'helicoid-cli animate -o " + Output +
+                         "'");
+    if (!render && (format == ImageFormat::Svg || format == ImageFormat::Pdf))
+        throw UsageError("an .svg or .pdf holds one picture: use 'helicoid-cli render -o " +
+                         Output + "'");
+}
+
+void CheckDestination(RenderCommand Command, const ParsedArgs& Parsed)
+{
+    const TRenderOptions& options = Parsed.Options;
+    const bool toFile = !options.Output.empty();
+    const bool toFrames = !options.FramesDir.empty();
     if (Command == RenderCommand::Render && !toFile)
         throw UsageError("missing -o FILE");
     if (Command == RenderCommand::Animate && toFile == toFrames)
         throw UsageError("give either -o FILE or --frames DIR");
-    if (toFile && !ImageFormatOf(Options.Output))
-        throw UsageError("cannot tell the image format of '" + Options.Output +
-                         "': the file name must end in .png, .bmp or .ppm");
+    if (toFile)
+        CheckFormat(Command, options.Output);
+    if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))
+        throw UsageError("--scale makes a larger .png, .bmp or .ppm; an .svg or .pdf has no "
+                         "pixels to scale");
+    if (Parsed.DelayGiven && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Gif))
+        throw UsageError("--delay is the frame time of a .gif: give -o FILE.gif");
 }
 
 }  // namespace
@@ -133,7 +173,7 @@ TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::
         Store(parsed, Command, arg, Args[++i]);
     }
     ApplyFormulas(parsed);
-    CheckDestination(Command, parsed.Options);
+    CheckDestination(Command, parsed);
     return parsed.Options;
 }
 
@@ -146,10 +186,18 @@ std::string RenderHelp(RenderCommand Command)
                               "Draws the whole surface at once and writes the picture.\n"
                             : " [options] (-o FILE | --frames DIR)\n"
                               "Plays the screw animation (without its pause).\n");
-    text += "\nOutput:\n"
-            "  -o FILE               the picture; .png, .bmp (24-bit) or .ppm (P6)\n";
-    if (Command == RenderCommand::Animate)
-        text += "                        (the last frame)\n"
+    text += "\nOutput:\n";
+    if (Command == RenderCommand::Render)
+        text += "  -o FILE               the picture; .png, .bmp (24-bit) or .ppm (P6) hold it\n"
+                "                        pixel for pixel, .svg and .pdf as filled polygons on\n"
+                "                        a page of 500 x 600\n"
+                "  --scale N             a .png, .bmp or .ppm N times larger (1 to 8) with\n"
+                "                        smooth edges, drawn from the polygons [1: exact]\n";
+    else
+        text += "  -o FILE               .gif: the whole animation, looping; .png, .bmp or\n"
+                "                        .ppm: the last frame\n"
+                "  --delay MS            how long a GIF frame is shown, in milliseconds (10 to\n"
+                "                        655350, kept in hundredths); the first is held 3 s [40]\n"
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
     text += "\nPanel fields, typed as in the control panel (default in brackets):\n"
             "  --preset NAME         the three formulas of a preset, applied before\n"

@@ -13,6 +13,8 @@ struct TRenderOptions {
     TPanelTexts Panel;
     std::string Output;     // -o FILE: the picture (the last frame for animate)
     std::string FramesDir;  // --frames DIR: every frame (animate only)
+    int Scale = 1;          // --scale N: a raster picture N times larger (render only)
+    int Delay = 40;         // --delay MS: milliseconds a GIF frame is shown (animate only)
     bool Help = false;
 };
 

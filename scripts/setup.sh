@@ -4,7 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgif-dev libcairo2-dev pkg-config
+          libgtest-dev libgmock-dev libbenchmark-dev
+          librsvg2-bin poppler-utils)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -6,6 +6,8 @@
 #   WRITES         a file that must exist after the run (removed before it)
 #   WRITES_NOTHING a file that must not exist after the run (removed before it)
 #   STDERR         a regular expression the error output must match
+#   HEADER         the first bytes WRITES must begin with, as text
+#   PNG_SIZE       the size of the PNG WRITES, as WIDTHxHEIGHT
 foreach(path IN ITEMS "${WRITES}" "${WRITES_NOTHING}")
   if(path)
     file(REMOVE "${path}" "${path}.tmp")
@@ -34,4 +36,24 @@ if(WRITES_NOTHING AND (EXISTS "${WRITES_NOTHING}" OR EXISTS "${WRITES_NOTHING}.t
 endif()
 if(STDERR AND NOT err MATCHES "${STDERR}")
   message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")
+endif()
+if(HEADER)
+  # Compared as hexadecimal: the bytes after a text header need not be text.
+  string(LENGTH "${HEADER}" length)
+  string(HEX "${HEADER}" expected)
+  file(READ "${WRITES}" head LIMIT ${length} HEX)
+  if(NOT head STREQUAL expected)
+    message(FATAL_ERROR "${WRITES} begins with the bytes ${head}, not '${HEADER}'")
+  endif()
+endif()
+if(PNG_SIZE)
+  # The IHDR chunk: width and height, big-endian, from byte 16 on.
+  file(READ "${WRITES}" size OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${size}" 0 8 w)
+  string(SUBSTRING "${size}" 8 8 h)
+  math(EXPR width "0x${w}")
+  math(EXPR height "0x${h}")
+  if(NOT "${width}x${height}" STREQUAL "${PNG_SIZE}")
+    message(FATAL_ERROR "${WRITES} is ${width}x${height}, not ${PNG_SIZE}")
+  endif()
 endif()

@@ -1,5 +1,6 @@
 #include "ImageFile.h"
 
+#include "FloatFault.h"
 #include "ImageEncoders.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,10 +27,12 @@ TEST(ImageFileTest, FormatFollowsTheExtension)
         std::optional<ImageFormat> format;
     };
     const Case cases[] = {
-        {"out.png", ImageFormat::Png}, {"dir/OUT.PNG", ImageFormat::Png},
-        {"a.b.bmp", ImageFormat::Bmp}, {"x.Ppm", ImageFormat::Ppm},
-        {"out.jpg", std::nullopt},     {"out", std::nullopt},
-        {"dir.png/out", std::nullopt}, {"out.png.tmp", std::nullopt},
+        {"out.png", ImageFormat::Png},   {"dir/OUT.PNG", ImageFormat::Png},
+        {"a.b.bmp", ImageFormat::Bmp},   {"x.Ppm", ImageFormat::Ppm},
+        {"screw.GIF", ImageFormat::Gif}, {"a.svg", ImageFormat::Svg},
+        {"a.pdf", ImageFormat::Pdf},     {"out.jpg", std::nullopt},
+        {"out", std::nullopt},           {"dir.png/out", std::nullopt},
+        {"out.png.tmp", std::nullopt},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.path);
@@ -161,6 +165,30 @@ TEST_F(ImageFileWriteTest, AnEncodingFailureNamesThePathAndLeavesNothing)
     } catch (const FileWriteError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("cannot write '" + path.string() + "': ", 0), 0u);
     }
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// Whatever an encoder throws ends the write with nothing written; a
+// floating-point fault stays the fault it is, for the caller to report.
+TEST_F(ImageFileWriteTest, WhatAnEncoderThrowsLeavesNothing)
+{
+    const fs::path path = dir / "a.gif";
+    try {
+        WriteFileBytes(path.string(), []() -> std::vector<std::uint8_t> {
+            throw std::runtime_error("GIF encoding failed: out of memory");
+        });
+        FAIL() << "the encoder failed";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot write '" + path.string() + "': GIF encoding failed: out of memory");
+    }
+    EXPECT_THROW(WriteFileBytes(path.string(),
+                                []() -> std::vector<std::uint8_t> {
+                                    throw FloatFault(FloatFault::Kind::Overflow);
+                                }),
+                 FloatFault);
+    EXPECT_THROW(WriteImageFile(image, path.string(), ImageFormat::Gif), FileWriteError)
+        << "a GIF is no single picture";
     EXPECT_TRUE(fs::is_empty(dir));
 }
 

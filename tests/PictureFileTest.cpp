@@ -13,30 +13,43 @@ const QString Bmp = QStringLiteral("BMP image (*.bmp)");
 
 TEST(PictureFileTest, FormatFollowsTheExtensionThenTheFilter)
 {
+    const QString larger3 = QString::fromUtf8("PNG image, 3 × larger with smooth edges (*.png)");
+    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString pdf = QStringLiteral("PDF document (*.pdf)");
     struct Case {
         const char* name;
         QString filter;
         ImageFormat format;
         const char* file;
+        int scale;
         const char* reason;
     };
     const Case cases[] = {
-        {"a.png", Bmp, ImageFormat::Png, "a.png", "the extension wins over the filter"},
-        {"a.BMP", Png, ImageFormat::Bmp, "a.BMP", "extensions in any case"},
-        {"a", Bmp, ImageFormat::Bmp, "a.bmp", "no extension: the filter's, added"},
-        {"a", Png, ImageFormat::Png, "a.png", "no extension, PNG filter"},
-        {"a.jpg", QString(), ImageFormat::Png, "a.jpg.png", "an unknown extension: PNG, added"},
-        {"a.ppm", Bmp, ImageFormat::Bmp, "a.ppm.bmp", "PPM is not offered by the dialog"},
+        {"a.png", Bmp, ImageFormat::Png, "a.png", 1, "the extension wins over the filter"},
+        {"a.BMP", Png, ImageFormat::Bmp, "a.BMP", 1, "extensions in any case"},
+        {"a", Bmp, ImageFormat::Bmp, "a.bmp", 1, "no extension: the filter's, added"},
+        {"a", Png, ImageFormat::Png, "a.png", 1, "no extension, PNG filter"},
+        {"a.jpg", QString(), ImageFormat::Png, "a.jpg.png", 1, "an unknown extension: PNG, added"},
+        {"a.ppm", Bmp, ImageFormat::Bmp, "a.ppm.bmp", 1, "PPM is not offered by the dialog"},
+        {"a", svg, ImageFormat::Svg, "a.svg", 1, "the SVG filter"},
+        {"a", pdf, ImageFormat::Pdf, "a.pdf", 1, "the PDF filter"},
+        {"a.svg", pdf, ImageFormat::Svg, "a.svg", 1, "an SVG by its extension"},
+        {"a", larger3, ImageFormat::Png, "a.png", 3, "a larger PNG by its filter"},
+        {"a.PNG", larger3, ImageFormat::Png, "a.PNG", 3, "a .png name keeps the larger filter"},
+        {"a.bmp", larger3, ImageFormat::Bmp, "a.bmp", 1, "a BMP by its extension is exact"},
+        {"a.pdf", larger3, ImageFormat::Pdf, "a.pdf", 1, "a page has no scale"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        const ImageFormat format = PictureFileFormat(QString::fromLatin1(c.name), c.filter);
+        const QString name = QString::fromLatin1(c.name);
+        const ImageFormat format = PictureFileFormat(name, c.filter);
         EXPECT_EQ(format, c.format);
-        EXPECT_EQ(PictureFileName(QString::fromLatin1(c.name), format),
-                  QString::fromLatin1(c.file));
+        EXPECT_EQ(PictureFileName(name, format), QString::fromLatin1(c.file));
+        EXPECT_EQ(PictureFileScale(name, c.filter), c.scale);
     }
-    EXPECT_TRUE(PictureFileFilters().contains(Png));
-    EXPECT_TRUE(PictureFileFilters().contains(Bmp));
+    for (const QString& filter : {Png, Bmp, svg, pdf, larger3})
+        EXPECT_TRUE(PictureFileFilters().contains(filter)) << filter.toStdString();
+    EXPECT_TRUE(PictureFileFilters().contains(QString::fromUtf8("8 × larger")));
 }
 
 TEST(PictureFileTest, BothFormatsKeepEveryPixel)

@@ -131,7 +131,21 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
          render,
          {"-o", "a.jpg"},
          "cannot tell the image format of 'a.jpg'"},
-        {"no extension", render, {"-o", "picture"}, "must end in .png, .bmp or .ppm"},
+        {"no extension", render, {"-o", "picture"}, "must end in .png, .bmp, .ppm, .svg or .pdf"},
+        {"animate's types", animate, {"-o", "a.jpg"}, "must end in .png, .bmp, .ppm or .gif"},
+        {"a GIF holds the animation", render, {"-o", "a.gif"}, "use 'helicoid-cli animate"},
+        {"an SVG holds one picture", animate, {"-o", "a.svg"}, "use 'helicoid-cli render"},
+        {"scale 0", render, {"--scale", "0", "-o", "a.png"}, "from 1 to 8, not '0'"},
+        {"scale 9", render, {"--scale=9", "-o", "a.png"}, "from 1 to 8, not '9'"},
+        {"scale not a number", render, {"--scale", "2x", "-o", "a.png"}, "not '2x'"},
+        {"a vector page has no pixels to scale",
+         render,
+         {"--scale", "2", "-o", "a.pdf"},
+         "--scale makes a larger .png"},
+        {"scale belongs to render", animate, {"--scale", "2", "-o", "a.gif"}, "unknown option"},
+        {"delay below 10 ms", animate, {"--delay", "5", "-o", "a.gif"}, "from 10 to 655350"},
+        {"delay without a GIF", animate, {"--delay", "50", "-o", "a.png"}, "give -o FILE.gif"},
+        {"delay belongs to animate", render, {"--delay", "50", "-o", "a.png"}, "unknown option"},
         {"frames belong to animate",
          render,
          {"--frames", "d", "-o", "a.png"},
@@ -155,6 +169,19 @@ TEST(RenderOptionsTest, AnimateWritesFramesOrTheLastOne)
     EXPECT_EQ(ParseRenderOptions(RenderCommand::Animate, {"-o", "x.PPM"}).Output, "x.PPM");
 }
 
+TEST(RenderOptionsTest, ScaleAndDelayTakeWholeNumbers)
+{
+    EXPECT_EQ(Render({"-o", "a.png"}).Scale, 1);
+    EXPECT_EQ(Render({"--scale", "8", "-o", "a.bmp"}).Scale, 8);
+    EXPECT_EQ(Render({"--scale", "1", "-o", "a.svg"}).Scale, 1) << "1 is no scaling";
+    const auto animate = [](const Args& Arguments) {
+        return ParseRenderOptions(RenderCommand::Animate, Arguments);
+    };
+    EXPECT_EQ(animate({"-o", "a.gif"}).Delay, 40);
+    EXPECT_EQ(animate({"--delay=70", "-o", "a.GIF"}).Delay, 70);
+    EXPECT_EQ(animate({"--delay", "655350", "-o", "a.gif"}).Delay, 655350);
+}
+
 TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
 {
     EXPECT_TRUE(Render({"--r1", "1", "--help"}).Help);
@@ -163,10 +190,12 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
     for (const char* line :
          {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT", "[40]",
           "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
-          "\"pravoúhlá uzavřená\"", "-o FILE", "--frames DIR"}) {
+          "\"pravoúhlá uzavřená\"", "-o FILE", "--frames DIR", ".gif", "--delay MS"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find("--scale N"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find(".svg"), std::string::npos);
 }
 
 }  // namespace

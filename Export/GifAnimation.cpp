@@ -1,0 +1,318 @@
+#include "GifAnimation.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+using Frame = GifAnimation::Frame;
+using Bytes = std::vector<std::uint8_t>;
+
+// The GIF's delays are hundredths of a second in 16 bits.
+int Hundredths(int Milliseconds)
+{
+    return std::clamp((Milliseconds + 5) / 10, 0, 65535);
+}
+
+// A rectangle of the picture, in pixels.
+struct Rect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The smallest rectangle holding every pixel in which Next differs from
+// Shown; an empty one when they are the same.
+Rect ChangedRect(const Picture& Shown, const Picture& Next)
+{
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(Next.Width());
+    int top = Next.Height(), bottom = -1, left = Next.Width(), right = -1;
+    for (int y = 0; y < Next.Height(); ++y) {
+        const std::uint8_t* a = Shown.Row(y);
+        const std::uint8_t* b = Next.Row(y);
+        if (std::memcmp(a, b, rowBytes) == 0)
+            continue;
+        top = std::min(top, y);
+        bottom = y;
+        int x = 0;
+        while (std::memcmp(a + 3 * x, b + 3 * x, 3) == 0)
+            ++x;
+        left = std::min(left, x);
+        x = Next.Width() - 1;
+        while (std::memcmp(a + 3 * x, b + 3 * x, 3) == 0)
+            --x;
+        right = std::max(right, x);
+    }
+    if (bottom < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The pixels of a frame's rectangle: those that a viewer must be shown anew,
+// and those it already shows (which stay transparent).
+struct Changes {
+    const Picture& Next;
+    const Picture* Shown;  // nothing before the first frame: every pixel is new
+    Rect Area;
+
+    bool IsNew(int X, int Y) const { return !Shown || !(Shown->Pixel(X, Y) == Next.Pixel(X, Y)); }
+
+    template <class Visit>
+    void ForEachPixel(Visit visit) const
+    {
+        for (int y = Area.Top; y < Area.Top + Area.Height; ++y)
+            for (int x = Area.Left; x < Area.Left + Area.Width; ++x)
+                visit(x, y);
+    }
+};
+
+std::uint32_t Key(Colour C)
+{
+    return std::uint32_t{C.Red} << 16 | std::uint32_t{C.Green} << 8 | C.Blue;
+}
+
+// The new pixels in their own colours, when they have at most Limit of
+// them; the transparent index is Limit.
+bool PaletteExactly(const Changes& Pixels, int Limit, Frame& Out)
+{
+    std::unordered_map<std::uint32_t, std::uint8_t> index;
+    bool fits = true;
+    Pixels.ForEachPixel([&](int X, int Y) {
+        if (!fits)
+            return;
+        if (!Pixels.IsNew(X, Y)) {
+            Out.Indices.push_back(static_cast<std::uint8_t>(Limit));
+            return;
+        }
+        const Colour colour = Pixels.Next.Pixel(X, Y);
+        const auto [place, added] =
+            index.try_emplace(Key(colour), static_cast<std::uint8_t>(Out.Palette.size()));
+        if (added) {
+            fits = static_cast<int>(Out.Palette.size()) < Limit;
+            Out.Palette.push_back(colour);
+        }
+        Out.Indices.push_back(place->second);
+    });
+    return fits;
+}
+
+// Each palette entry as the mean of the colours given its index. giflib's
+// quantiser works on 5 bits a channel and gives each box the mean of those,
+// which darkens every colour by up to 7 (a background of 255, 255, 230
+// comes out 248, 248, 224); the mean of the full colours keeps a colour
+// that has a box to itself exact.
+std::vector<Colour> MeanColours(const std::vector<GifByteType>& Red,
+                                const std::vector<GifByteType>& Green,
+                                const std::vector<GifByteType>& Blue,
+                                const std::vector<GifByteType>& Index, int Size)
+{
+    struct Sum {
+        long Red = 0, Green = 0, Blue = 0, Count = 0;
+    };
+    std::vector<Sum> sums(static_cast<std::size_t>(Size));
+    for (std::size_t i = 0; i < Index.size(); ++i) {
+        Sum& sum = sums[Index[i]];
+        sum.Red += Red[i];
+        sum.Green += Green[i];
+        sum.Blue += Blue[i];
+        ++sum.Count;
+    }
+    std::vector<Colour> palette;
+    for (const Sum& sum : sums) {
+        const long n = std::max(sum.Count, 1L);
+        palette.push_back({static_cast<std::uint8_t>((sum.Red + n / 2) / n),
+                           static_cast<std::uint8_t>((sum.Green + n / 2) / n),
+                           static_cast<std::uint8_t>((sum.Blue + n / 2) / n)});
+    }
+    return palette;
+}
+
+// The new pixels through giflib's median-cut quantiser, into Limit colours
+// at most; the transparent index is Limit.
+void PaletteQuantised(const Changes& Pixels, int Limit, Frame& Out)
+{
+    std::vector<GifByteType> red, green, blue;
+    Pixels.ForEachPixel([&](int X, int Y) {
+        if (Pixels.IsNew(X, Y)) {
+            const Colour colour = Pixels.Next.Pixel(X, Y);
+            red.push_back(colour.Red);
+            green.push_back(colour.Green);
+            blue.push_back(colour.Blue);
+        }
+    });
+    std::vector<GifByteType> quantised(red.size());
+    std::vector<GifColorType> map(static_cast<std::size_t>(Limit));
+    int size = Limit;
+    if (GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
+                          blue.data(), quantised.data(), map.data()) == GIF_ERROR)
+        throw std::bad_alloc();
+    Out.Palette = MeanColours(red, green, blue, quantised, size);
+    std::size_t next = 0;
+    Pixels.ForEachPixel([&](int X, int Y) {
+        Out.Indices.push_back(Pixels.IsNew(X, Y) ? quantised[next++]
+                                                 : static_cast<std::uint8_t>(Limit));
+    });
+}
+
+// --- Encoding through giflib -------------------------------------------------
+
+int AppendBytes(GifFileType* Gif, const GifByteType* Data, int Length)
+{
+    auto& bytes = *static_cast<Bytes*>(Gif->UserData);
+    try {
+        bytes.insert(bytes.end(), Data, Data + Length);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return Length;
+}
+
+[[noreturn]] void Fail(int Error)
+{
+    const char* reason = GifErrorString(Error);
+    throw std::runtime_error(std::string("GIF encoding failed: ") +
+                             (reason ? reason : "unknown error"));
+}
+
+struct GifClose {
+    void operator()(GifFileType* Gif) const
+    {
+        int ignored = 0;
+        EGifCloseFile(Gif, &ignored);
+    }
+};
+using GifFile = std::unique_ptr<GifFileType, GifClose>;
+
+struct MapFree {
+    void operator()(ColorMapObject* Map) const { GifFreeMapObject(Map); }
+};
+
+void Check(GifFileType* Gif, int Result)
+{
+    if (Result == GIF_ERROR)
+        Fail(Gif->Error);
+}
+
+// The application extension that makes viewers loop forever.
+void PutLoopForever(GifFileType* Gif)
+{
+    static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType loops[] = {1, 0, 0};  // sub-block 1, count 0 = forever
+    Check(Gif, EGifPutExtensionLeader(Gif, APPLICATION_EXT_FUNC_CODE));
+    Check(Gif, EGifPutExtensionBlock(Gif, sizeof name, name));
+    Check(Gif, EGifPutExtensionBlock(Gif, sizeof loops, loops));
+    Check(Gif, EGifPutExtensionTrailer(Gif));
+}
+
+void PutFrame(GifFileType* Gif, const Frame& F)
+{
+    // Each frame is drawn over the ones before and left in place.
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DelayTime = F.Delay;
+    control.TransparentColor = F.Transparent;
+    GifByteType extension[4];
+    const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
+    Check(Gif, EGifPutExtension(Gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
+
+    // The palette's size is a power of two that also holds the transparent index.
+    const int used = std::max(static_cast<int>(F.Palette.size()), F.Transparent + 1);
+    const int size = 1 << GifBitSize(used);
+    std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
+    for (std::size_t i = 0; i < F.Palette.size(); ++i)
+        colours[i] = {F.Palette[i].Red, F.Palette[i].Green, F.Palette[i].Blue};
+    const std::unique_ptr<ColorMapObject, MapFree> map(GifMakeMapObject(size, colours.data()));
+    if (!map)
+        throw std::bad_alloc();
+    Check(Gif, EGifPutImageDesc(Gif, F.Left, F.Top, F.Width, F.Height, false, map.get()));
+
+    // giflib may rewrite a line it is given, so each goes through a copy.
+    std::vector<GifPixelType> line(static_cast<std::size_t>(F.Width));
+    for (int y = 0; y < F.Height; ++y) {
+        const auto start = F.Indices.begin() + std::ptrdiff_t{y} * F.Width;
+        std::copy(start, start + F.Width, line.begin());
+        Check(Gif, EGifPutLine(Gif, line.data(), F.Width));
+    }
+}
+
+}  // namespace
+
+GifAnimation::GifAnimation(int FrameDelay) : delay_(Hundredths(FrameDelay))
+{
+}
+
+void GifAnimation::AddFrame(const Picture& Next)
+{
+    const bool first = frames_.empty();
+    if (first)
+        shown_ = Picture(Next.Width(), Next.Height());
+    else if (Next.Width() != shown_.Width() || Next.Height() != shown_.Height())
+        throw std::invalid_argument("every frame of a GIF has the size of the first");
+
+    Rect area = first ? Rect{0, 0, Next.Width(), Next.Height()} : ChangedRect(shown_, Next);
+    if (area.Width == 0)
+        area = {0, 0, 1, 1};  // nothing new: one transparent pixel
+    const Changes pixels{Next, first ? nullptr : &shown_, area};
+
+    // Without a transparent pixel the first frame has all 256 indices.
+    const int limit = first ? 256 : 255;
+    Frame frame{area.Left, area.Top, area.Width, area.Height, {}, {}, first ? -1 : limit, delay_};
+    frame.Indices.reserve(static_cast<std::size_t>(area.Width) * area.Height);
+    if (!PaletteExactly(pixels, limit, frame)) {
+        frame.Palette.clear();
+        frame.Indices.clear();
+        PaletteQuantised(pixels, limit, frame);
+        ++quantised_;
+    }
+
+    // The transparent pixels were given index Limit while the palette grew;
+    // the next free index keeps the palette, and so every code, small.
+    if (frame.Transparent >= 0) {
+        const auto free = static_cast<std::uint8_t>(frame.Palette.size());
+        std::replace(frame.Indices.begin(), frame.Indices.end(),
+                     static_cast<std::uint8_t>(frame.Transparent), free);
+        frame.Transparent = free;
+    }
+
+    // What a viewer shows from now on, quantised colours included, so that
+    // the next frame also mends what quantising changed.
+    for (int y = 0; y < area.Height; ++y)
+        for (int x = 0; x < area.Width; ++x) {
+            const int index = frame.Indices[static_cast<std::size_t>(y) * area.Width + x];
+            if (index != frame.Transparent)
+                shown_.SetPixel(area.Left + x, area.Top + y, frame.Palette[index]);
+        }
+    frames_.push_back(std::move(frame));
+}
+
+void GifAnimation::HoldLastFrame(int Milliseconds)
+{
+    if (!frames_.empty())
+        frames_.back().Delay = Hundredths(Milliseconds);
+}
+
+std::vector<std::uint8_t> GifAnimation::Encode() const
+{
+    if (frames_.empty())
+        throw std::invalid_argument("an animation without frames");
+    Bytes bytes;
+    int error = 0;
+    GifFile gif(EGifOpen(&bytes, AppendBytes, &error));
+    if (!gif)
+        Fail(error);
+    EGifSetGifVersion(gif.get(), true);
+    Check(gif.get(), EGifPutScreenDesc(gif.get(), shown_.Width(), shown_.Height(), 8, 0, nullptr));
+    PutLoopForever(gif.get());
+    for (const Frame& frame : frames_)
+        PutFrame(gif.get(), frame);
+    // Closing writes the trailer; the structure is freed even when it fails.
+    if (EGifCloseFile(gif.release(), &error) == GIF_ERROR)
+        Fail(error);
+    return bytes;
+}

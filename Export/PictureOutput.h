@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ImageFile.h"
+#include "Picture.h"
+#include "TriangleMedium.h"
+
+#include <string>
+
+// One picture file as the user asks for it: where, in which format and, for
+// a raster format, how many times larger than the picture.
+struct TPictureOutput {
+    std::string Path;
+    ImageFormat Format = ImageFormat::Png;
+    int Scale = 1;  // 1 to 8
+};
+
+// Writes a picture in the way its output asks. At scale 1 a raster format
+// holds Image exactly, pixel for pixel; at a larger scale it holds Drawing
+// rendered that many times larger, anti-aliased. SVG and PDF hold Drawing as
+// filled polygons on a page of the picture's size. Drawing must be the faces
+// Image was painted from. Throws FileWriteError (also for a format that is
+// no single picture, GIF) and FloatFault as drawing the faces does.
+void WritePictureOutput(const Picture& Image, const TPictureDrawing& Drawing,
+                        const TPictureOutput& Output);

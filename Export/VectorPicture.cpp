@@ -1,0 +1,159 @@
+#include "VectorPicture.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* Surface) const { cairo_surface_destroy(Surface); }
+};
+struct ContextRelease {
+    void operator()(cairo_t* Context) const { cairo_destroy(Context); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using Context = std::unique_ptr<cairo_t, ContextRelease>;
+
+void Check(cairo_status_t Status)
+{
+    if (Status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(Status));
+}
+
+double Unit(std::uint8_t Value)
+{
+    return Value / 255.0;
+}
+
+// The faces as cairo paths. Pixel (c, r) of the raster is the unit square
+// centred on the point (c, r) of pixel space, so pixel space is moved by
+// half a unit to put that square at [c, c + 1] x [r, r + 1] of the page.
+class CairoMedium : public TTriangleMedium {
+public:
+    explicit CairoMedium(cairo_t* Target) : context_(Target) {}
+
+    void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
+    {
+        cairo_new_path(context_);
+        for (const TPictureTriangle& triangle : Triangles)
+            AddTriangle(triangle);
+        cairo_set_source_rgb(context_, Unit(C.Red), Unit(C.Green), Unit(C.Blue));
+        cairo_fill_preserve(context_);
+        // The edge, half a pixel wide on either side, in the same colour:
+        // the raster's own edge pixels lie up to half a pixel outside the
+        // exact triangle, and neighbouring faces close without a seam.
+        cairo_stroke(context_);
+    }
+
+private:
+    // Each triangle turning the same way, so that with the winding rule two
+    // halves that overlap fill their union.
+    void AddTriangle(const TPictureTriangle& Triangle)
+    {
+        const TPixelSpot& a = Triangle.Spot[0];
+        TPixelSpot b = Triangle.Spot[1];
+        TPixelSpot c = Triangle.Spot[2];
+        if ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X) < 0)
+            std::swap(b, c);
+        cairo_move_to(context_, a.X, a.Y);
+        cairo_line_to(context_, b.X, b.Y);
+        cairo_line_to(context_, c.X, c.Y);
+        cairo_close_path(context_);
+    }
+
+    cairo_t* context_;
+};
+
+// Background and faces on the surface, Scale surface units to a pixel.
+void Draw(cairo_surface_t* Target, const TPictureDrawing& Drawing, int Scale)
+{
+    const Context context(cairo_create(Target));
+    cairo_t* cr = context.get();
+    cairo_scale(cr, Scale, Scale);
+    const Colour background = Drawing.Background;
+    cairo_set_source_rgb(cr, Unit(background.Red), Unit(background.Green), Unit(background.Blue));
+    cairo_rectangle(cr, 0, 0, Drawing.Width, Drawing.Height);
+    cairo_fill(cr);
+    cairo_translate(cr, 0.5, 0.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    CairoMedium medium(cr);
+    Drawing.Draw(medium);
+    Check(cairo_status(cr));
+}
+
+cairo_status_t AppendBytes(void* Closure, const unsigned char* Data, unsigned int Length)
+{
+    auto& bytes = *static_cast<Bytes*>(Closure);
+    try {
+        bytes.insert(bytes.end(), Data, Data + Length);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Draws on a stream surface and finishes it, which writes the last bytes.
+void DrawAndFinish(cairo_surface_t* Target, const TPictureDrawing& Drawing)
+{
+    Check(cairo_surface_status(Target));
+    Draw(Target, Drawing, 1);
+    cairo_surface_finish(Target);
+    Check(cairo_surface_status(Target));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeSvg(const TPictureDrawing& Drawing)
+{
+    Bytes bytes;
+    Surface target(
+        cairo_svg_surface_create_for_stream(AppendBytes, &bytes, Drawing.Width, Drawing.Height));
+    // Pixels, so that a viewer shows the page at the picture's size.
+    cairo_svg_surface_set_document_unit(target.get(), CAIRO_SVG_UNIT_PX);
+    DrawAndFinish(target.get(), Drawing);
+    return bytes;
+}
+
+std::vector<std::uint8_t> EncodePdf(const TPictureDrawing& Drawing)
+{
+    Bytes bytes;
+    Surface target(
+        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, Drawing.Width, Drawing.Height));
+    cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Helicoid");
+    DrawAndFinish(target.get(), Drawing);
+    return bytes;
+}
+
+Picture RenderDrawing(const TPictureDrawing& Drawing, int Scale)
+{
+    if (Scale < 1 || Scale > 8)
+        throw std::invalid_argument("the scale must be from 1 to 8");
+    const int width = Drawing.Width * Scale;
+    const int height = Drawing.Height * Scale;
+    Surface target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    Check(cairo_surface_status(target.get()));
+    Draw(target.get(), Drawing, Scale);
+    cairo_surface_flush(target.get());
+    // Each pixel is a 32-bit word 0x00RRGGBB in the machine's byte order.
+    Picture picture(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(target.get());
+    const int stride = cairo_image_surface_get_stride(target.get());
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{stride} * y);
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y,
+                             {static_cast<std::uint8_t>(row[x] >> 16),
+                              static_cast<std::uint8_t>(row[x] >> 8),
+                              static_cast<std::uint8_t>(row[x])});
+    }
+    return picture;
+}

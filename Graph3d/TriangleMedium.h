@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Colour.h"
+#include "PictureTriangle.h"
+
+#include <functional>
+#include <span>
+
+// Where a drawing goes: the raster picture, an SVG or PDF page, a larger
+// anti-aliased picture. Every medium gets the same faces in the same order
+// and colours, so the pictures agree by construction.
+class TTriangleMedium {
+public:
+    virtual ~TTriangleMedium() = default;
+
+    // One face in one flat colour, painted over everything before it: the
+    // triangles of one quadrilateral that the raster paints (one or two).
+    virtual void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) = 0;
+};
+
+// A picture as the faces it is made of: Width x Height pixels of Background,
+// then every face Draw hands to the medium, farthest first.
+struct TPictureDrawing {
+    int Width = 0;
+    int Height = 0;
+    Colour Background;
+    std::function<void(TTriangleMedium&)> Draw;
+};

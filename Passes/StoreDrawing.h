@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TriangleMedium.h"
+
+class TDraw3DCore;
+
+// The quads of the store as the last pass left them (sorted by depth), as
+// faces for any medium: farthest first, each in the colour PaintQuad gives
+// it, split along the same diagonal, projected and mapped by the same view
+// state. A triangle the raster skips is skipped here too, and a quad whose
+// two triangles are both skipped is no face at all. Throws FloatFault where
+// the projection does (never after a pass that ended normally, which made
+// the same projections).
+void DrawStore(const TDraw3DCore& Draw3D, TTriangleMedium& Medium);
+
+// The picture the last pass painted, as a drawing: the size of the view
+// state's picture, the background every pass clears to, and DrawStore. It
+// refers to Draw3D and the store, which must outlive it and stay unchanged.
+TPictureDrawing StoreDrawing(const TDraw3DCore& Draw3D);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PassHost;
+class QAction;
+class TDraw3D;
+
+// The view window's ways of taking its picture elsewhere, beside "Save
+// picture…": "Save animation…" records the screw animation as an animated
+// GIF, and "Copy picture" (Ctrl+C) puts the picture as shown on the
+// clipboard. Both are on the picture's context menu. Owned by the window.
+class TViewExport : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TViewExport(TDraw3D& Draw3D);
+
+    // Asks for a file name, plays the animation in the view window as Start
+    // does while a progress dialog shows the frames, and writes the GIF. A
+    // cancel or a fault ends it with no file written; a fault's text and a
+    // write error are shown.
+    void SaveAnimation();
+    // The picture as shown, pixel for pixel, onto the clipboard.
+    void CopyPicture();
+
+    // Plays the screw animation with the control panel's inputs into the
+    // view window's picture, showing the frames through Host. Set by the
+    // control panel; throws FloatFault.
+    std::function<void(PassHost& Host)> PlayAnimation;
+
+    // The dialogs SaveAnimation uses: the file name (empty when cancelled)
+    // and the report of a fault or a write error. Tests replace them.
+    std::function<QString()> AskAnimationFileName;
+    std::function<void(const QString& Message)> ShowError;
+
+    // How long each frame after the first is shown, in milliseconds.
+    int FrameDelay = 40;
+
+    QAction* SaveAnimationAction;
+    QAction* CopyPictureAction;  // Ctrl+C
+
+private:
+    void CreateActions();
+
+    TDraw3D& Draw3D_;
+};

@@ -1,0 +1,97 @@
+#include "CalculForm.h"
+#include "Draw3DCore.h"
+#include "GifAnimation.h"
+#include "NullPassHost.h"
+#include "ScrewAnimation.h"
+#include "StoreDrawing.h"
+#include "SurfacePass.h"
+#include "VectorPicture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// Writing the pictures of the default panel in the new formats. The byte
+// count of each file is reported beside the time.
+
+namespace {
+
+// Keeps every frame of the animation as it is shown.
+class FrameCollector : public NullPassHost {
+public:
+    explicit FrameCollector(const TDraw3DCore& Draw3D) : draw3D_(Draw3D) {}
+    void RepaintImage() override { Frames.push_back(draw3D_.Image); }
+    std::vector<Picture> Frames;
+
+private:
+    const TDraw3DCore& draw3D_;
+};
+
+// The surface pass of the defaults, whose store the drawings replay.
+struct DefaultPicture {
+    DefaultPicture()
+    {
+        draw3D.SetImageSize(500, 600);
+        NullPassHost host;
+        Plocha(TPanelTexts{}, draw3D, calculForm, host);
+    }
+    TDraw3DCore draw3D;
+    TCalculForm calculForm;
+};
+
+}  // namespace
+
+// The GIF of the screw animation's 81 frames with the default delay:
+// comparing each frame with the one before, choosing palettes and LZW
+// coding. The frames themselves are made once, outside the measurement.
+static void BM_GifOfScrewAnimation(benchmark::State& state)
+{
+    TDraw3DCore draw3D;
+    draw3D.SetImageSize(500, 600);
+    TCalculForm calculForm;
+    FrameCollector frames(draw3D);
+    Sroubuj(TPanelTexts{}, draw3D, calculForm, frames);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        GifAnimation animation(40);
+        for (std::size_t i = 0; i < frames.Frames.size(); ++i) {
+            animation.AddFrame(frames.Frames[i]);
+            if (i == 0)
+                animation.HoldLastFrame(3000);
+        }
+        bytes = animation.Encode().size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["frames"] = static_cast<double>(frames.Frames.size());
+}
+BENCHMARK(BM_GifOfScrewAnimation)->Unit(benchmark::kMillisecond);
+
+static void BM_SvgOfSurface(benchmark::State& state)
+{
+    const DefaultPicture picture;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = EncodeSvg(StoreDrawing(picture.draw3D)).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SvgOfSurface)->Unit(benchmark::kMillisecond);
+
+static void BM_PdfOfSurface(benchmark::State& state)
+{
+    const DefaultPicture picture;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = EncodePdf(StoreDrawing(picture.draw3D)).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PdfOfSurface)->Unit(benchmark::kMillisecond);
+
+// The surface drawn N times larger, anti-aliased (before PNG encoding).
+static void BM_RenderSurfaceScaled(benchmark::State& state)
+{
+    const DefaultPicture picture;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            RenderDrawing(StoreDrawing(picture.draw3D), static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_RenderSurfaceScaled)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);

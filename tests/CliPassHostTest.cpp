@@ -1,0 +1,138 @@
+#include "CliPassHost.h"
+
+#include "GifAnimation.h"
+#include "GifDecode.h"
+#include "PassTestSupport.h"
+#include "Presets.h"
+#include "ScrewAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+using pass_test::PassWorld;
+
+// Keeps the first and the last frame as the animation showed them.
+class FrameKeepingHost : public CliPassHost {
+public:
+    explicit FrameKeepingHost(const TDraw3DCore& Draw3D) : CliPassHost(Draw3D), draw3D_(Draw3D) {}
+
+    void RepaintImage() override
+    {
+        CliPassHost::RepaintImage();
+        if (Frames() == 1)
+            First = draw3D_.Image;
+        Last = draw3D_.Image;
+    }
+
+    Picture First, Last;
+
+private:
+    const TDraw3DCore& draw3D_;
+};
+
+int ColourCount(const Picture& Image)
+{
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < Image.Height(); ++y)
+        for (int x = 0; x < Image.Width(); ++x) {
+            const Colour c = Image.Pixel(x, y);
+            colours.insert(std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue);
+        }
+    return static_cast<int>(colours.size());
+}
+
+// A decoded frame is the frame exactly when that has at most 256 colours,
+// otherwise each channel within one of the quantiser's boxes.
+void ExpectDecodesTo(const Picture& Decoded, const Picture& Frame, const char* Which)
+{
+    SCOPED_TRACE(Which);
+    if (ColourCount(Frame) <= 256) {
+        EXPECT_EQ(Decoded, Frame);
+        return;
+    }
+    int worst = 0;
+    for (int y = 0; y < Frame.Height(); ++y)
+        for (int x = 0; x < Frame.Width(); ++x) {
+            const Colour a = Frame.Pixel(x, y);
+            const Colour b = Decoded.Pixel(x, y);
+            worst = std::max({worst, std::abs(a.Red - b.Red), std::abs(a.Green - b.Green),
+                              std::abs(a.Blue - b.Blue)});
+        }
+    EXPECT_LE(worst, 7);
+}
+
+TPanelTexts WithPreset(std::size_t Index)
+{
+    TPanelTexts panel;
+    panel.EditRovX = std::string(Presets[Index].FormulaX);
+    panel.EditRovY = std::string(Presets[Index].FormulaY);
+    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
+    return panel;
+}
+
+class CliPassHostGifTest : public ::testing::TestWithParam<std::size_t> {};
+
+// The screw animation as "helicoid-cli animate -o screw.gif --delay 70"
+// records it: 81 frames, the first held 3 s, looping, and every frame's
+// colours kept (the frames of the presets have up to 491 colours, but
+// each adds few new ones), so that shading shows no bands.
+TEST_P(CliPassHostGifTest, RecordsTheScrewAnimationAsALoopingGif)
+{
+    PassWorld world;
+    FrameKeepingHost host(world.Draw3D);
+    GifAnimation animation(70);
+    host.RecordInto(animation);
+    Sroubuj(WithPreset(GetParam()), world.Draw3D, world.CalculForm, host);
+
+    const std::optional<DecodedGif> gif = DecodeGif(animation.Encode());
+    ASSERT_TRUE(gif.has_value());
+    ASSERT_EQ(gif->Frames.size(), 81u);
+    EXPECT_EQ(gif->Delays.front(), 300);
+    EXPECT_TRUE(std::all_of(gif->Delays.begin() + 1, gif->Delays.end(),
+                            [](int Delay) { return Delay == 7; }));
+    EXPECT_EQ(gif->Loops, 0);
+    ExpectDecodesTo(gif->Frames.front(), host.First, "first frame");
+    ExpectDecodesTo(gif->Frames.back(), host.Last, "last frame");
+    EXPECT_EQ(animation.QuantisedFrames(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPreset, CliPassHostGifTest,
+                         ::testing::Range(std::size_t{0}, Presets.size()));
+
+std::string Contents(std::FILE* File)
+{
+    std::rewind(File);
+    std::string text;
+    for (int c = std::fgetc(File); c != EOF; c = std::fgetc(File))
+        text += static_cast<char>(c);
+    return text;
+}
+
+TEST(CliPassHostTest, ProgressIsOneLineRewrittenAndClearedAtTheEnd)
+{
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        PassWorld world;
+        CliPassHost host(world.Draw3D);
+        host.ShowProgress(out, "animate");
+        Sroubuj(TPanelTexts{}, world.Draw3D, world.CalculForm, host);
+        EXPECT_EQ(host.Frames(), 81);
+    }
+    const std::string text = Contents(out);
+    std::fclose(out);
+    EXPECT_EQ(text.rfind("\rhelicoid-cli animate: frame 1 of 81\r", 0), 0u);
+    EXPECT_NE(text.find("\rhelicoid-cli animate: frame 81 of 81\r"), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(text.substr(text.size() - 62), "\r" + std::string(60, ' ') + "\r")
+        << "cleared when the host ends";
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "PictureTriangle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A view without projection in which the model point (x, y, 0) lands on
+// pixel space (x, y): u = x and v = y, column u and row 0 - (-1) v.
+TDraw3DCore IdentityView(int Width, int Height)
+{
+    TDraw3DCore view;
+    view.SetImageSize(Width, Height);
+    view.Projection = 0;
+    view.UX = 1;
+    view.VY = 1;
+    view.ScaleX = 1;
+    view.ScaleY = -1;
+    return view;
+}
+
+bool Painted(const Picture& Image)
+{
+    for (int y = 0; y < Image.Height(); ++y)
+        for (int x = 0; x < Image.Width(); ++x)
+            if (Image.Pixel(x, y) != Colour{})
+                return true;
+    return false;
+}
+
+TEST(PictureTriangleTest, CornersAreThePipelinesPixelsBeforeAndAfterRounding)
+{
+    // The default view, 25 pixels per plane unit, u = 0 on column 250 and
+    // v = 0 on row 250: the origin lands on (250, 250) and (0, 0, 10) at
+    // row 250 - 25 * 10.133755 = -3.34, which rounds to -3.
+    TDraw3DCore view;
+    view.SetImageSize(500, 600);
+    view.SetViewPoint(view.Eye, 30, 25, 40);
+    view.ScaleX = view.ScaleY = 25;
+    view.OffsetX = view.OffsetY = 250;
+    const TPictureTriangle triangle = ToPicture(view, {0, 0, 0}, {0, 0, 10}, {10, 0, 0});
+
+    EXPECT_NEAR(triangle.Spot[0].X, 250, 1e-9);
+    EXPECT_NEAR(triangle.Spot[0].Y, 250, 1e-9);
+    EXPECT_NEAR(triangle.Spot[1].X, 250, 1e-9);
+    EXPECT_NEAR(triangle.Spot[1].Y, -3.34388, 1e-5);
+    EXPECT_EQ(triangle.Pixel[1].X, 250);
+    EXPECT_EQ(triangle.Pixel[1].Y, -3);
+    // (10, 0, 0) lands on the plane at about (-6.220618, -4.553470).
+    EXPECT_NEAR(triangle.Spot[2].X, 250 - 25 * 6.220618, 1e-4);
+    EXPECT_NEAR(triangle.Spot[2].Y, 250 + 25 * 4.553470, 1e-4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(triangle.Pixel[i].X, std::nearbyint(triangle.Spot[i].X)) << i;
+        EXPECT_EQ(triangle.Pixel[i].Y, std::nearbyint(triangle.Spot[i].Y)) << i;
+    }
+    EXPECT_FALSE(LiesInPicture(triangle, view.Image)) << "a corner above row 0";
+}
+
+// Every other medium skips what the raster skips: a triangle is in the
+// picture exactly when FillTriangle paints it.
+TEST(PictureTriangleTest, LiesInPictureWhenTheRasterPaintsIt)
+{
+    struct Case {
+        const char* reason;
+        TPoint3D a, b, c;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"well inside", {2, 2, 0}, {8, 3, 0}, {4, 7, 0}, true},
+        {"on the first and last column and row", {0, 0, 0}, {9, 0, 0}, {9, 7, 0}, true},
+        {"-0.4 rounds to column 0", {-0.4, 2, 0}, {5, 2, 0}, {5, 6, 0}, true},
+        {"-0.6 rounds to column -1", {-0.6, 2, 0}, {5, 2, 0}, {5, 6, 0}, false},
+        {"9.5 rounds to the even 10, past the last column",
+         {9.5, 2, 0},
+         {5, 2, 0},
+         {5, 6, 0},
+         false},
+        {"8.5 rounds to the even 8", {8.5, 2, 0}, {5, 2, 0}, {5, 6, 0}, true},
+        {"7.5 rounds to row 8, past the last row", {2, 7.5, 0}, {5, 2, 0}, {5, 6, 0}, false},
+        {"the third corner alone outside", {2, 2, 0}, {5, 2, 0}, {5, -1, 0}, false},
+        {"all three outside", {-5, -5, 0}, {-2, -5, 0}, {-2, -1, 0}, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.reason);
+        TDraw3DCore view = IdentityView(10, 8);
+        view.DrawTriangle(row.a, row.b, row.c, {9, 9, 9});
+        const TPictureTriangle triangle = ToPicture(view, row.a, row.b, row.c);
+        EXPECT_EQ(Painted(view.Image), row.inside);
+        EXPECT_EQ(LiesInPicture(triangle, view.Image), row.inside);
+        EXPECT_EQ(triangle.Spot[0].X, row.a.X) << "unrounded";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "VectorPicture.h"
+
+#include "PassTestSupport.h"
+#include "PictureAgreement.h"
+#include "PngDecode.h"
+#include "Presets.h"
+#include "StoreDrawing.h"
+#include "SurfacePass.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using pass_test::PassWorld;
+using pass_test::RecordingHost;
+
+// One face: the square whose corners lie on the centres of pixels (2, 1)
+// and (6, 4), as two triangles, on a picture of 10 x 8.
+TPictureDrawing SquareDrawing()
+{
+    auto triangle = [](TPixelSpot A, TPixelSpot B, TPixelSpot C) {
+        TPictureTriangle t;
+        t.Spot = {A, B, C};
+        return t;
+    };
+    return {10, 8, {255, 255, 230}, [=](TTriangleMedium& Medium) {
+                const TPictureTriangle halves[] = {triangle({2, 1}, {6, 1}, {6, 4}),
+                                                   triangle({6, 4}, {2, 4}, {2, 1})};
+                Medium.FillFace(halves, {200, 40, 10});
+            }};
+}
+
+// A pixel of the raster is the unit square about its point of pixel space,
+// and a face's outline reaches half a pixel out as the raster's does: the
+// square covers pixels 2 to 6 and rows 1 to 4 wholly and nothing else, but
+// for its four corner pixels, which the round corners of the outline cover
+// in part.
+TEST(VectorPictureTest, AFaceCoversThePixelsTheRasterWouldFill)
+{
+    const Colour face{200, 40, 10};
+    const Colour background{255, 255, 230};
+    for (const int scale : {1, 3}) {
+        SCOPED_TRACE(scale);
+        const Picture picture = RenderDrawing(SquareDrawing(), scale);
+        ASSERT_EQ(picture.Width(), 10 * scale);
+        ASSERT_EQ(picture.Height(), 8 * scale);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const int column = x / scale;
+                const int row = y / scale;
+                const bool inside = column >= 2 && column <= 6 && row >= 1 && row <= 4;
+                const bool corner = (column == 2 || column == 6) && (row == 1 || row == 4);
+                if (!corner) {
+                    ASSERT_EQ(picture.Pixel(x, y), inside ? face : background) << x << ", " << y;
+                }
+            }
+        // The outermost device pixel of a corner is cut by the round join.
+        const Colour cut = picture.Pixel(2 * scale, scale);
+        EXPECT_NE(cut, face);
+        EXPECT_NE(cut, background);
+    }
+    EXPECT_THROW(RenderDrawing(SquareDrawing(), 9), std::invalid_argument);
+}
+
+TEST(VectorPictureTest, SvgAndPdfHaveThePicturesSize)
+{
+    const std::vector<std::uint8_t> svg = EncodeSvg(SquareDrawing());
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_NE(text.find("width=\"10px\" height=\"8px\" viewBox=\"0 0 10 8\""), std::string::npos);
+    EXPECT_NE(text.find("fill:rgb(78.431373%,15.686275%,3.921569%)"), std::string::npos);
+
+    const std::vector<std::uint8_t> pdf = EncodePdf(SquareDrawing());
+    const std::string document(pdf.begin(), pdf.end());
+    EXPECT_EQ(document.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(document.find("/MediaBox [ 0 0 10 8 ]"), std::string::npos);
+}
+
+// --- The pictures of the surface pass on every medium -------------------------
+
+TPanelTexts WithPreset(std::size_t Index)
+{
+    TPanelTexts panel;
+    panel.EditRovX = std::string(Presets[Index].FormulaX);
+    panel.EditRovY = std::string(Presets[Index].FormulaY);
+    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
+    return panel;
+}
+
+std::vector<std::uint8_t> Contents(const fs::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Store(const fs::path& Path, const std::vector<std::uint8_t>& Bytes)
+{
+    std::ofstream out(Path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(Bytes.data()),
+              static_cast<std::streamsize>(Bytes.size()));
+}
+
+// The file another program rasterised, at 500 x 600.
+Picture Rasterised(const std::string& Command, const fs::path& Png)
+{
+    EXPECT_EQ(std::system(Command.c_str()), 0) << Command;
+    const std::optional<Picture> picture = DecodePng(Contents(Png));
+    EXPECT_TRUE(picture.has_value()) << Command;
+    return picture.value_or(Picture());
+}
+
+// A pixel agrees when no channel is more than 4 (of 255) off: the edges of
+// faces are blended with smooth edges, and rsvg-convert reads the colours,
+// which cairo writes as percentages, back up to 1 off. The pixels that do
+// not agree lie within 2 pixels of an edge of the raster picture, but for a
+// few on seams, where two faces of one colour meet over a face of another
+// and smooth edges let the face behind show through faintly.
+void ExpectAgreement(const Picture& Raster, const Picture& Other, const char* Medium)
+{
+    SCOPED_TRACE(Medium);
+    ASSERT_EQ(Other.Width(), 500);
+    ASSERT_EQ(Other.Height(), 600);
+    const PictureAgreement agreement = ComparePictures(Raster, Other, 4, 2);
+    EXPECT_GE(agreement.Agreeing, 0.97);
+    EXPECT_LE(agreement.OffEdges, 30) << "one in ten thousand";
+}
+
+class VectorPicturePresetTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
+{
+    PassWorld world;
+    RecordingHost host(world.Draw3D);
+    Plocha(WithPreset(GetParam()), world.Draw3D, world.CalculForm, host);
+    const Picture& raster = world.Draw3D.Image;
+    const TPictureDrawing drawing = StoreDrawing(world.Draw3D);
+
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("VectorPictureTest-" + std::to_string(GetParam()));
+    fs::create_directories(dir);
+    Store(dir / "p.svg", EncodeSvg(drawing));
+    Store(dir / "p.pdf", EncodePdf(drawing));
+    ExpectAgreement(raster,
+                    Rasterised(std::string(RSVG_CONVERT) + " " + (dir / "p.svg").string() + " -o " +
+                                   (dir / "svg.png").string(),
+                               dir / "svg.png"),
+                    "SVG through rsvg-convert");
+    ExpectAgreement(raster,
+                    Rasterised(std::string(PDFTOPPM) + " -r 72 -png -singlefile " +
+                                   (dir / "p.pdf").string() + " " + (dir / "pdf").string(),
+                               dir / "pdf.png"),
+                    "PDF through pdftoppm");
+    ExpectAgreement(raster, RenderDrawing(drawing, 1), "cairo at scale 1");
+
+    // Twice as large: a pixel of the raster is four, the top left of which
+    // is compared.
+    const Picture larger = RenderDrawing(drawing, 2);
+    ASSERT_EQ(larger.Width(), 1000);
+    ASSERT_EQ(larger.Height(), 1200);
+    Picture sampled(500, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 500; ++x)
+            sampled.SetPixel(x, y, larger.Pixel(2 * x, 2 * y));
+    ExpectAgreement(raster, sampled, "cairo at scale 2");
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPreset, VectorPicturePresetTest,
+                         ::testing::Range(std::size_t{0}, Presets.size()));
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "ViewExport.h"
+
+#include "GifDecode.h"
+#include "PictureImage.h"
+#include "RunningProgram.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+class ViewExportTest : public RunningProgram {
+protected:
+    ViewExportTest() : Export(*Draw3D.Export)
+    {
+        EXPECT_TRUE(folder.isValid());
+        Export.AskAnimationFileName = [this] { return AnimationFile; };
+        Export.ShowError = [this](const QString& Message) { Errors << Message; };
+    }
+
+    std::vector<std::uint8_t> Contents(const QString& Name) const
+    {
+        QFile file(folder.filePath(Name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        return {bytes.begin(), bytes.end()};
+    }
+
+    bool FolderIsEmpty() const
+    {
+        return QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    TViewExport& Export;
+    QTemporaryDir folder;
+    QString AnimationFile = folder.filePath(QStringLiteral("screw"));
+    QStringList Errors;
+};
+
+TEST_F(ViewExportTest, ThePicturesContextMenuOffersBothAndCtrlCCopies)
+{
+    const QList<QAction*> menu = Draw3D.ImageControl->actions();
+    EXPECT_TRUE(menu.contains(Export.SaveAnimationAction));
+    EXPECT_TRUE(menu.contains(Export.CopyPictureAction));
+    EXPECT_EQ(Export.SaveAnimationAction->text(), QString::fromUtf8("Save animation…"));
+    EXPECT_EQ(Export.CopyPictureAction->text(), QStringLiteral("Copy picture"));
+    EXPECT_EQ(Export.CopyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The file actions stay together, Save picture… first.
+    const qsizetype savePicture = menu.indexOf(Draw3D.SavePictureAction);
+    EXPECT_EQ(menu.indexOf(Export.SaveAnimationAction), savePicture + 1);
+    EXPECT_EQ(menu.indexOf(Export.CopyPictureAction), savePicture + 2);
+}
+
+TEST_F(ViewExportTest, CtrlCPutsThePictureAsShownOnTheClipboard)
+{
+    Panel.Plocha();
+    Draw3D.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Draw3D));
+    QApplication::clipboard()->clear();
+
+    QTest::keyClick(&Draw3D, Qt::Key_C, Qt::ControlModifier);
+
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(500, 600));
+    const QImage shown = PictureImage(Draw3D.Image);
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              shown.convertToFormat(QImage::Format_RGB32));
+    Draw3D.ClearImage({1, 2, 3});
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              copied.convertToFormat(QImage::Format_RGB32))
+        << "the clipboard keeps its own copy";
+}
+
+// The animation plays in the view window as Start plays it, without the
+// wait after the first frame, and the GIF holds every frame shown.
+TEST_F(ViewExportTest, SaveAnimationWritesEveryFrameShown)
+{
+    const int paintsBefore = Paints.Count;
+    Export.SaveAnimationAction->trigger();
+
+    const std::optional<DecodedGif> gif = DecodeGif(Contents(QStringLiteral("screw.gif")));
+    ASSERT_TRUE(gif.has_value()) << "the .gif extension is added";
+    ASSERT_EQ(gif->Frames.size(), 81u);
+    EXPECT_EQ(gif->Delays.front(), 300);
+    EXPECT_EQ(gif->Delays.back(), 4);
+    EXPECT_EQ(gif->Loops, 0);
+    EXPECT_EQ(gif->Frames.back(), Draw3D.Image) << "the last frame as the window shows it";
+    EXPECT_TRUE(Pauses.empty()) << "the hold is in the file, not waited out";
+    EXPECT_GE(Paints.Count - paintsBefore, 81) << "every frame shown";
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(Faults.isEmpty());
+}
+
+TEST_F(ViewExportTest, ACancelStopsTheAnimationAndLeavesNothing)
+{
+    QString label;
+    int cancelsAtFrame = 0;
+    // Runs while the animation plays, between two frames.
+    std::function<void()> cancelLater = [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress && progress->value() >= 5) {
+            label = progress->labelText();
+            cancelsAtFrame = progress->value();
+            progress->cancel();
+            return;
+        }
+        QTimer::singleShot(0, cancelLater);
+    };
+    QTimer::singleShot(0, cancelLater);
+
+    Export.SaveAnimation();
+
+    EXPECT_EQ(label, QStringLiteral("Frame %1 of 81").arg(cancelsAtFrame));
+    EXPECT_LT(Paints.Count, 81) << "the animation stopped";
+    EXPECT_TRUE(FolderIsEmpty());
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
+}
+
+TEST_F(ViewExportTest, AFaultOrAWriteErrorIsShownAndLeavesNothing)
+{
+    Panel.EditX2->setText(Panel.EditX1->text());  // a window of no width
+    Export.SaveAnimation();
+    EXPECT_EQ(Errors, QStringList{QStringLiteral("Floating point division by zero")});
+    EXPECT_TRUE(FolderIsEmpty());
+
+    Errors.clear();
+    Panel.EditX2->setText(QStringLiteral("10"));
+    AnimationFile = folder.filePath(QStringLiteral("missing/screw.gif"));
+    Export.SaveAnimation();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.front().contains(QStringLiteral("No such file or directory")));
+    EXPECT_TRUE(FolderIsEmpty());
+
+    Errors.clear();
+    AnimationFile.clear();  // the dialog cancelled
+    const int paints = Paints.Count;
+    Export.SaveAnimation();
+    EXPECT_EQ(Paints.Count, paints) << "nothing played";
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+// "Save picture…" offers the larger PNGs, SVG and PDF beside the exact
+// picture, all of the last pass.
+TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)
+{
+    Panel.Plocha();
+    QString filter;
+    QString name;
+    Draw3D.AskSaveFileName = [&](QString& ChosenFilter) {
+        ChosenFilter = filter;
+        return folder.filePath(name);
+    };
+    QStringList saveErrors;
+    Draw3D.ShowSaveError = [&](const QString& Message) { saveErrors << Message; };
+
+    filter = QString::fromUtf8("PNG image, 2 × larger with smooth edges (*.png)");
+    name = QStringLiteral("large");
+    Draw3D.SavePicture();
+    EXPECT_EQ(QImage(folder.filePath(QStringLiteral("large.png"))).size(), QSize(1000, 1200));
+
+    filter = QStringLiteral("SVG drawing (*.svg)");
+    name = QStringLiteral("drawing");
+    Draw3D.SavePicture();
+    const std::vector<std::uint8_t> svg = Contents(QStringLiteral("drawing.svg"));
+    ASSERT_GT(svg.size(), 5u);
+    EXPECT_EQ(std::string(svg.begin(), svg.begin() + 5), "<?xml");
+
+    filter = QStringLiteral("PNG image (*.png)");
+    name = QStringLiteral("handout.pdf");  // the extension wins over the filter
+    Draw3D.SavePicture();
+    const std::vector<std::uint8_t> pdf = Contents(QStringLiteral("handout.pdf"));
+    ASSERT_GT(pdf.size(), 5u);
+    EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+    EXPECT_TRUE(saveErrors.isEmpty());
+}
+
+}  // namespace
