@@ -1,6 +1,7 @@
 #include "StoreDrawing.h"
 
 #include "Draw3DCore.h"
+#include "FloatFault.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
 #include "SurfacePass.h"
@@ -26,6 +27,39 @@ void DrawStore(const TDraw3DCore& Draw3D, TTriangleMedium& Medium)
         if (count > 0)
             Medium.FillFace(std::span(painted.data(), count), colour);
     }
+}
+
+namespace {
+
+// The raster as a medium: each triangle filled on its rounded corners.
+class RasterMedium : public TTriangleMedium {
+public:
+    explicit RasterMedium(TDraw3DCore& Canvas) : canvas_(Canvas) {}
+
+    void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
+    {
+        for (const TPictureTriangle& t : Triangles)
+            canvas_.FillTriangle(t.Pixel[0], t.Pixel[1], t.Pixel[2], C);
+    }
+
+private:
+    TDraw3DCore& canvas_;
+};
+
+}  // namespace
+
+bool StoreDrawsPicture(const TDraw3DCore& Draw3D)
+{
+    TDraw3DCore canvas;
+    canvas.SetImageSize(Draw3D.Image.Width(), Draw3D.Image.Height());
+    canvas.ClearImage(PictureBackground);
+    RasterMedium medium(canvas);
+    try {
+        DrawStore(Draw3D, medium);
+    } catch (const FloatFault&) {
+        return false;
+    }
+    return canvas.Image == Draw3D.Image;
 }
 
 TPictureDrawing StoreDrawing(const TDraw3DCore& Draw3D)

@@ -17,3 +17,10 @@ void DrawStore(const TDraw3DCore& Draw3D, TTriangleMedium& Medium);
 // state's picture, the background every pass clears to, and DrawStore. It
 // refers to Draw3D and the store, which must outlive it and stay unchanged.
 TPictureDrawing StoreDrawing(const TDraw3DCore& Draw3D);
+
+// Whether the store draws exactly the view state's picture: true after a
+// pass that ended normally, false before the first pass and after a fault,
+// when the picture shows less than the store holds. A drawing of the store
+// (SVG, PDF, a larger picture) only shows what the picture shows when this
+// holds.
+bool StoreDrawsPicture(const TDraw3DCore& Draw3D);

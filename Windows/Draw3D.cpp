@@ -3,6 +3,7 @@
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "PictureFile.h"
+#include "StoreDrawing.h"
 #include "ViewExport.h"
 
 #include <QAction>
@@ -91,8 +92,19 @@ void TDraw3D::SavePicture()
         return;
     const ImageFormat format = PictureFileFormat(answer, chosenFilter);
     const QString fileName = PictureFileName(answer, format);
+    const int scale = PictureFileScale(answer, chosenFilter);
+    // A drawing is made from the faces of the last pass; after a fault, or
+    // before the first pass, those are not what the picture shows.
+    if ((format == ImageFormat::Svg || format == ImageFormat::Pdf || scale > 1) &&
+        !StoreDrawsPicture(*this)) {
+        ShowSaveError(QStringLiteral(
+            "The picture is not a finished drawing (nothing has been drawn yet, or the "
+            "drawing stopped at a fault), so it cannot be saved as SVG, PDF or a larger "
+            "PNG. Redraw it (F5) first, or save it as PNG or BMP as it is."));
+        return;
+    }
     try {
-        WritePictureFile(*this, fileName, format, PictureFileScale(answer, chosenFilter));
+        WritePictureFile(*this, fileName, format, scale);
     } catch (const FileWriteError& error) {
         ShowSaveError(QStringLiteral("The picture could not be saved: %1")
                           .arg(QString::fromLocal8Bit(error.what())));

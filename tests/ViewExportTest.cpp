@@ -183,4 +183,34 @@ TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)
     EXPECT_TRUE(saveErrors.isEmpty());
 }
 
+// A drawing is made from the faces of the last pass: before the first pass,
+// and after a fault, the picture shows less than the faces hold, so only the
+// exact picture can be saved then.
+TEST_F(ViewExportTest, OnlyAFinishedPictureIsSavedAsADrawing)
+{
+    Draw3D.AskSaveFileName = [&](QString& ChosenFilter) {
+        ChosenFilter = QStringLiteral("SVG drawing (*.svg)");
+        return folder.filePath(QStringLiteral("drawing"));
+    };
+    QStringList saveErrors;
+    Draw3D.ShowSaveError = [&](const QString& Message) { saveErrors << Message; };
+
+    Draw3D.SavePicture();  // nothing drawn yet
+    ASSERT_EQ(saveErrors.size(), 1);
+    EXPECT_TRUE(saveErrors.front().contains(QStringLiteral("not a finished drawing")));
+
+    // z overflows partway: the store holds rows the picture never showed.
+    Panel.EditRovZ->setText(QStringLiteral("exp(r*200)"));
+    Panel.Plocha();
+    Draw3D.SavePicture();
+    EXPECT_EQ(saveErrors.size(), 2);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("drawing.svg"))));
+
+    Panel.EditRovZ->setText(QStringLiteral("r"));
+    Panel.Plocha();
+    Draw3D.SavePicture();
+    EXPECT_EQ(saveErrors.size(), 2);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("drawing.svg"))));
+}
+
 }  // namespace
