@@ -37,3 +37,28 @@ helicoid_cli_run(FaultKeepsEarlierFrames EXIT 3
 helicoid_cli_run(FaultInTheAnimationWritesNoPicture EXIT 3
   ARGS animate --z "exp(200*r)" -o ${cli_out}/fault-animate.png
   WRITES_NOTHING ${cli_out}/fault-animate.png STDERR "^Floating point overflow\n$")
+
+# --- installation and packaging ------------------------------------------------
+# These use the whole build: run them after building every target.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
+
+add_test(NAME Packaging.DesktopEntryIsValid
+  COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging_out}/${HELICOID_APP_ID}.desktop)
+# A hint or a warning is a failure too, not only an error.
+set_tests_properties(Packaging.DesktopEntryIsValid PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+add_test(NAME Packaging.MetainfoIsValid
+  COMMAND ${APPSTREAMCLI} validate --no-net ${packaging_out}/${HELICOID_APP_ID}.metainfo.xml)
+add_test(NAME Packaging.ManPageDescribesEveryOption
+  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:helicoid-cli>
+    -DPAGE=${PROJECT_SOURCE_DIR}/packaging/helicoid-cli.1.in
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/ManPageCheck.cmake)
+add_test(NAME Packaging.InstalledCliRenders
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+    -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-prefix
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/InstallCheck.cmake)
+add_test(NAME Packaging.DebianPackage
+  COMMAND ${CMAKE_COMMAND} -DCONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
+    -DOUT=${CMAKE_CURRENT_BINARY_DIR}/deb
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/DebPackageCheck.cmake)
