@@ -32,8 +32,8 @@ string(REGEX REPLACE "^Icon=" "" icon "${icon}")
 if(NOT EXISTS "${PREFIX}/bin/${exec}")
   message(FATAL_ERROR "the desktop entry runs '${exec}', which is not in bin/")
 endif()
-file(GLOB_RECURSE icons "${PREFIX}/share/icons/${icon}.svg" "${PREFIX}/share/icons/*/${icon}.svg"
-     "${PREFIX}/share/pixmaps/${icon}.*")
+# A scalable icon anywhere in an icon theme, or an unsized one in pixmaps/.
+file(GLOB_RECURSE icons "${PREFIX}/share/icons/${icon}.svg" "${PREFIX}/share/pixmaps/${icon}.*")
 if(NOT icons)
   message(FATAL_ERROR "the icon '${icon}' of the desktop entry was not installed")
 endif()
