@@ -28,9 +28,13 @@ bool IsDigit(char c)
 
 // Walks the text once. Digits before and after the point accumulate into
 // one whole number; Exponent counts the decimal places and the E part.
+// Without accumulate only the syntax is followed, which cannot fault.
 class NumberScanner {
 public:
-    explicit NumberScanner(const std::string& text) : text_(text) {}
+    explicit NumberScanner(const std::string& text, bool accumulate = true)
+        : text_(text), accumulate_(accumulate)
+    {
+    }
 
     // True when the whole text is a number, which needs at least one digit
     // before the exponent; Whole and Exponent are filled either way, as far
@@ -80,7 +84,8 @@ private:
         while (IsDigit(Peek())) {
             // Thousands of digits overflow even the extended range; that is
             // an overflow where it happens, not a value to go on with.
-            Whole = StoreExtended(10 * Whole + (Peek() - '0'));
+            if (accumulate_)
+                Whole = StoreExtended(10 * Whole + (Peek() - '0'));
             ++digits_;
             if (fraction && Exponent > -ExponentLimit)
                 --Exponent;
@@ -108,6 +113,7 @@ private:
     }
 
     const std::string& text_;
+    const bool accumulate_;
     std::size_t pos_ = 0;
     int digits_ = 0;
 };
@@ -130,4 +136,9 @@ double ReadNumber(const std::string& Text)
         return StoreDouble(scanner.Whole);  // not a number: the digits as one whole number
     const Extended magnitude = ApplyExponent(scanner.Whole, scanner.Exponent);
     return StoreDouble(scanner.Negative ? -magnitude : magnitude);
+}
+
+bool IsWholeNumber(const std::string& Text)
+{
+    return NumberScanner(Text, false).Scan();
 }

@@ -7,6 +7,7 @@
 #include "FormulaReport.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
+#include "NumberWarnings.h"
 #include "PictureOutput.h"
 #include "QuadStore.h"
 #include "RenderOptions.h"
@@ -114,9 +115,13 @@ int Run(RenderCommand Command, int argc, char** argv)
         std::fputs(RenderHelp(Command).c_str(), stdout);
         return ExitDone;
     }
+    for (const std::string& warning : NumberWarnings(options.Panel))
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(Command), warning.c_str());
     if (!options.FramesDir.empty() && !std::filesystem::is_directory(options.FramesDir)) {
-        std::fprintf(stderr, "helicoid-cli %s: cannot write frames into '%s': no such directory\n",
-                     CommandName(Command), options.FramesDir.c_str());
+        const bool exists = std::filesystem::exists(options.FramesDir);
+        std::fprintf(stderr, "helicoid-cli %s: cannot write frames into '%s': %s\n",
+                     CommandName(Command), options.FramesDir.c_str(),
+                     exists ? "it is a file, not a directory" : "no such directory");
         return ExitWriteFailed;
     }
     TFormulaReport report;

@@ -208,9 +208,22 @@ std::string RenderHelp(RenderCommand Command)
         line.resize(24, ' ');
         text += line + option.Meaning + " [" + defaults.*(option.Field) + "]\n";
     }
+    text += "\nA numeric field that is not wholly a number is read as the panel reads it,\n"
+            "with a warning on standard error: 4O as 4, 6,28 as 6, an angle 30.5 as 0.\n";
     text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error,\n"
-            "3 floating-point fault (its text is printed, no file is written).\n";
+            "3 floating-point fault (its text is printed, no -o file is written";
+    text += Command == RenderCommand::Animate
+                ? ";\n  the frames written before the fault stay in the --frames directory).\n"
+                : ").\n";
     return text;
+}
+
+const char* FieldOptionName(std::string TPanelTexts::*Field)
+{
+    for (const FieldOption& option : FieldOptions)
+        if (option.Field == Field)
+            return option.Name;
+    return "";
 }
 
 const char* CommandName(RenderCommand Command)

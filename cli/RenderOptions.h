@@ -36,5 +36,8 @@ const char* CommandName(RenderCommand Command);
 // UsageError; with --help, returns at once with Help set.
 TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::string>& Args);
 
+// The option that fills Field, such as "--distance".
+const char* FieldOptionName(std::string TPanelTexts::*Field);
+
 // The --help text of the command: every option with its default.
 std::string RenderHelp(RenderCommand Command);

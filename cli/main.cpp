@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "HelicoidVersion.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@ namespace {
 const char* const Usage = "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
                           "       helicoid-cli render [options] -o FILE\n"
                           "       helicoid-cli animate [options] (-o FILE | --frames DIR)\n"
+                          "       helicoid-cli --version\n"
                           "Run 'helicoid-cli COMMAND --help' for the options of a command.\n";
 
 }  // namespace
@@ -21,6 +23,10 @@ int main(int argc, char** argv)
     const char* command = argv[1];
     if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (std::strcmp(command, "--version") == 0) {
+        std::printf("helicoid-cli %s\n", HelicoidVersion);
         return 0;
     }
     if (std::strcmp(command, "eval") == 0)

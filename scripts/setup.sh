@@ -8,23 +8,11 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           librsvg2-bin poppler-utils)
 
-missing=()
-for package in "${PACKAGES[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-  else
-    echo "Missing packages. Install them with:"
-    echo "  sudo apt-get install ${missing[*]}"
-    exit 1
-  fi
-fi
+# The installation and packaging tests: the desktop entry's and AppStream's
+# validators, and dpkg-shlibdeps for the .deb's dependencies.
+PACKAGES+=(desktop-file-utils appstream dpkg-dev)
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/install-packages.sh" "${PACKAGES[@]}"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build"

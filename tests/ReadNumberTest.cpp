@@ -87,4 +87,35 @@ TEST(ReadNumberTest, ValuesBeyondDoubleRangeAreOverflow)
     }
 }
 
+// The command-line tool warns about exactly the texts that ReadNumber does
+// not take whole, and asking must not fault where reading would.
+TEST(ReadNumberTest, IsWholeNumberTellsNumbersFromTextsCutShort)
+{
+    const std::string manyNines(400, '9');
+    const struct {
+        std::string Text;
+        bool Whole;
+        const char* Reason;
+    } cases[] = {
+        {"40", true, "digits"},
+        {"  -2.5e+3", true, "blanks, sign, point and exponent"},
+        {".5", true, "point first"},
+        {"5.", true, "point last"},
+        {manyNines, true, "a number, though reading it overflows"},
+        {"4O", false, "letter O for zero"},
+        {"6,28", false, "comma for the point"},
+        {"2.50 ", false, "trailing blank"},
+        {"1e", false, "exponent without digits"},
+        {"1.2.3", false, "second point"},
+        {".", false, "no digit at all"},
+        {"-", false, "lone sign"},
+        {"", false, "empty field"},
+        {manyNines + "x", false, "cut short after digits that overflow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.substr(0, 20) + ": " + c.Reason);
+        EXPECT_EQ(IsWholeNumber(c.Text), c.Whole);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,38 @@
+#include "InfoOptions.h"
+
+#include "HelicoidVersion.h"
+
+#include <string_view>
+
+namespace {
+
+const char* const Help =
+    "usage: helicoid [--help | --version]\n"
+    "Draws helicoidal (screw) surfaces, and any parametric surface\n"
+    "x(r,s), y(r,s), z(r,s), in central perspective with flat shading.\n"
+    "Opens the control panel and the view window; every input is in the panel.\n"
+    "\n"
+    "Options:\n"
+    "  --help                show this text and end\n"
+    "  --version             show the version and end\n"
+    "\n"
+    "Qt's own options, such as -platform NAME, are accepted as well.\n"
+    "helicoid-cli draws the same pictures into files without a display.\n";
+
+}  // namespace
+
+std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& Output)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            Output << "helicoid " << HelicoidVersion << '\n';
+            return 0;
+        }
+        if (argument == "--help" || argument == "-h") {
+            Output << Help;
+            return 0;
+        }
+    }
+    return std::nullopt;
+}

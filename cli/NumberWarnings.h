@@ -1,0 +1,13 @@
+#pragma once
+
+#include "PanelTexts.h"
+
+#include <string>
+#include <vector>
+
+// One warning for each numeric field whose text is not wholly a number. The
+// pass still reads such a text as the panel does: a view angle that is not
+// an integer as 0, any other field as the digits before the first unusable
+// character. The warning names the option, the text and that value, as in
+// "--distance '4O' is not a number; read as 4". In the panel's reading order.
+std::vector<std::string> NumberWarnings(const TPanelTexts& Panel);

@@ -1,0 +1,57 @@
+# Installs the build tree into a fresh PREFIX as a user would and uses what
+# was installed: the desktop entry's program and icon are there, the tree
+# passes AppStream's checks, and the installed helicoid-cli draws a picture.
+#   BUILD   the build tree
+#   PREFIX  the directory to install into (emptied first)
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(status)
+  message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
+endif()
+
+foreach(path bin/helicoid bin/helicoid-cli share/man/man1/helicoid.1.gz
+             share/man/man1/helicoid-cli.1.gz)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "${path} was not installed")
+  endif()
+endforeach()
+
+# One desktop entry; the program and the icon it names are installed.
+file(GLOB entries "${PREFIX}/share/applications/*.desktop")
+list(LENGTH entries count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one desktop entry, found: ${entries}")
+endif()
+file(STRINGS "${entries}" exec REGEX "^Exec=")
+file(STRINGS "${entries}" icon REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec}")
+string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+if(NOT EXISTS "${PREFIX}/bin/${exec}")
+  message(FATAL_ERROR "the desktop entry runs '${exec}', which is not in bin/")
+endif()
+# A scalable icon anywhere in an icon theme, or an unsized one in pixmaps/.
+file(GLOB_RECURSE icons "${PREFIX}/share/icons/${icon}.svg" "${PREFIX}/share/pixmaps/${icon}.*")
+if(NOT icons)
+  message(FATAL_ERROR "the icon '${icon}' of the desktop entry was not installed")
+endif()
+
+# The metainfo, its launchable desktop entry and the icon agree.
+execute_process(COMMAND appstreamcli validate-tree --no-net "${PREFIX}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status)
+  message(FATAL_ERROR "appstreamcli validate-tree failed (${status}):\n${out}${err}")
+endif()
+
+set(picture "${PREFIX}/installed-render.png")
+execute_process(COMMAND "${PREFIX}/bin/helicoid-cli" render --preset "válcová" -o "${picture}"
+  RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT err MATCHES "QuadCount 1722")
+  message(FATAL_ERROR "the installed helicoid-cli render failed (${status}): ${err}")
+endif()
+file(READ "${picture}" signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${picture} is not a PNG file (starts with ${signature})")
+endif()

@@ -1,0 +1,64 @@
+# Included by tests/CMakeLists.txt: the command-line edges of both programs,
+# and the installed and packaged program.
+
+# --- command-line edges ----------------------------------------------------------
+helicoid_test(command_line_tests
+  SOURCES NumberWarningsTest.cpp InfoOptionsTest.cpp
+  LIBS helicoid_cli_core helicoid_info_options helicoid_version)
+
+# PROGRAM run with ARGS; status, standard output and standard error checked.
+function(helicoid_version_run name program)
+  add_test(NAME Version.${name}
+    COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:${program}> -DARGS=--version -DSTATUS=0
+      "-DSTDOUT=^${program} ${PROJECT_VERSION}\\n$" "-DSTDERR=^$"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/CliEvalCheck.cmake)
+endfunction()
+helicoid_version_run(Cli helicoid-cli)
+helicoid_version_run(App helicoid)
+# Without any display: the answer must come before Qt looks for one.
+set_tests_properties(Version.App PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=")
+
+helicoid_cli_run(WarnDistanceNotANumber EXIT 0 ARGS render --distance 4O -o ${cli_out}/warn.png
+  WRITES ${cli_out}/warn.png STDERR "render: --distance '4O' is not a number; read as 4\n")
+helicoid_cli_run(WarnAngleNotAnInteger EXIT 0
+  ARGS animate --alpha 30.5 --s2 6,28 -o ${cli_out}/warn.ppm
+  WRITES ${cli_out}/warn.ppm
+  STDERR "--s2 '6,28' is not a number; read as 6\n.*--alpha '30.5' is not an integer; read as 0\n")
+helicoid_cli_run(FramesNamesAFile EXIT 1
+  ARGS animate --frames ${CMAKE_CURRENT_SOURCE_DIR}/CliRun.cmake
+  STDERR "CliRun.cmake': it is a file, not a directory")
+# z = exp(200 r) grows past what the pass can compute about two thirds along r:
+# the frames drawn before stay, the last one is never written.
+helicoid_cli_run(FaultKeepsEarlierFrames EXIT 3
+  ARGS animate --z "exp(200*r)" --frames ${cli_out}/fault-frames
+  MAKE_DIR ${cli_out}/fault-frames WRITES ${cli_out}/fault-frames/frame-0001.png
+  WRITES_NOTHING ${cli_out}/fault-frames/frame-0081.png
+  STDERR "^Floating point overflow\n$")
+helicoid_cli_run(FaultInTheAnimationWritesNoPicture EXIT 3
+  ARGS animate --z "exp(200*r)" -o ${cli_out}/fault-animate.png
+  WRITES_NOTHING ${cli_out}/fault-animate.png STDERR "^Floating point overflow\n$")
+
+# --- installation and packaging ------------------------------------------------
+# These use the whole build: run them after building every target.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
+
+add_test(NAME Packaging.DesktopEntryIsValid
+  COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging_out}/${HELICOID_APP_ID}.desktop)
+# A hint or a warning is a failure too, not only an error.
+set_tests_properties(Packaging.DesktopEntryIsValid PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+add_test(NAME Packaging.MetainfoIsValid
+  COMMAND ${APPSTREAMCLI} validate --no-net ${packaging_out}/${HELICOID_APP_ID}.metainfo.xml)
+add_test(NAME Packaging.ManPageDescribesEveryOption
+  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:helicoid-cli>
+    -DPAGE=${PROJECT_SOURCE_DIR}/packaging/helicoid-cli.1.in
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/ManPageCheck.cmake)
+add_test(NAME Packaging.InstalledCliRenders
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+    -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-prefix
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/InstallCheck.cmake)
+add_test(NAME Packaging.DebianPackage
+  COMMAND ${CMAKE_COMMAND} -DCONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
+    -DOUT=${CMAKE_CURRENT_BINARY_DIR}/deb
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/DebPackageCheck.cmake)
