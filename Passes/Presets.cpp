@@ -17,3 +17,17 @@ const TPreset* FindPreset(std::string_view Text)
             return &preset;
     return nullptr;
 }
+
+void ApplyPreset(const TPreset& Preset, TPanelTexts& Panel)
+{
+    Panel.EditRovX = Preset.FormulaX;
+    Panel.EditRovY = Preset.FormulaY;
+    Panel.EditRovZ = Preset.FormulaZ;
+}
+
+TPanelTexts PanelWithPreset(const TPreset& Preset)
+{
+    TPanelTexts panel;
+    ApplyPreset(Preset, panel);
+    return panel;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelTexts.h"
+
 #include <array>
 #include <string_view>
 
@@ -13,6 +15,12 @@ struct TPreset {
 };
 
 extern const std::array<TPreset, 7> Presets;
+
+// The panel's initial texts with the preset's three formulas, as choosing
+// the preset in the type list leaves the formula fields.
+TPanelTexts PanelWithPreset(const TPreset& Preset);
+// Puts the preset's three formulas into the panel's formula fields.
+void ApplyPreset(const TPreset& Preset, TPanelTexts& Panel);
 
 // The preset whose name equals Text exactly (case and diacritics included),
 // or nullptr when no name matches.

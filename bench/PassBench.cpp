@@ -26,20 +26,11 @@ void RunPass(benchmark::State& state, PassFunction Pass, const TPanelTexts& Pane
         Pass(Panel, draw3D, calculForm, host);
 }
 
-TPanelTexts WithPreset(const TPreset& Preset)
-{
-    TPanelTexts panel;
-    panel.EditRovX = std::string(Preset.FormulaX);
-    panel.EditRovY = std::string(Preset.FormulaY);
-    panel.EditRovZ = std::string(Preset.FormulaZ);
-    return panel;
-}
-
 // One surface pass for each preset, named by its place in the type list.
 const bool PresetPassesRegistered = [] {
     for (std::size_t i = 0; i < Presets.size(); ++i)
         benchmark::RegisterBenchmark(("BM_SurfacePassPreset/" + std::to_string(i + 1)).c_str(),
-                                     RunPass, PassFunction(&Plocha), WithPreset(Presets[i]))
+                                     RunPass, PassFunction(&Plocha), PanelWithPreset(Presets[i]))
             ->Unit(benchmark::kMillisecond);
     return true;
 }();

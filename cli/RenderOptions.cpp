@@ -102,9 +102,7 @@ void ApplyFormulas(ParsedArgs& Parsed)
         if (!preset)
             throw UsageError("unknown preset '" + *Parsed.Preset +
                              "'; the presets are:" + PresetNames());
-        panel.EditRovX = preset->FormulaX;
-        panel.EditRovY = preset->FormulaY;
-        panel.EditRovZ = preset->FormulaZ;
+        ApplyPreset(*preset, panel);
     }
     for (int i = 0; i < 3; ++i)
         if (Parsed.Formula[i])

@@ -68,15 +68,6 @@ void ExpectDecodesTo(const Picture& Decoded, const Picture& Frame, const char* W
     EXPECT_LE(worst, 7);
 }
 
-TPanelTexts WithPreset(std::size_t Index)
-{
-    TPanelTexts panel;
-    panel.EditRovX = std::string(Presets[Index].FormulaX);
-    panel.EditRovY = std::string(Presets[Index].FormulaY);
-    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
-    return panel;
-}
-
 class CliPassHostGifTest : public ::testing::TestWithParam<std::size_t> {};
 
 // The screw animation as "helicoid-cli animate -o screw.gif --delay 70"
@@ -89,7 +80,7 @@ TEST_P(CliPassHostGifTest, RecordsTheScrewAnimationAsALoopingGif)
     FrameKeepingHost host(world.Draw3D);
     GifAnimation animation(70);
     host.RecordInto(animation);
-    Sroubuj(WithPreset(GetParam()), world.Draw3D, world.CalculForm, host);
+    Sroubuj(PanelWithPreset(Presets[GetParam()]), world.Draw3D, world.CalculForm, host);
 
     const std::optional<DecodedGif> gif = DecodeGif(animation.Encode());
     ASSERT_TRUE(gif.has_value());

@@ -28,15 +28,6 @@ std::string Digest(const Picture& Image)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-TPanelTexts WithPreset(int Index)
-{
-    TPanelTexts panel;
-    panel.EditRovX = std::string(Presets[Index].FormulaX);
-    panel.EditRovY = std::string(Presets[Index].FormulaY);
-    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
-    return panel;
-}
-
 template <typename Change>
 TPanelTexts Changed(Change change)
 {
@@ -67,19 +58,19 @@ const std::vector<GoldenCase>& SurfaceCases()
          1722,
          "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53"},
         // The first preset has the default formulas: the same picture.
-        {"Preset1", WithPreset(0), "", 1722,
+        {"Preset1", PanelWithPreset(Presets[0]), "", 1722,
          "56684ed313219e68a57f8355931015e51f11a6b6dc2a0097dca9dad6d1805a53"},
-        {"Preset2", WithPreset(1), "", 1722,
+        {"Preset2", PanelWithPreset(Presets[1]), "", 1722,
          "c620b216de74b699634c2da15c456a2b4ab9e809b30861bd5f28f3cd2000fb33"},
-        {"Preset3", WithPreset(2), "", 1722,
+        {"Preset3", PanelWithPreset(Presets[2]), "", 1722,
          "48f6752b4fade7c08a2d92363bf838e446f2ebc6e9302f6ea08a489cdd54b876"},
-        {"Preset4", WithPreset(3), "", 1722,
+        {"Preset4", PanelWithPreset(Presets[3]), "", 1722,
          "ef9473397568fba8185cfebe4777b65639d424198b25ed5ca57e80702fbb8fc1"},
-        {"Preset5", WithPreset(4), "", 1722,
+        {"Preset5", PanelWithPreset(Presets[4]), "", 1722,
          "a0c26e02238da5fa19c556a5c6f3c0729cb9ecba7007f8fcf2bb3462469fbd69"},
-        {"Preset6", WithPreset(5), "", 1722,
+        {"Preset6", PanelWithPreset(Presets[5]), "", 1722,
          "df1dd32aba038a20f62d73ff5bc134d2008123877fba0c6942749c0a65302f6d"},
-        {"Preset7", WithPreset(6), "", 1722,
+        {"Preset7", PanelWithPreset(Presets[6]), "", 1722,
          "bd85bb667cdca0fb3b3450b3ec2c81d98aa10b2c3af5461a7d75cea96d965fd0"},
         {"MirroredWindow", Changed([](TPanelTexts& p) {
              p.EditX1 = "10";

@@ -37,15 +37,6 @@ private:
     TDraw3DCore& canvas_;
 };
 
-TPanelTexts WithPreset(int Index)
-{
-    TPanelTexts panel;
-    panel.EditRovX = std::string(Presets[Index].FormulaX);
-    panel.EditRovY = std::string(Presets[Index].FormulaY);
-    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
-    return panel;
-}
-
 TPanelTexts Zoomed()
 {
     // A window a third as wide: the surface reaches past every edge and
@@ -70,8 +61,8 @@ TEST(StoreDrawingTest, TheRasterMediumRepaintsThePassesPicture)
     };
     const Case cases[] = {
         {"defaults", {}, false},
-        {"oblique closed helicoid", WithPreset(1), false},
-        {"axial cyclic helicoid", WithPreset(5), false},
+        {"oblique closed helicoid", PanelWithPreset(Presets[1]), false},
+        {"axial cyclic helicoid", PanelWithPreset(Presets[5]), false},
         {"zoomed in past the edges", Zoomed(), true},
     };
     for (const Case& row : cases) {

@@ -84,15 +84,6 @@ TEST(VectorPictureTest, SvgAndPdfHaveThePicturesSize)
 
 // --- The pictures of the surface pass on every medium -------------------------
 
-TPanelTexts WithPreset(std::size_t Index)
-{
-    TPanelTexts panel;
-    panel.EditRovX = std::string(Presets[Index].FormulaX);
-    panel.EditRovY = std::string(Presets[Index].FormulaY);
-    panel.EditRovZ = std::string(Presets[Index].FormulaZ);
-    return panel;
-}
-
 std::vector<std::uint8_t> Contents(const fs::path& Path)
 {
     std::ifstream in(Path, std::ios::binary);
@@ -137,7 +128,7 @@ TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
 {
     PassWorld world;
     RecordingHost host(world.Draw3D);
-    Plocha(WithPreset(GetParam()), world.Draw3D, world.CalculForm, host);
+    Plocha(PanelWithPreset(Presets[GetParam()]), world.Draw3D, world.CalculForm, host);
     const Picture& raster = world.Draw3D.Image;
     const TPictureDrawing drawing = StoreDrawing(world.Draw3D);
 
