@@ -148,10 +148,11 @@ public:
     {
         const auto rows = static_cast<std::size_t>(ymax - ymin + 1);
         if (rows > local_.size()) {
-            more_.resize(rows);
+            more_.assign(rows, NoPixel);
             spans_ = more_.data();
         } else {
-            std::fill_n(local_.begin(), rows, Span{});
+            // Only the rows in use are set, not the whole local array.
+            std::fill_n(local_.begin(), rows, NoPixel);
         }
     }
 
@@ -177,12 +178,15 @@ public:
     }
 
 private:
+    // A row with no outline pixel yet: left beyond right.
     struct Span {
-        std::int32_t left = std::numeric_limits<std::int32_t>::max();
-        std::int32_t right = std::numeric_limits<std::int32_t>::min();
+        std::int32_t left;
+        std::int32_t right;
     };
+    static constexpr Span NoPixel{std::numeric_limits<std::int32_t>::max(),
+                                  std::numeric_limits<std::int32_t>::min()};
     // Most triangles are short: their rows fit here, with no allocation.
-    std::array<Span, 64> local_;
+    std::array<Span, 64> local_;  // left uninitialised beyond the rows in use
     std::vector<Span> more_;
     std::int32_t ymin_;
     Span* spans_ = local_.data();
