@@ -60,10 +60,10 @@ std::string LongFormula()
 
 }  // namespace
 
-// The three start-up formulas at one grid point, compiled: compare
-// BM_EvaluateDefaultFormulas, the rewriting. Runs at the same point reuse
-// the sine and cosine, as the corners of a pass that share an R do.
-static void BM_CompiledDefaultFormulas(benchmark::State& state)
+// The three start-up formulas, compiled, at a point that Move changes
+// before each run (R = -1.225, S = 3.14 to start with).
+template <class Move>
+void RunDefaultFormulas(benchmark::State& state, Move move)
 {
     const TDefaultFormulas formulas;
     TCalculForm form;
@@ -72,11 +72,20 @@ static void BM_CompiledDefaultFormulas(benchmark::State& state)
     double x = 0, y = 0, z = 0;
     std::string errorText;
     for (auto _ : state) {
+        move(form);
         formulas.Run(form, x, y, z, errorText);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         benchmark::DoNotOptimize(z);
     }
+}
+
+// At one grid point: compare BM_EvaluateDefaultFormulas, the rewriting.
+// Runs at the same point reuse the sine and cosine, as the corners of a
+// pass that share an R do.
+static void BM_CompiledDefaultFormulas(benchmark::State& state)
+{
+    RunDefaultFormulas(state, [](TCalculForm&) {});
 }
 BENCHMARK(BM_CompiledDefaultFormulas);
 
@@ -84,19 +93,7 @@ BENCHMARK(BM_CompiledDefaultFormulas);
 // are reused and only the products are computed.
 static void BM_CompiledDefaultFormulasAlongARow(benchmark::State& state)
 {
-    const TDefaultFormulas formulas;
-    TCalculForm form;
-    form.R = -1.225;
-    form.S = -1;
-    double x = 0, y = 0, z = 0;
-    std::string errorText;
-    for (auto _ : state) {
-        form.S = form.S < 1 ? form.S + 0.1 : -1;
-        formulas.Run(form, x, y, z, errorText);
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(y);
-        benchmark::DoNotOptimize(z);
-    }
+    RunDefaultFormulas(state, [](TCalculForm& Form) { Form.S = Form.S < 1 ? Form.S + 0.1 : -1; });
 }
 BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
 
@@ -104,19 +101,7 @@ BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
 // of an extended argument cost most of it.
 static void BM_CompiledDefaultFormulasNewR(benchmark::State& state)
 {
-    const TDefaultFormulas formulas;
-    TCalculForm form;
-    form.R = -1.225;
-    form.S = 3.14;
-    double x = 0, y = 0, z = 0;
-    std::string errorText;
-    for (auto _ : state) {
-        form.R = form.R < 7 ? form.R + 0.175 : -7;
-        formulas.Run(form, x, y, z, errorText);
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(y);
-        benchmark::DoNotOptimize(z);
-    }
+    RunDefaultFormulas(state, [](TCalculForm& Form) { Form.R = Form.R < 7 ? Form.R + 0.175 : -7; });
 }
 BENCHMARK(BM_CompiledDefaultFormulasNewR);
 

@@ -38,16 +38,14 @@ std::string Describe(const Outcome& O)
     return std::string("value ") + value + ", message [" + O.Message + "]";
 }
 
-// The rewriting evaluator, as the passes call it.
-Outcome EvaluateByRewriting(const std::string& Formula, double R, double S)
+// What Evaluate(Value, Message) gives: a value and a message, or a fault.
+template <class Evaluation>
+Outcome Capture(Evaluation Evaluate)
 {
-    TCalculForm form;
-    form.R = R;
-    form.S = S;
     Outcome outcome;
     double value = 0;
     try {
-        form.Evaluate(Formula, value, outcome.Message);
+        Evaluate(value, outcome.Message);
         outcome.ValueBits = std::bit_cast<std::uint64_t>(value);
     } catch (const FloatFault& fault) {
         outcome = Outcome{true, fault.kind(), 0, {}};
@@ -55,22 +53,29 @@ Outcome EvaluateByRewriting(const std::string& Formula, double R, double S)
     return outcome;
 }
 
-// The compiled form, replayed at (R, S): its value bits, message and fault
-// kind must equal the rewriting evaluator's.
-Outcome Replay(const TCompiledFormula& Compiled, double R, double S)
+TCalculForm VariablesAt(double R, double S)
 {
     TCalculForm form;
     form.R = R;
     form.S = S;
-    Outcome outcome;
-    double value = 0;
-    try {
-        Compiled.Run(form, value, outcome.Message);
-        outcome.ValueBits = std::bit_cast<std::uint64_t>(value);
-    } catch (const FloatFault& fault) {
-        outcome = Outcome{true, fault.kind(), 0, {}};
-    }
-    return outcome;
+    return form;
+}
+
+// The rewriting evaluator, the reference.
+Outcome EvaluateByRewriting(const std::string& Formula, double R, double S)
+{
+    const TCalculForm form = VariablesAt(R, S);
+    return Capture(
+        [&](double& Value, std::string& Message) { form.Evaluate(Formula, Value, Message); });
+}
+
+// The compiled form, replayed at (R, S): its value bits, message and fault
+// kind must equal the rewriting evaluator's.
+Outcome Replay(const TCompiledFormula& Compiled, double R, double S)
+{
+    const TCalculForm form = VariablesAt(R, S);
+    return Capture(
+        [&](double& Value, std::string& Message) { Compiled.Run(form, Value, Message); });
 }
 
 // A disagreement is a finding: it is reported and the run ends like a crash,
