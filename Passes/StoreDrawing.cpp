@@ -4,6 +4,7 @@
 #include "FloatFault.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
+#include "RasterMedium.h"
 #include "SurfacePass.h"
 
 #include <array>
@@ -28,25 +29,6 @@ void DrawStore(const TDraw3DCore& Draw3D, TTriangleMedium& Medium)
             Medium.FillFace(std::span(painted.data(), count), colour);
     }
 }
-
-namespace {
-
-// The raster as a medium: each triangle filled on its rounded corners.
-class RasterMedium : public TTriangleMedium {
-public:
-    explicit RasterMedium(TDraw3DCore& Canvas) : canvas_(Canvas) {}
-
-    void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
-    {
-        for (const TPictureTriangle& t : Triangles)
-            canvas_.FillTriangle(t.Pixel[0], t.Pixel[1], t.Pixel[2], C);
-    }
-
-private:
-    TDraw3DCore& canvas_;
-};
-
-}  // namespace
 
 bool StoreDrawsPicture(const TDraw3DCore& Draw3D)
 {

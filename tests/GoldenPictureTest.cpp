@@ -107,22 +107,10 @@ TEST_P(GoldenSurfaceTest, PictureAndStoreAreUnchanged)
 INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceCases()),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-// Keeps the digest and store size of each frame as the animation shows it.
-class FrameDigestHost : public RecordingHost {
-public:
-    using RecordingHost::RecordingHost;
-    void RepaintImage() override
-    {
-        RecordingHost::RepaintImage();
-        Frames.push_back(Digest(LastPicture()));
-    }
-    std::vector<std::string> Frames;
-};
-
 TEST(GoldenAnimationTest, FirstSecondAndLastFramesAreUnchanged)
 {
     PassWorld world;
-    FrameDigestHost host(world.Draw3D);
+    pass_test::FrameRecordingHost<std::string> host(world.Draw3D, Digest);
     Sroubuj(TPanelTexts{}, world.Draw3D, world.CalculForm, host);
     ASSERT_EQ(host.Frames.size(), 81u);
     EXPECT_EQ(host.QuadCountAtRepaint[0], 42);

@@ -10,7 +10,9 @@
 #include "QuadStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pass_test {
@@ -41,6 +43,27 @@ public:
 
 private:
     const TDraw3DCore& draw3D_;
+};
+
+// Keeps Record(picture) of every frame, as the pass shows it.
+template <class Value>
+class FrameRecordingHost : public RecordingHost {
+public:
+    FrameRecordingHost(const TDraw3DCore& Draw3D, std::function<Value(const Picture&)> Record)
+        : RecordingHost(Draw3D), record_(std::move(Record))
+    {
+    }
+
+    void RepaintImage() override
+    {
+        RecordingHost::RepaintImage();
+        Frames.push_back(record_(LastPicture()));
+    }
+
+    std::vector<Value> Frames;
+
+private:
+    std::function<Value(const Picture&)> record_;
 };
 
 // The view state with the view window's 500 x 600 picture, and the evaluator.

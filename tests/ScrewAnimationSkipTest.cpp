@@ -72,17 +72,6 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-class FrameHashHost : public RecordingHost {
-public:
-    using RecordingHost::RecordingHost;
-    void RepaintImage() override
-    {
-        RecordingHost::RepaintImage();
-        Frames.push_back(Hash(LastPicture()));
-    }
-    std::vector<std::size_t> Frames;
-};
-
 using Animation = std::function<void(const TPanelTexts&, TDraw3DCore&, TCalculForm&, PassHost&)>;
 
 Outcome Run(const Animation& Animate, const TPanelTexts& Panel)
@@ -91,7 +80,7 @@ Outcome Run(const Animation& Animate, const TPanelTexts& Panel)
     // A quarter of the view window's size keeps the reference quick; the
     // quads are painted and skipped the same way.
     world.Draw3D.SetImageSize(125, 150);
-    FrameHashHost host(world.Draw3D);
+    pass_test::FrameRecordingHost<std::size_t> host(world.Draw3D, Hash);
     Outcome outcome;
     outcome.Fault = FaultText([&] { Animate(Panel, world.Draw3D, world.CalculForm, host); });
     outcome.Frames = host.Frames;

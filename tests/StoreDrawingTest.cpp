@@ -4,6 +4,7 @@
 #include "PassTestSupport.h"
 #include "Presets.h"
 #include "QuadStore.h"
+#include "RasterMedium.h"
 #include "ScrewAnimation.h"
 #include "ScrewFrames.h"
 #include "SurfacePass.h"
@@ -17,24 +18,20 @@ namespace {
 using pass_test::PassWorld;
 using pass_test::RecordingHost;
 
-// The raster as a medium: each triangle filled on its rounded corners.
-class RasterMedium : public TTriangleMedium {
+// The raster medium, counting the faces and triangles it is handed.
+class CountingRasterMedium : public RasterMedium {
 public:
-    explicit RasterMedium(TDraw3DCore& Canvas) : canvas_(Canvas) {}
+    using RasterMedium::RasterMedium;
 
     void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
     {
         ++Faces;
         Triangles_ += static_cast<int>(Triangles.size());
-        for (const TPictureTriangle& t : Triangles)
-            canvas_.FillTriangle(t.Pixel[0], t.Pixel[1], t.Pixel[2], C);
+        RasterMedium::FillFace(Triangles, C);
     }
 
     int Faces = 0;
     int Triangles_ = 0;
-
-private:
-    TDraw3DCore& canvas_;
 };
 
 TPanelTexts Zoomed()
@@ -73,7 +70,7 @@ TEST(StoreDrawingTest, TheRasterMediumRepaintsThePassesPicture)
 
         TDraw3DCore canvas = world.Draw3D;
         canvas.ClearImage(PictureBackground);
-        RasterMedium medium(canvas);
+        CountingRasterMedium medium(canvas);
         const TPictureDrawing drawing = StoreDrawing(world.Draw3D);
         drawing.Draw(medium);
 
