@@ -66,25 +66,18 @@ static void BM_GifOfScrewAnimation(benchmark::State& state)
 }
 BENCHMARK(BM_GifOfScrewAnimation)->Unit(benchmark::kMillisecond);
 
-static void BM_SvgOfSurface(benchmark::State& state)
+// The default surface written as a vector page by Encode.
+static void EncodeSurface(benchmark::State& state,
+                          std::vector<std::uint8_t> (*Encode)(const TPictureDrawing&))
 {
     const DefaultPicture picture;
     std::size_t bytes = 0;
     for (auto _ : state)
-        bytes = EncodeSvg(StoreDrawing(picture.draw3D)).size();
+        bytes = Encode(StoreDrawing(picture.draw3D)).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_SvgOfSurface)->Unit(benchmark::kMillisecond);
-
-static void BM_PdfOfSurface(benchmark::State& state)
-{
-    const DefaultPicture picture;
-    std::size_t bytes = 0;
-    for (auto _ : state)
-        bytes = EncodePdf(StoreDrawing(picture.draw3D)).size();
-    state.counters["bytes"] = static_cast<double>(bytes);
-}
-BENCHMARK(BM_PdfOfSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EncodeSurface, BM_SvgOfSurface, &EncodeSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EncodeSurface, BM_PdfOfSurface, &EncodePdf)->Unit(benchmark::kMillisecond);
 
 // The surface drawn N times larger, anti-aliased (before PNG encoding).
 static void BM_RenderSurfaceScaled(benchmark::State& state)
