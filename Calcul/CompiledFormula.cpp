@@ -1,6 +1,6 @@
 #include "CompiledFormula.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "EvaluatorMessages.h"
 #include "FormulaCompiler.h"
 #include "ProgramStep.h"
@@ -8,7 +8,7 @@
 namespace {
 
 // In the order of VariableLetters.
-void LoadVariables(const TCalculForm& form, double* variables)
+void LoadVariables(const Evaluator& form, double* variables)
 {
     variables[0] = form.X;
     variables[1] = form.Y;
@@ -23,59 +23,59 @@ void LoadVariables(const TCalculForm& form, double* variables)
 
 }  // namespace
 
-TCompiledFormula::TCompiledFormula(TFormulaProgram Program)
-    : program_(std::move(Program)), registers_(program_.Registers), memos_(program_.MemoCount)
+CompiledFormula::CompiledFormula(FormulaProgram program)
+    : program_(std::move(program)), registers_(program_.Registers), memos_(program_.MemoCount)
 {
 }
 
-void TCompiledFormula::Run(const TCalculForm& Variables, double& Value,
-                           std::string& ErrorText) const
+void CompiledFormula::Run(const Evaluator& variables, double& value,
+                           std::string& errorText) const
 {
     switch (program_.Start) {
-    case TProgramStart::ForbiddenChar:
-        ErrorText = ForbiddenCharMessage;
-        Value = FailureValue;
+    case ProgramStart::ForbiddenChar:
+        errorText = ForbiddenCharMessage;
+        value = FailureValue;
         return;
-    case TProgramStart::NumberFault: throw FloatFault(program_.Fault);
-    case TProgramStart::Reduce: break;
+    case ProgramStart::NumberFault: throw FloatFault(program_.Fault);
+    case ProgramStart::Reduce: break;
     }
-    ErrorText.clear();
-    LoadVariables(Variables, registers_.data() + FirstVariableRegister);
-    for (const TInstruction& step : program_.Instructions) {
-        if (!Execute(step, ErrorText)) {
-            Value = FailureValue;
+    errorText.clear();
+    LoadVariables(variables, registers_.data() + FirstVariableRegister);
+    for (const Instruction& step : program_.Instructions) {
+        if (!Execute(step, errorText)) {
+            value = FailureValue;
             return;
         }
     }
     if (program_.EndsMalformed) {
-        ErrorText = MalformedMessage;
-        Value = FailureValue;
+        errorText = MalformedMessage;
+        value = FailureValue;
         return;
     }
-    Value = registers_[program_.Result];
+    value = registers_[program_.Result];
 }
 
 // False when a domain test fails, with its message in ErrorText. A costly
 // operation whose operands repeat is looked up instead of computed.
-bool TCompiledFormula::Execute(const TInstruction& Step, std::string& ErrorText) const
+bool CompiledFormula::Execute(const Instruction& step, std::string& errorText) const
 {
     double* r = registers_.data();
-    const double left = r[Step.Left];
-    const double right = r[Step.Right];
-    if (Step.Memo < 0)
-        return RunStep(Step, left, right, r[Step.Target], ErrorText);
-    TResultMemo& memo = memos_[Step.Memo];
+    const double left = r[step.Left];
+    const double right = r[step.Right];
+    if (step.Memo < 0)
+        return RunStep(step, left, right, r[step.Target], errorText);
+    ResultMemo& memo = memos_[step.Memo];
     if (const double* known = memo.Find(left, right)) {
-        r[Step.Target] = *known;
+        r[step.Target] = *known;
         return true;
     }
-    if (!RunStep(Step, left, right, r[Step.Target], ErrorText))
+    if (!RunStep(step, left, right, r[step.Target], errorText))
         return false;
-    memo.Remember(left, right, r[Step.Target]);
+    memo.Remember(left, right, r[step.Target]);
     return true;
 }
 
-TCompiledFormula Compile(const std::string& Formula)
+CompiledFormula Compile(const std::string& formula)
 {
-    return TCompiledFormula(CompileProgram(Formula));
+    return CompiledFormula(CompileProgram(formula));
 }

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-class TCalculForm;
+class Evaluator;
 
 // A formula turned once into a program of slot operations and then run for
 // as many values of the variables as needed. A run gives exactly what
-// TCalculForm::Evaluate gives for the same text and variables: the same
+// Evaluator::Evaluate gives for the same text and variables: the same
 // value bits, the same message, and the same fault raised at the same step;
 // Evaluate stays the readable reference that this form is tested against.
-class TCompiledFormula {
+class CompiledFormula {
 public:
-    explicit TCompiledFormula(TFormulaProgram Program);
+    explicit CompiledFormula(FormulaProgram program);
 
     // The contract of Evaluate. Value receives the result, or 1e20 when a
     // domain test fails or the formula cannot be read, with the message in
@@ -24,15 +24,15 @@ public:
     // fault comes from reading a number of the formula.
     // A run writes into working space and result memos held by this object,
     // so one compiled formula must not run on two threads at once.
-    void Run(const TCalculForm& Variables, double& Value, std::string& ErrorText) const;
+    void Run(const Evaluator& variables, double& value, std::string& errorText) const;
 
 private:
-    bool Execute(const TInstruction& Step, std::string& ErrorText) const;
+    bool Execute(const Instruction& step, std::string& errorText) const;
 
-    TFormulaProgram program_;
+    FormulaProgram program_;
     mutable std::vector<double> registers_;
-    mutable std::vector<TResultMemo> memos_;
+    mutable std::vector<ResultMemo> memos_;
 };
 
 // Compiles the formula; the text is read once, here.
-TCompiledFormula Compile(const std::string& Formula);
+CompiledFormula Compile(const std::string& formula);

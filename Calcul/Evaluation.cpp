@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void TEvaluation::Collapse(int p, int n)
+void Evaluation::Collapse(int p, int n)
 {
     const int removed = std::min(n - 1, Length() - p);
     Work.erase(p, removed);  // index p is position p + 1

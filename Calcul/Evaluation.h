@@ -16,7 +16,7 @@ constexpr double EmptySlotValue = 1e-20;
 // The state of one call of Evaluate, created afresh for every call.
 // Positions are counted from 1: position p is Work[p - 1] and owns the slot
 // Values[p - 1]. Values always has one slot per character of Work.
-struct TEvaluation {
+struct Evaluation {
     std::string Work;
     std::vector<double> Values;
     std::string ErrorText;

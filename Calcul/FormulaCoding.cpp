@@ -1,6 +1,6 @@
 #include "FormulaCoding.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "Evaluation.h"
 #include "ReadNumber.h"
 
@@ -112,15 +112,15 @@ bool CodingPass(std::string& text)
 
 }  // namespace
 
-bool HasForbiddenChar(const std::string& Formula)
+bool HasForbiddenChar(const std::string& formula)
 {
-    return std::any_of(Formula.begin(), Formula.end(),
+    return std::any_of(formula.begin(), formula.end(),
                        [](char c) { return static_cast<unsigned char>(c) > 127; });
 }
 
-std::string UpString(const std::string& Text)
+std::string UpString(const std::string& text)
 {
-    std::string upper = Text;
+    std::string upper = text;
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
@@ -128,16 +128,16 @@ std::string UpString(const std::string& Text)
     return upper;
 }
 
-std::string CodeFunctions(const std::string& Text)
+std::string CodeFunctions(const std::string& text)
 {
-    std::string work = UpString(Text);
+    std::string work = UpString(text);
     while (CodingPass(work)) {}
     return work;
 }
 
-bool IsOperandChar(unsigned char C)
+bool IsOperandChar(unsigned char c)
 {
-    switch (C) {
+    switch (c) {
     case '.':
     case 'C':
     case 'J':
@@ -149,22 +149,22 @@ bool IsOperandChar(unsigned char C)
     case 'X':
     case 'Y':
     case 'Z': return true;
-    default: return IsDigit(C);
+    default: return IsDigit(c);
     }
 }
 
-double VariableValue(const TCalculForm& Form, unsigned char Letter)
+double VariableValue(const Evaluator& form, unsigned char letter)
 {
-    switch (Letter) {
-    case 'X': return Form.X;
-    case 'Y': return Form.Y;
-    case 'Z': return Form.Z;
-    case 'T': return Form.T;
-    case 'J': return Form.J;
-    case 'R': return Form.R;
-    case 'S': return Form.S;
-    case 'C': return Form.C;
-    default: return static_cast<double>(Form.N);
+    switch (letter) {
+    case 'X': return form.X;
+    case 'Y': return form.Y;
+    case 'Z': return form.Z;
+    case 'T': return form.T;
+    case 'J': return form.J;
+    case 'R': return form.R;
+    case 'S': return form.S;
+    case 'C': return form.C;
+    default: return static_cast<double>(form.N);
     }
 }
 
@@ -172,26 +172,26 @@ double VariableValue(const TCalculForm& Form, unsigned char Letter)
 // the examined position is marked.size() + 1 and it is the text's last
 // character exactly when j is Text's last index. What is removed lies behind
 // the examined position, where no mark stands yet.
-std::string MarkOperands(const std::string& Text, std::vector<TOperand>& Operands)
+std::string MarkOperands(const std::string& text, std::vector<Operand>& operands)
 {
-    Operands.clear();
+    operands.clear();
     std::string marked;
-    marked.reserve(Text.size());
+    marked.reserve(text.size());
     std::size_t j = 0;
-    while (j + 1 < Text.size()) {
-        const auto c = static_cast<unsigned char>(Text[j]);
+    while (j + 1 < text.size()) {
+        const auto c = static_cast<unsigned char>(text[j]);
         if (!IsOperandChar(c)) {
             marked.push_back(static_cast<char>(c));
             ++j;
             continue;
         }
-        TOperand operand{marked.size(), 0, 0};
+        Operand operand{marked.size(), 0, 0};
         if (IsDigit(c) || c == '.') {
             // The run takes every following operand character, letters too.
             std::size_t end = j;
-            while (end < Text.size() && IsOperandChar(static_cast<unsigned char>(Text[end])))
+            while (end < text.size() && IsOperandChar(static_cast<unsigned char>(text[end])))
                 ++end;
-            operand.Number = ReadNumber(Text.substr(j, end - j));
+            operand.Number = ReadNumber(text.substr(j, end - j));
             j = end;
         } else if (c == 'P') {
             operand.Number =
@@ -201,21 +201,21 @@ std::string MarkOperands(const std::string& Text, std::vector<TOperand>& Operand
             operand.Letter = c;
             ++j;
         }
-        Operands.push_back(operand);
+        operands.push_back(operand);
         marked.push_back(static_cast<char>(OperandMark));
     }
-    marked.append(Text, j);
+    marked.append(text, j);
     return marked;
 }
 
-std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
-                               std::vector<double>& Values)
+std::string SubstituteOperands(const std::string& text, const Evaluator& form,
+                               std::vector<double>& values)
 {
-    std::vector<TOperand> operands;
-    const std::string marked = MarkOperands(Text, operands);
-    Values.assign(marked.size(), EmptySlotValue);
-    for (const TOperand& operand : operands)
-        Values[operand.Index] =
-            operand.Letter != 0 ? VariableValue(Form, operand.Letter) : operand.Number;
+    std::vector<Operand> operands;
+    const std::string marked = MarkOperands(text, operands);
+    values.assign(marked.size(), EmptySlotValue);
+    for (const Operand& operand : operands)
+        values[operand.Index] =
+            operand.Letter != 0 ? VariableValue(form, operand.Letter) : operand.Number;
     return marked;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class TCalculForm;
+class Evaluator;
 
 // One-byte codes that stand for the function names in the working text.
 // All lie above the ASCII range, so no typed character can be one of them.
@@ -27,24 +27,24 @@ enum FunctionCode : unsigned char {
 // True when the formula holds a byte above 127. Such formulas are refused:
 // the bytes from 199 to 211 would be read as function codes, and no other
 // has a meaning in a formula.
-bool HasForbiddenChar(const std::string& Formula);
+bool HasForbiddenChar(const std::string& formula);
 
 // The text with the letters a to z made capitals; all other bytes stay.
-std::string UpString(const std::string& Text);
+std::string UpString(const std::string& text);
 
 // Upper-cases the text, then replaces every function name and every minus
 // sign that opens a group by its code. Names are recognised by their first
 // letter and at most two characters at fixed distances behind it; a fixed
 // number of characters behind the first letter is then removed, whatever
 // they are.
-std::string CodeFunctions(const std::string& Text);
+std::string CodeFunctions(const std::string& text);
 
 // True for the characters that begin or continue an operand: the point, the
 // digits and the letters C, J, N, P, R, S, T, X, Y, Z.
-bool IsOperandChar(unsigned char C);
+bool IsOperandChar(unsigned char c);
 
 // One operand mark of a substituted text and what it stands for.
-struct TOperand {
+struct Operand {
     std::size_t Index;     // the mark's index in the substituted text
     unsigned char Letter;  // the variable's letter, or 0 for a number or PI
     double Number;         // the value of a number or PI
@@ -53,15 +53,15 @@ struct TOperand {
 // Replaces every number, variable and PI by one operand mark, and lists the
 // marks from left to right in Operands. Reading a number beyond the double
 // range raises the overflow fault; the numbers are read from left to right.
-std::string MarkOperands(const std::string& Text, std::vector<TOperand>& Operands);
+std::string MarkOperands(const std::string& text, std::vector<Operand>& operands);
 
 // The value the formula letter Letter (X, Y, Z, T, J, R, S, C or N) reads
 // from Form.
-double VariableValue(const TCalculForm& Form, unsigned char Letter);
+double VariableValue(const Evaluator& form, unsigned char letter);
 
 // MarkOperands with the values filled in: Values receives one slot per
 // character of the returned text, 1e-20 except at the marks, which hold the
 // operand's value (variables read from Form). A number beyond the double
 // range raises the overflow fault.
-std::string SubstituteOperands(const std::string& Text, const TCalculForm& Form,
-                               std::vector<double>& Values);
+std::string SubstituteOperands(const std::string& text, const Evaluator& form,
+                               std::vector<double>& values);

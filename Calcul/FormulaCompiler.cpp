@@ -20,11 +20,11 @@ int VariableRegister(unsigned char letter)
 // The register of each character of the marked text: the operand's at a
 // mark, the 1e-20 register elsewhere. Numbers get constant registers of
 // their own.
-std::vector<int> SlotRegisters(std::size_t length, const std::vector<TOperand>& operands,
+std::vector<int> SlotRegisters(std::size_t length, const std::vector<Operand>& operands,
                                std::vector<double>& registers)
 {
     std::vector<int> slots(length, EmptySlotRegister);
-    for (const TOperand& operand : operands) {
+    for (const Operand& operand : operands) {
         if (operand.Letter != 0) {
             slots[operand.Index] = VariableRegister(operand.Letter);
         } else {
@@ -37,28 +37,28 @@ std::vector<int> SlotRegisters(std::size_t length, const std::vector<TOperand>& 
 
 }  // namespace
 
-TFormulaProgram CompileProgram(const std::string& Formula)
+FormulaProgram CompileProgram(const std::string& formula)
 {
-    TFormulaProgram program;
-    if (HasForbiddenChar(Formula)) {
-        program.Start = TProgramStart::ForbiddenChar;
+    FormulaProgram program;
+    if (HasForbiddenChar(formula)) {
+        program.Start = ProgramStart::ForbiddenChar;
         return program;
     }
-    const std::string coded = CodeFunctions("(" + Formula + ")");
-    std::vector<TOperand> operands;
+    const std::string coded = CodeFunctions("(" + formula + ")");
+    std::vector<Operand> operands;
     std::string marked;
     try {
         marked = MarkOperands(coded, operands);
     } catch (const FloatFault& fault) {
         // The text alone decides this fault, so every run raises it at once.
-        program.Start = TProgramStart::NumberFault;
+        program.Start = ProgramStart::NumberFault;
         program.Fault = fault.kind();
         return program;
     }
     program.Registers.assign(FirstConstantRegister, 0);
     program.Registers[EmptySlotRegister] = EmptySlotValue;
-    TSymbolicText text(marked, SlotRegisters(marked.size(), operands, program.Registers));
-    TProgramBuilder builder(program);
+    SymbolicText text(marked, SlotRegisters(marked.size(), operands, program.Registers));
+    ProgramBuilder builder(program);
     const std::optional<int> result = ReduceSymbolically(text, builder);
     program.EndsMalformed = !result;
     program.Result = result.value_or(EmptySlotRegister);

@@ -7,4 +7,4 @@
 // Codes, substitutes and reduces the formula once, as Evaluate does on
 // every call, and records what the reduction does to the value slots. The
 // numbers are read here; the variables stay registers that each run fills.
-TFormulaProgram CompileProgram(const std::string& Formula);
+FormulaProgram CompileProgram(const std::string& formula);

@@ -11,7 +11,7 @@
 // whether a domain test or a fault stops it, so one program serves every R
 // and S.
 
-enum class TOperation : unsigned char {
+enum class Opcode : unsigned char {
     Power,     // Target := Power(Left, Right)
     Function,  // Target := the function Code of Right, with its domain test
     Multiply,
@@ -23,8 +23,8 @@ enum class TOperation : unsigned char {
 
 // Target := Operation(Left, Right), all three registers. Function and
 // Negate read only Right, the operand behind the code, as the text does.
-struct TInstruction {
-    TOperation Operation;
+struct Instruction {
+    Opcode Operation;
     unsigned char Code;  // the function code, for Function
     int Target;
     int Left;
@@ -33,7 +33,7 @@ struct TInstruction {
 };
 
 // What a run does before any operation.
-enum class TProgramStart {
+enum class ProgramStart {
     Reduce,         // runs the instructions
     ForbiddenChar,  // refuses the formula for a byte above 127
     NumberFault,    // a number of the formula faults as it is read
@@ -49,13 +49,13 @@ inline constexpr int FirstVariableRegister = 1;
 inline constexpr char VariableLetters[] = "XYZTJRSCN";
 inline constexpr int FirstConstantRegister = FirstVariableRegister + sizeof(VariableLetters) - 1;
 
-struct TFormulaProgram {
-    TProgramStart Start = TProgramStart::Reduce;
+struct FormulaProgram {
+    ProgramStart Start = ProgramStart::Reduce;
     FloatFault::Kind Fault = FloatFault::Kind::Overflow;  // for NumberFault
     // The initial register file: 1e-20, room for the variables, the numbers,
     // room for the results.
     std::vector<double> Registers;
-    std::vector<TInstruction> Instructions;
+    std::vector<Instruction> Instructions;
     int MemoCount = 0;
     // When set, the formula is refused as malformed once every instruction
     // has passed; otherwise Result holds its value.

@@ -78,48 +78,48 @@ std::optional<double> FactorialOf(double x, std::string& errorText)
 
 }  // namespace
 
-std::optional<double> FunctionValue(unsigned char Code, double X, std::string& ErrorText)
+std::optional<double> FunctionValue(unsigned char code, double value, std::string& errorText)
 {
-    const Extended x = X;
-    switch (Code) {
+    const Extended x = value;
+    switch (code) {
     case CodeSin: return StoreDouble(std::sin(x));
     case CodeCos: return StoreDouble(std::cos(x));
     case CodeExp: return StoreDouble(std::exp(x));
     case CodeLn:
         if (x > LogarithmFloor)
             return StoreDouble(std::log(x));
-        return Refuse(ErrorText, LogarithmMessage);
+        return Refuse(errorText, LogarithmMessage);
     case CodeArcTan: return StoreDouble(std::atan(x));
-    case CodeTan: return Tangent(X, ErrorText);
+    case CodeTan: return Tangent(value, errorText);
     case CodeSqr: return StoreDouble(x * x);
     case CodeSqrt:
-        if (X >= 0)
+        if (value >= 0)
             return StoreDouble(std::sqrt(x));
-        return Refuse(ErrorText, SquareRootMessage);
-    case CodeAbs: return std::fabs(X);
-    case CodeArcSin: return ArcSin(X, ErrorText);
-    case CodeArcCos: return ArcCos(X, ErrorText);
-    case CodeFactorial: return FactorialOf(X, ErrorText);
-    default: return X;  // not a function code; reduction never passes one
+        return Refuse(errorText, SquareRootMessage);
+    case CodeAbs: return std::fabs(value);
+    case CodeArcSin: return ArcSin(x, errorText);
+    case CodeArcCos: return ArcCos(x, errorText);
+    case CodeFactorial: return FactorialOf(x, errorText);
+    default: return value;  // not a function code; reduction never passes one
     }
 }
 
-double Power(double Base, double Exponent)
+double Power(double base, double exponent)
 {
-    if (Exponent == 0)
+    if (exponent == 0)
         return 1;
-    const std::int32_t n = TruncToInt32(Exponent);
-    if (n == Exponent)
-        return WholePower(Base, n);
-    if (Base > 0)
+    const std::int32_t n = TruncToInt32(exponent);
+    if (n == exponent)
+        return WholePower(base, n);
+    if (base > 0)
         return StoreDouble(
-            std::exp(static_cast<Extended>(Exponent) * std::log(static_cast<Extended>(Base))));
+            std::exp(static_cast<Extended>(exponent) * std::log(static_cast<Extended>(base))));
     return 1;
 }
 
-double Factorial(double X)
+double Factorial(double x)
 {
-    const std::int64_t n = TruncToInt32(X);
+    const std::int64_t n = TruncToInt32(x);
     double product = 1;
     for (std::int64_t i = 2; i <= n; ++i)
         product = StoreDouble(product * static_cast<Extended>(i));

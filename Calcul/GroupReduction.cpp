@@ -16,7 +16,7 @@ namespace {
 using BinaryOperation = std::optional<double> (*)(unsigned char op, double left, double right,
                                                   std::string& errorText);
 
-bool Malformed(TEvaluation& state)
+bool Malformed(Evaluation& state)
 {
     state.ErrorText = MalformedMessage;
     return false;
@@ -50,7 +50,7 @@ std::optional<double> SumOperation(unsigned char op, double left, double right, 
 // [b-1] := operation([b-1], [b+1]) and the three characters become one mark.
 // Position b is examined again, as it now holds what followed the right
 // operand. Returns false when the reduction has to stop.
-bool BinaryPass(TEvaluation& state, int open, int& close, std::string_view operators,
+bool BinaryPass(Evaluation& state, int open, int& close, std::string_view operators,
                 BinaryOperation operation)
 {
     int b = open + 1;
@@ -75,7 +75,7 @@ bool BinaryPass(TEvaluation& state, int open, int& close, std::string_view opera
 
 // At each function code: [b] := the function of [b+1], and the code and its
 // operand become one mark, which is examined again.
-bool FunctionPass(TEvaluation& state, int open, int& close)
+bool FunctionPass(Evaluation& state, int open, int& close)
 {
     int b = open + 1;
     while (b < close) {
@@ -99,7 +99,7 @@ bool FunctionPass(TEvaluation& state, int open, int& close)
 
 // A group-opening minus can stand only right behind the "(", so this is a
 // single test, not a scan.
-bool LeadingMinus(TEvaluation& state, int open, int& close)
+bool LeadingMinus(Evaluation& state, int open, int& close)
 {
     if (state.At(open + 1) != CodeNegate)
         return true;
@@ -114,7 +114,7 @@ bool LeadingMinus(TEvaluation& state, int open, int& close)
 // [open] := [open+1] and the three characters from open become one mark: in
 // a well-formed group, (h) loses its parentheses. Only an empty group, "()"
 // at the end of Work, may come up short of its third character.
-void RemoveParentheses(TEvaluation& state, int open, bool wasEmpty)
+void RemoveParentheses(Evaluation& state, int open, bool wasEmpty)
 {
     if (!state.Holds(open + 1) || (!state.Holds(open + 2) && !wasEmpty)) {
         Malformed(state);
@@ -124,7 +124,7 @@ void RemoveParentheses(TEvaluation& state, int open, bool wasEmpty)
     state.Collapse(open, 3);
 }
 
-bool RunPasses(TEvaluation& state, int open, int& close)
+bool RunPasses(Evaluation& state, int open, int& close)
 {
     return BinaryPass(state, open, close, "^", PowerOperation) &&
            FunctionPass(state, open, close) &&
@@ -134,11 +134,11 @@ bool RunPasses(TEvaluation& state, int open, int& close)
 
 }  // namespace
 
-void ReduceGroup(TEvaluation& State, int OpenPos, int ClosePos)
+void ReduceGroup(Evaluation& state, int openPos, int closePos)
 {
-    const bool empty = OpenPos + 1 >= ClosePos;
-    int close = ClosePos;
-    if (!empty && !RunPasses(State, OpenPos, close))
+    const bool empty = openPos + 1 >= closePos;
+    int close = closePos;
+    if (!empty && !RunPasses(state, openPos, close))
         return;
-    RemoveParentheses(State, OpenPos, empty);
+    RemoveParentheses(state, openPos, empty);
 }

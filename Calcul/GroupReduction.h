@@ -12,4 +12,4 @@
 // When a domain test fails, State.ErrorText receives its message and Work is
 // left as it stood. An operand or parenthesis that would lie outside Work
 // gives the malformed-formula message instead.
-void ReduceGroup(TEvaluation& State, int OpenPos, int ClosePos);
+void ReduceGroup(Evaluation& state, int openPos, int closePos);

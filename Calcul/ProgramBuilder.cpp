@@ -10,17 +10,17 @@ namespace {
 
 // Operations whose cost is worth a memo: powers and the library functions.
 // A square, a root or a magnitude costs no more than looking it up.
-bool IsCostly(TOperation operation, unsigned char code)
+bool IsCostly(Opcode operation, unsigned char code)
 {
-    if (operation == TOperation::Power)
+    if (operation == Opcode::Power)
         return true;
-    return operation == TOperation::Function && code != CodeSqr && code != CodeSqrt &&
+    return operation == Opcode::Function && code != CodeSqr && code != CodeSqrt &&
            code != CodeAbs;
 }
 
 }  // namespace
 
-std::size_t TProgramBuilder::THash::operator()(const TKey& key) const
+std::size_t ProgramBuilder::Hash::operator()(const Key& key) const
 {
     const std::size_t kind = static_cast<std::size_t>(key.Operation) << 8 | key.Code;
     return std::hash<std::size_t>()((kind * 1000003 + static_cast<std::size_t>(key.Left)) *
@@ -28,22 +28,22 @@ std::size_t TProgramBuilder::THash::operator()(const TKey& key) const
                                     static_cast<std::size_t>(key.Right));
 }
 
-TProgramBuilder::TProgramBuilder(TFormulaProgram& Program)
-    : program_(Program), constant_(Program.Registers.size(), true)
+ProgramBuilder::ProgramBuilder(FormulaProgram& program)
+    : program_(program), constant_(program.Registers.size(), true)
 {
     for (int i = 0; i < FirstConstantRegister - FirstVariableRegister; ++i)
         constant_[FirstVariableRegister + i] = false;
 }
 
-int TProgramBuilder::Emit(TOperation Operation, unsigned char Code, int Left, int Right)
+int ProgramBuilder::Emit(Opcode operation, unsigned char code, int left, int right)
 {
-    const TKey key{Operation, Code, Left, Right};
+    const Key key{operation, code, left, right};
     if (const auto found = emitted_.find(key); found != emitted_.end())
         return found->second;
-    TInstruction step{Operation, Code, -1, Left, Right, -1};
+    Instruction step{operation, code, -1, left, right, -1};
     if (!Fold(step, step.Target)) {
         step.Target = NewRegister(0, false);
-        if (IsCostly(Operation, Code))
+        if (IsCostly(operation, code))
             step.Memo = program_.MemoCount++;
         program_.Instructions.push_back(step);
     }
@@ -53,7 +53,7 @@ int TProgramBuilder::Emit(TOperation Operation, unsigned char Code, int Left, in
 
 // Computes an operation on numbers alone into a new constant register.
 // False when an operand varies, or when the operation fails or faults.
-bool TProgramBuilder::Fold(const TInstruction& step, int& target)
+bool ProgramBuilder::Fold(const Instruction& step, int& target)
 {
     if (!constant_[step.Left] || !constant_[step.Right])
         return false;
@@ -70,7 +70,7 @@ bool TProgramBuilder::Fold(const TInstruction& step, int& target)
     return true;
 }
 
-int TProgramBuilder::NewRegister(double value, bool constant)
+int ProgramBuilder::NewRegister(double value, bool constant)
 {
     program_.Registers.push_back(value);
     constant_.push_back(constant);

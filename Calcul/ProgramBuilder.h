@@ -13,29 +13,29 @@
 // already appended with the same operand registers is not appended again,
 // because the run either computed it before with the same values or stopped
 // earlier; and a costly operation gets a memo of its recent results.
-class TProgramBuilder {
+class ProgramBuilder {
 public:
-    explicit TProgramBuilder(TFormulaProgram& Program);
+    explicit ProgramBuilder(FormulaProgram& program);
 
     // Returns the register that holds Operation(Left, Right).
-    int Emit(TOperation Operation, unsigned char Code, int Left, int Right);
+    int Emit(Opcode operation, unsigned char code, int left, int right);
 
 private:
-    struct TKey {
-        TOperation Operation;
+    struct Key {
+        Opcode Operation;
         unsigned char Code;
         int Left;
         int Right;
-        bool operator==(const TKey&) const = default;
+        bool operator==(const Key&) const = default;
     };
-    struct THash {
-        std::size_t operator()(const TKey& key) const;
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
     };
 
-    bool Fold(const TInstruction& step, int& target);
+    bool Fold(const Instruction& step, int& target);
     int NewRegister(double value, bool constant);
 
-    TFormulaProgram& program_;
+    FormulaProgram& program_;
     std::vector<bool> constant_;  // per register: set before any run
-    std::unordered_map<TKey, int, THash> emitted_;
+    std::unordered_map<Key, int, Hash> emitted_;
 };

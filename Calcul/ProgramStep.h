@@ -11,28 +11,28 @@
 // One operation of a compiled formula on its operand values, with the same
 // helpers that group reduction calls. Returns false when a domain test
 // fails, with its message in ErrorText; a fault throws FloatFault.
-inline bool RunStep(const TInstruction& Step, double Left, double Right, double& Result,
-                    std::string& ErrorText)
+inline bool RunStep(const Instruction& step, double left, double right, double& result,
+                    std::string& errorText)
 {
-    switch (Step.Operation) {
-    case TOperation::Power: Result = Power(Left, Right); return true;
-    case TOperation::Function: {
-        const std::optional<double> value = FunctionValue(Step.Code, Right, ErrorText);
+    switch (step.Operation) {
+    case Opcode::Power: result = Power(left, right); return true;
+    case Opcode::Function: {
+        const std::optional<double> value = FunctionValue(step.Code, right, errorText);
         if (value)
-            Result = *value;
+            result = *value;
         return value.has_value();
     }
-    case TOperation::Multiply: Result = Product(Left, Right); return true;
-    case TOperation::Divide:
-        if (DivisorTooSmall(Right)) {
-            ErrorText = DivisionMessage;
+    case Opcode::Multiply: result = Product(left, right); return true;
+    case Opcode::Divide:
+        if (DivisorTooSmall(right)) {
+            errorText = DivisionMessage;
             return false;
         }
-        Result = Quotient(Left, Right);
+        result = Quotient(left, right);
         return true;
-    case TOperation::Add: Result = Sum(Left, Right); return true;
-    case TOperation::Subtract: Result = Difference(Left, Right); return true;
-    case TOperation::Negate: Result = -Right; return true;
+    case Opcode::Add: result = Sum(left, right); return true;
+    case Opcode::Subtract: result = Difference(left, right); return true;
+    case Opcode::Negate: result = -right; return true;
     }
     return true;
 }

@@ -9,12 +9,12 @@
 // serve the corners of a grid cell, which visit two values of R in turn.
 // Only results are kept: an operation that fails or faults is computed
 // again, and fails or faults again at the same step.
-class TResultMemo {
+class ResultMemo {
 public:
     // The remembered result for these operands, or null.
-    const double* Find(double Left, double Right) const
+    const double* Find(double left, double right) const
     {
-        const TKey key = KeyOf(Left, Right);
+        const Key key = KeyOf(left, right);
         for (int i = 0; i < filled_; ++i) {
             if (keys_[i] == key)
                 return &results_[i];
@@ -23,28 +23,28 @@ public:
     }
 
     // Keeps the result in place of the older of the two entries.
-    void Remember(double Left, double Right, double Result)
+    void Remember(double left, double right, double result)
     {
-        keys_[older_] = KeyOf(Left, Right);
-        results_[older_] = Result;
+        keys_[older_] = KeyOf(left, right);
+        results_[older_] = result;
         older_ = 1 - older_;
         if (filled_ < 2)
             ++filled_;
     }
 
 private:
-    struct TKey {
+    struct Key {
         std::uint64_t Left;
         std::uint64_t Right;
-        bool operator==(const TKey&) const = default;
+        bool operator==(const Key&) const = default;
     };
 
-    static TKey KeyOf(double left, double right)
+    static Key KeyOf(double left, double right)
     {
         return {std::bit_cast<std::uint64_t>(left), std::bit_cast<std::uint64_t>(right)};
     }
 
-    TKey keys_[2] = {};
+    Key keys_[2] = {};
     double results_[2] = {};
     int filled_ = 0;
     int older_ = 0;

@@ -2,45 +2,45 @@
 
 #include <algorithm>
 
-void TShrinkingIndexSet::Add(int Index)
+void ShrinkingIndexSet::Add(int index)
 {
     const int slot = static_cast<int>(members_.size());
-    members_.push_back(Index);
+    members_.push_back(index);
     after_.back() = slot;  // the end marker becomes this live slot
     after_.push_back(slot + 1);
     before_.push_back(slot + 1);
 }
 
-void TShrinkingIndexSet::Erase(int Index)
+void ShrinkingIndexSet::Erase(int index)
 {
-    const int slot = SlotOf(Index);
-    if (slot == static_cast<int>(members_.size()) || members_[slot] != Index)
+    const int slot = SlotOf(index);
+    if (slot == static_cast<int>(members_.size()) || members_[slot] != index)
         return;
     after_[slot] = slot + 1;
     before_[slot + 1] = slot;
 }
 
-int TShrinkingIndexSet::FirstAfter(int Index)
+int ShrinkingIndexSet::FirstAfter(int index)
 {
-    const auto above = std::upper_bound(members_.begin(), members_.end(), Index);
+    const auto above = std::upper_bound(members_.begin(), members_.end(), index);
     const int slot = LiveAtOrAfter(static_cast<int>(above - members_.begin()));
     return slot == static_cast<int>(members_.size()) ? -1 : members_[slot];
 }
 
-int TShrinkingIndexSet::LastBefore(int Index)
+int ShrinkingIndexSet::LastBefore(int index)
 {
-    const int shifted = LiveBefore(SlotOf(Index));
+    const int shifted = LiveBefore(SlotOf(index));
     return shifted == 0 ? -1 : members_[shifted - 1];
 }
 
 // The first slot whose member is Index or above.
-int TShrinkingIndexSet::SlotOf(int Index) const
+int ShrinkingIndexSet::SlotOf(int index) const
 {
-    return static_cast<int>(std::lower_bound(members_.begin(), members_.end(), Index) -
+    return static_cast<int>(std::lower_bound(members_.begin(), members_.end(), index) -
                             members_.begin());
 }
 
-int TShrinkingIndexSet::LiveAtOrAfter(int slot)
+int ShrinkingIndexSet::LiveAtOrAfter(int slot)
 {
     while (after_[slot] != slot) {
         after_[slot] = after_[after_[slot]];
@@ -50,7 +50,7 @@ int TShrinkingIndexSet::LiveAtOrAfter(int slot)
 }
 
 // The live slot before slot, plus one; 0 when there is none.
-int TShrinkingIndexSet::LiveBefore(int slot)
+int ShrinkingIndexSet::LiveBefore(int slot)
 {
     int shifted = slot;
     while (before_[shifted] != shifted) {

@@ -7,22 +7,22 @@
 // many members are gone. The compiler keeps one per kind of character of a
 // formula (opening parentheses, operators, ...) so that finding the next
 // group or operator does not walk the text again.
-class TShrinkingIndexSet {
+class ShrinkingIndexSet {
 public:
     // Members are added in increasing order, before the first Erase.
-    void Add(int Index);
+    void Add(int index);
 
     // Removes Index; nothing happens when it is no member.
-    void Erase(int Index);
+    void Erase(int index);
 
     // The smallest member above Index, or -1.
-    int FirstAfter(int Index);
+    int FirstAfter(int index);
 
     // The largest member below Index, or -1.
-    int LastBefore(int Index);
+    int LastBefore(int index);
 
 private:
-    int SlotOf(int Index) const;
+    int SlotOf(int index) const;
     int LiveAtOrAfter(int slot);
     int LiveBefore(int slot);
 

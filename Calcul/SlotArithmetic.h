@@ -12,28 +12,28 @@
 // A divisor of at most this magnitude is refused as a division by zero.
 inline constexpr Extended DivisorFloor = 1e-12L;
 
-inline bool DivisorTooSmall(double Divisor)
+inline bool DivisorTooSmall(double divisor)
 {
-    return std::fabs(static_cast<Extended>(Divisor)) <= DivisorFloor;
+    return std::fabs(static_cast<Extended>(divisor)) <= DivisorFloor;
 }
 
-inline double Product(double Left, double Right)
+inline double Product(double left, double right)
 {
-    return StoreDouble(static_cast<Extended>(Left) * Right);
+    return StoreDouble(static_cast<Extended>(left) * right);
 }
 
 // Called only with a divisor that passed DivisorTooSmall.
-inline double Quotient(double Left, double Right)
+inline double Quotient(double left, double right)
 {
-    return StoreDouble(static_cast<Extended>(Left) / Right);
+    return StoreDouble(static_cast<Extended>(left) / right);
 }
 
-inline double Sum(double Left, double Right)
+inline double Sum(double left, double right)
 {
-    return StoreDouble(static_cast<Extended>(Left) + Right);
+    return StoreDouble(static_cast<Extended>(left) + right);
 }
 
-inline double Difference(double Left, double Right)
+inline double Difference(double left, double right)
 {
-    return StoreDouble(static_cast<Extended>(Left) - Right);
+    return StoreDouble(static_cast<Extended>(left) - right);
 }

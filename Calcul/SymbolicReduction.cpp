@@ -4,14 +4,14 @@
 
 namespace {
 
-TOperation BinaryOperation(unsigned char op)
+Opcode BinaryOperation(unsigned char op)
 {
     switch (op) {
-    case '^': return TOperation::Power;
-    case '*': return TOperation::Multiply;
-    case '/': return TOperation::Divide;
-    case '+': return TOperation::Add;
-    default: return TOperation::Subtract;
+    case '^': return Opcode::Power;
+    case '*': return Opcode::Multiply;
+    case '/': return Opcode::Divide;
+    case '+': return Opcode::Add;
+    default: return Opcode::Subtract;
     }
 }
 
@@ -22,9 +22,9 @@ TOperation BinaryOperation(unsigned char op)
 // without moving it, and when an operator or code takes the ")" itself as
 // its operand, no live node is left between the new mark and that index,
 // just as the lowered position then points at the new mark.
-class TGroupReducer {
+class GroupReducer {
 public:
-    TGroupReducer(TSymbolicText& text, TProgramBuilder& builder, int open, int close)
+    GroupReducer(SymbolicText& text, ProgramBuilder& builder, int open, int close)
         : text_(text), builder_(builder), open_(open), close_(close)
     {
     }
@@ -41,14 +41,14 @@ public:
 private:
     bool RunPasses()
     {
-        return BinaryPass(TCharKind::Power) && FunctionPass() && BinaryPass(TCharKind::Product) &&
-               LeadingMinus() && BinaryPass(TCharKind::Sum);
+        return BinaryPass(CharKind::Power) && FunctionPass() && BinaryPass(CharKind::Product) &&
+               LeadingMinus() && BinaryPass(CharKind::Sum);
     }
 
     // At each operator of the kind: [b-1] := op([b-1], [b+1]), and the three
     // characters become one mark at b-1. The next operator of the kind is
     // then the first one behind b, as the reduction looks at b again.
-    bool BinaryPass(TCharKind kind)
+    bool BinaryPass(CharKind kind)
     {
         for (int b = text_.FirstAfter(kind, open_); b >= 0 && b < close_;
              b = text_.FirstAfter(kind, b)) {
@@ -56,7 +56,7 @@ private:
             const int right = text_.Next(b);
             if (right < 0)
                 return false;
-            const TOperation operation = BinaryOperation(text_.Char(b));
+            const Opcode operation = BinaryOperation(text_.Char(b));
             text_.SetRegister(
                 left, builder_.Emit(operation, 0, text_.Register(left), text_.Register(right)));
             text_.Collapse(left, 3);
@@ -68,12 +68,12 @@ private:
     // characters become one mark at b.
     bool FunctionPass()
     {
-        for (int b = text_.FirstAfter(TCharKind::Function, open_); b >= 0 && b < close_;
-             b = text_.FirstAfter(TCharKind::Function, b)) {
+        for (int b = text_.FirstAfter(CharKind::Function, open_); b >= 0 && b < close_;
+             b = text_.FirstAfter(CharKind::Function, b)) {
             const int right = text_.Next(b);
             if (right < 0)
                 return false;
-            text_.SetRegister(b, builder_.Emit(TOperation::Function, text_.Char(b),
+            text_.SetRegister(b, builder_.Emit(Opcode::Function, text_.Char(b),
                                                EmptySlotRegister, text_.Register(right)));
             text_.Collapse(b, 2);
         }
@@ -90,7 +90,7 @@ private:
         const int operand = text_.Next(minus);
         if (operand < 0)
             return false;
-        text_.SetRegister(minus, builder_.Emit(TOperation::Negate, 0, EmptySlotRegister,
+        text_.SetRegister(minus, builder_.Emit(Opcode::Negate, 0, EmptySlotRegister,
                                                text_.Register(operand)));
         text_.Collapse(minus, 2);
         return true;
@@ -110,23 +110,23 @@ private:
         return true;
     }
 
-    TSymbolicText& text_;
-    TProgramBuilder& builder_;
+    SymbolicText& text_;
+    ProgramBuilder& builder_;
     const int open_;
     const int close_;
 };
 
 }  // namespace
 
-std::optional<int> ReduceSymbolically(TSymbolicText& Text, TProgramBuilder& Builder)
+std::optional<int> ReduceSymbolically(SymbolicText& text, ProgramBuilder& builder)
 {
-    while (Text.Length() > 1) {
-        const int close = Text.FirstAfter(TCharKind::Close, -1);
-        const int open = close < 0 ? -1 : Text.OpenBefore(close);
+    while (text.Length() > 1) {
+        const int close = text.FirstAfter(CharKind::Close, -1);
+        const int open = close < 0 ? -1 : text.OpenBefore(close);
         if (open < 0)
             return std::nullopt;
-        if (!TGroupReducer(Text, Builder, open, close).Reduce())
+        if (!GroupReducer(text, builder, open, close).Reduce())
             return std::nullopt;
     }
-    return Text.Register(0);  // the first character is never removed
+    return text.Register(0);  // the first character is never removed
 }

@@ -11,4 +11,4 @@
 // goes to Builder in the order the reduction meets it. Returns the register
 // of the formula's value, or nothing when the formula is malformed, at the
 // point of the instructions where Evaluate would say so.
-std::optional<int> ReduceSymbolically(TSymbolicText& Text, TProgramBuilder& Builder);
+std::optional<int> ReduceSymbolically(SymbolicText& text, ProgramBuilder& builder);

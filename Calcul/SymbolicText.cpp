@@ -3,56 +3,56 @@
 #include "Evaluation.h"
 #include "FormulaCoding.h"
 
-TCharKind KindOf(unsigned char Char)
+CharKind KindOf(unsigned char character)
 {
-    switch (Char) {
-    case '(': return TCharKind::Open;
-    case ')': return TCharKind::Close;
-    case '^': return TCharKind::Power;
+    switch (character) {
+    case '(': return CharKind::Open;
+    case ')': return CharKind::Close;
+    case '^': return CharKind::Power;
     case '*':
-    case '/': return TCharKind::Product;
+    case '/': return CharKind::Product;
     case '+':
-    case '-': return TCharKind::Sum;
+    case '-': return CharKind::Sum;
     default:
-        if (Char >= CodeSin && Char <= CodeFactorial)
-            return TCharKind::Function;
-        return TCharKind::Other;
+        if (character >= CodeSin && character <= CodeFactorial)
+            return CharKind::Function;
+        return CharKind::Other;
     }
 }
 
-TSymbolicText::TSymbolicText(const std::string& Marked, std::vector<int> Registers)
-    : chars_(Marked), registers_(std::move(Registers)), length_(static_cast<int>(Marked.size()))
+SymbolicText::SymbolicText(const std::string& marked, std::vector<int> registers)
+    : chars_(marked), registers_(std::move(registers)), length_(static_cast<int>(marked.size()))
 {
     next_.resize(chars_.size());
     prev_.resize(chars_.size());
     for (int node = 0; node < length_; ++node) {
         next_[node] = node + 1 < length_ ? node + 1 : -1;
         prev_[node] = node - 1;
-        const TCharKind kind = KindOf(Char(node));
-        if (kind != TCharKind::Other)
+        const CharKind kind = KindOf(Char(node));
+        if (kind != CharKind::Other)
             kinds_[static_cast<int>(kind)].Add(node);
     }
 }
 
-int TSymbolicText::FirstAfter(TCharKind Kind, int After)
+int SymbolicText::FirstAfter(CharKind kind, int after)
 {
-    return kinds_[static_cast<int>(Kind)].FirstAfter(After);
+    return kinds_[static_cast<int>(kind)].FirstAfter(after);
 }
 
-int TSymbolicText::OpenBefore(int Node)
+int SymbolicText::OpenBefore(int node)
 {
-    return kinds_[static_cast<int>(TCharKind::Open)].LastBefore(Node);
+    return kinds_[static_cast<int>(CharKind::Open)].LastBefore(node);
 }
 
-void TSymbolicText::Collapse(int Node, int Count)
+void SymbolicText::Collapse(int node, int count)
 {
-    for (int removed = 0; removed < Count - 1 && next_[Node] >= 0; ++removed)
-        Remove(next_[Node]);
-    Forget(Node);
-    chars_[Node] = static_cast<char>(OperandMark);
+    for (int removed = 0; removed < count - 1 && next_[node] >= 0; ++removed)
+        Remove(next_[node]);
+    Forget(node);
+    chars_[node] = static_cast<char>(OperandMark);
 }
 
-void TSymbolicText::Remove(int node)
+void SymbolicText::Remove(int node)
 {
     Forget(node);
     if (prev_[node] >= 0)
@@ -63,9 +63,9 @@ void TSymbolicText::Remove(int node)
 }
 
 // Takes the node out of the set of its kind, as it is removed or becomes a mark.
-void TSymbolicText::Forget(int node)
+void SymbolicText::Forget(int node)
 {
-    const TCharKind kind = KindOf(Char(node));
-    if (kind != TCharKind::Other)
+    const CharKind kind = KindOf(Char(node));
+    if (kind != CharKind::Other)
         kinds_[static_cast<int>(kind)].Erase(node);
 }

@@ -7,36 +7,36 @@
 #include <vector>
 
 // The kinds of character that reduction looks for.
-enum class TCharKind { Open, Close, Power, Function, Product, Sum, Other };
+enum class CharKind { Open, Close, Power, Function, Product, Sum, Other };
 
 // The substituted text of a formula while the compiler reduces it. Each
 // character is a node named by its index in the substituted text and linked
 // to its neighbours; a removed node is unlinked, so the survivors keep the
 // text's order and no position ever has to be counted. Instead of a value,
 // each node holds the register that its value slot would hold.
-class TSymbolicText {
+class SymbolicText {
 public:
     // Registers holds one register per character of Marked.
-    TSymbolicText(const std::string& Marked, std::vector<int> Registers);
+    SymbolicText(const std::string& marked, std::vector<int> registers);
 
     int Length() const { return length_; }
-    unsigned char Char(int Node) const { return chars_[Node]; }
-    int Register(int Node) const { return registers_[Node]; }
-    void SetRegister(int Node, int Register) { registers_[Node] = Register; }
+    unsigned char Char(int node) const { return chars_[node]; }
+    int Register(int node) const { return registers_[node]; }
+    void SetRegister(int node, int slot) { registers_[node] = slot; }
 
     // The neighbours of a live node, or -1 past either end.
-    int Next(int Node) const { return next_[Node]; }
-    int Prev(int Node) const { return prev_[Node]; }
+    int Next(int node) const { return next_[node]; }
+    int Prev(int node) const { return prev_[node]; }
 
     // The first live node of the kind after the node After, or -1.
-    int FirstAfter(TCharKind Kind, int After);
+    int FirstAfter(CharKind kind, int after);
 
     // The nearest "(" before Node, or -1.
-    int OpenBefore(int Node);
+    int OpenBefore(int node);
 
     // Turns the Count characters from Node on into one mark at Node: the
     // characters behind it are removed (fewer if the text ends sooner).
-    void Collapse(int Node, int Count);
+    void Collapse(int node, int count);
 
 private:
     void Remove(int node);
@@ -48,7 +48,7 @@ private:
     std::vector<int> prev_;
     int length_;
     // The live nodes of each kind but Other.
-    std::array<TShrinkingIndexSet, 6> kinds_;
+    std::array<ShrinkingIndexSet, 6> kinds_;
 };
 
-TCharKind KindOf(unsigned char Char);
+CharKind KindOf(unsigned char character);

@@ -133,10 +133,10 @@ double ClosedWholePower(double base, std::int32_t n)
 
 }  // namespace
 
-double WholePower(double Base, std::int32_t n)
+double WholePower(double base, std::int32_t n)
 {
     if (n < 0)
-        CheckedDivide(1, Base);  // a zero base faults at the first quotient
-    const std::optional<double> repeated = RepeatSteps(Base, n);
-    return repeated ? *repeated : ClosedWholePower(Base, n);
+        CheckedDivide(1, base);  // a zero base faults at the first quotient
+    const std::optional<double> repeated = RepeatSteps(base, n);
+    return repeated ? *repeated : ClosedWholePower(base, n);
 }

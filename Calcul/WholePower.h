@@ -19,4 +19,4 @@ inline constexpr std::int64_t WholePowerSteps = 1024;
 // rounded once, its sign from the parity of n. A zero base with a negative n
 // is a division by zero, a result beyond the double range an overflow, a NaN
 // base an invalid operation.
-double WholePower(double Base, std::int32_t n);
+double WholePower(double base, std::int32_t n);

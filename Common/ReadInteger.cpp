@@ -1,19 +1,19 @@
 #include "ReadInteger.h"
 
-std::optional<std::int32_t> ReadInteger(std::string_view Text)
+std::optional<std::int32_t> ReadInteger(std::string_view text)
 {
     std::size_t position = 0;
     bool negative = false;
-    if (position < Text.size() && (Text[position] == '+' || Text[position] == '-')) {
-        negative = Text[position] == '-';
+    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
+        negative = text[position] == '-';
         ++position;
     }
-    if (position == Text.size())
+    if (position == text.size())
         return std::nullopt;
     // Accumulate the magnitude in 64 bits; more than 2^31 cannot fit.
     std::int64_t magnitude = 0;
-    for (; position < Text.size(); ++position) {
-        const char digit = Text[position];
+    for (; position < text.size(); ++position) {
+        const char digit = text[position];
         if (digit < '0' || digit > '9')
             return std::nullopt;
         magnitude = magnitude * 10 + (digit - '0');

@@ -129,16 +129,16 @@ Extended ApplyExponent(Extended whole, std::int64_t exponent)
 
 }  // namespace
 
-double ReadNumber(const std::string& Text)
+double ReadNumber(const std::string& text)
 {
-    NumberScanner scanner(Text);
+    NumberScanner scanner(text);
     if (!scanner.Scan())
         return StoreDouble(scanner.Whole);  // not a number: the digits as one whole number
     const Extended magnitude = ApplyExponent(scanner.Whole, scanner.Exponent);
     return StoreDouble(scanner.Negative ? -magnitude : magnitude);
 }
 
-bool IsWholeNumber(const std::string& Text)
+bool IsWholeNumber(const std::string& text)
 {
-    return NumberScanner(Text, false).Scan();
+    return NumberScanner(text, false).Scan();
 }

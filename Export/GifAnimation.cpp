@@ -17,9 +17,9 @@ using Frame = GifAnimation::Frame;
 using Bytes = std::vector<std::uint8_t>;
 
 // The GIF's delays are hundredths of a second in 16 bits.
-int Hundredths(int Milliseconds)
+int Hundredths(int milliseconds)
 {
-    return std::clamp((Milliseconds + 5) / 10, 0, 65535);
+    return std::clamp((milliseconds + 5) / 10, 0, 65535);
 }
 
 // A rectangle of the picture, in pixels.
@@ -29,13 +29,13 @@ struct Rect {
 
 // The smallest rectangle holding every pixel in which Next differs from
 // Shown; an empty one when they are the same.
-Rect ChangedRect(const Picture& Shown, const Picture& Next)
+Rect ChangedRect(const Picture& shown, const Picture& next)
 {
-    const std::size_t rowBytes = 3 * static_cast<std::size_t>(Next.Width());
-    int top = Next.Height(), bottom = -1, left = Next.Width(), right = -1;
-    for (int y = 0; y < Next.Height(); ++y) {
-        const std::uint8_t* a = Shown.Row(y);
-        const std::uint8_t* b = Next.Row(y);
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(next.Width());
+    int top = next.Height(), bottom = -1, left = next.Width(), right = -1;
+    for (int y = 0; y < next.Height(); ++y) {
+        const std::uint8_t* a = shown.Row(y);
+        const std::uint8_t* b = next.Row(y);
         if (std::memcmp(a, b, rowBytes) == 0)
             continue;
         top = std::min(top, y);
@@ -44,7 +44,7 @@ Rect ChangedRect(const Picture& Shown, const Picture& Next)
         while (std::memcmp(a + 3 * x, b + 3 * x, 3) == 0)
             ++x;
         left = std::min(left, x);
-        x = Next.Width() - 1;
+        x = next.Width() - 1;
         while (std::memcmp(a + 3 * x, b + 3 * x, 3) == 0)
             --x;
         right = std::max(right, x);
@@ -61,7 +61,7 @@ struct Changes {
     const Picture* Shown;  // nothing before the first frame: every pixel is new
     Rect Area;
 
-    bool IsNew(int X, int Y) const { return !Shown || !(Shown->Pixel(X, Y) == Next.Pixel(X, Y)); }
+    bool IsNew(int x, int y) const { return !Shown || !(Shown->Pixel(x, y) == Next.Pixel(x, y)); }
 
     template <class Visit>
     void ForEachPixel(Visit visit) const
@@ -72,25 +72,25 @@ struct Changes {
     }
 };
 
-std::uint32_t Key(Colour C)
+std::uint32_t Key(Colour c)
 {
-    return std::uint32_t{C.Red} << 16 | std::uint32_t{C.Green} << 8 | C.Blue;
+    return std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
 }
 
 // The new pixels in their own colours, when they have at most Limit of
 // them; the transparent index is Limit.
-bool PaletteExactly(const Changes& Pixels, int Limit, Frame& Out)
+bool PaletteExactly(const Changes& pixels, int Limit, Frame& Out)
 {
     std::unordered_map<std::uint32_t, std::uint8_t> index;
     bool fits = true;
-    Pixels.ForEachPixel([&](int X, int Y) {
+    pixels.ForEachPixel([&](int x, int y) {
         if (!fits)
             return;
-        if (!Pixels.IsNew(X, Y)) {
+        if (!pixels.IsNew(x, y)) {
             Out.Indices.push_back(static_cast<std::uint8_t>(Limit));
             return;
         }
-        const Colour colour = Pixels.Next.Pixel(X, Y);
+        const Colour colour = pixels.Next.Pixel(x, y);
         const auto [place, added] =
             index.try_emplace(Key(colour), static_cast<std::uint8_t>(Out.Palette.size()));
         if (added) {
@@ -107,20 +107,20 @@ bool PaletteExactly(const Changes& Pixels, int Limit, Frame& Out)
 // which darkens every colour by up to 7 (a background of 255, 255, 230
 // comes out 248, 248, 224); the mean of the full colours keeps a colour
 // that has a box to itself exact.
-std::vector<Colour> MeanColours(const std::vector<GifByteType>& Red,
-                                const std::vector<GifByteType>& Green,
-                                const std::vector<GifByteType>& Blue,
-                                const std::vector<GifByteType>& Index, int Size)
+std::vector<Colour> MeanColours(const std::vector<GifByteType>& red,
+                                const std::vector<GifByteType>& green,
+                                const std::vector<GifByteType>& blue,
+                                const std::vector<GifByteType>& index, int size)
 {
     struct Sum {
         long Red = 0, Green = 0, Blue = 0, Count = 0;
     };
-    std::vector<Sum> sums(static_cast<std::size_t>(Size));
-    for (std::size_t i = 0; i < Index.size(); ++i) {
-        Sum& sum = sums[Index[i]];
-        sum.Red += Red[i];
-        sum.Green += Green[i];
-        sum.Blue += Blue[i];
+    std::vector<Sum> sums(static_cast<std::size_t>(size));
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        Sum& sum = sums[index[i]];
+        sum.Red += red[i];
+        sum.Green += green[i];
+        sum.Blue += blue[i];
         ++sum.Count;
     }
     std::vector<Colour> palette;
@@ -135,12 +135,12 @@ std::vector<Colour> MeanColours(const std::vector<GifByteType>& Red,
 
 // The new pixels through giflib's median-cut quantiser, into Limit colours
 // at most; the transparent index is Limit.
-void PaletteQuantised(const Changes& Pixels, int Limit, Frame& Out)
+void PaletteQuantised(const Changes& pixels, int Limit, Frame& Out)
 {
     std::vector<GifByteType> red, green, blue;
-    Pixels.ForEachPixel([&](int X, int Y) {
-        if (Pixels.IsNew(X, Y)) {
-            const Colour colour = Pixels.Next.Pixel(X, Y);
+    pixels.ForEachPixel([&](int x, int y) {
+        if (pixels.IsNew(x, y)) {
+            const Colour colour = pixels.Next.Pixel(x, y);
             red.push_back(colour.Red);
             green.push_back(colour.Green);
             blue.push_back(colour.Blue);
@@ -154,111 +154,111 @@ void PaletteQuantised(const Changes& Pixels, int Limit, Frame& Out)
         throw std::bad_alloc();
     Out.Palette = MeanColours(red, green, blue, quantised, size);
     std::size_t next = 0;
-    Pixels.ForEachPixel([&](int X, int Y) {
-        Out.Indices.push_back(Pixels.IsNew(X, Y) ? quantised[next++]
+    pixels.ForEachPixel([&](int x, int y) {
+        Out.Indices.push_back(pixels.IsNew(x, y) ? quantised[next++]
                                                  : static_cast<std::uint8_t>(Limit));
     });
 }
 
 // --- Encoding through giflib -------------------------------------------------
 
-int AppendBytes(GifFileType* Gif, const GifByteType* Data, int Length)
+int AppendBytes(GifFileType* gif, const GifByteType* data, int length)
 {
-    auto& bytes = *static_cast<Bytes*>(Gif->UserData);
+    auto& bytes = *static_cast<Bytes*>(gif->UserData);
     try {
-        bytes.insert(bytes.end(), Data, Data + Length);
+        bytes.insert(bytes.end(), data, data + length);
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    return Length;
+    return length;
 }
 
-[[noreturn]] void Fail(int Error)
+[[noreturn]] void Fail(int error)
 {
-    const char* reason = GifErrorString(Error);
+    const char* reason = GifErrorString(error);
     throw std::runtime_error(std::string("GIF encoding failed: ") +
                              (reason ? reason : "unknown error"));
 }
 
 struct GifClose {
-    void operator()(GifFileType* Gif) const
+    void operator()(GifFileType* gif) const
     {
         int ignored = 0;
-        EGifCloseFile(Gif, &ignored);
+        EGifCloseFile(gif, &ignored);
     }
 };
 using GifFile = std::unique_ptr<GifFileType, GifClose>;
 
 struct MapFree {
-    void operator()(ColorMapObject* Map) const { GifFreeMapObject(Map); }
+    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-void Check(GifFileType* Gif, int Result)
+void Check(GifFileType* gif, int result)
 {
-    if (Result == GIF_ERROR)
-        Fail(Gif->Error);
+    if (result == GIF_ERROR)
+        Fail(gif->Error);
 }
 
 // The application extension that makes viewers loop forever.
-void PutLoopForever(GifFileType* Gif)
+void PutLoopForever(GifFileType* gif)
 {
     static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
     static const GifByteType loops[] = {1, 0, 0};  // sub-block 1, count 0 = forever
-    Check(Gif, EGifPutExtensionLeader(Gif, APPLICATION_EXT_FUNC_CODE));
-    Check(Gif, EGifPutExtensionBlock(Gif, sizeof name, name));
-    Check(Gif, EGifPutExtensionBlock(Gif, sizeof loops, loops));
-    Check(Gif, EGifPutExtensionTrailer(Gif));
+    Check(gif, EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
+    Check(gif, EGifPutExtensionBlock(gif, sizeof name, name));
+    Check(gif, EGifPutExtensionBlock(gif, sizeof loops, loops));
+    Check(gif, EGifPutExtensionTrailer(gif));
 }
 
-void PutFrame(GifFileType* Gif, const Frame& F)
+void PutFrame(GifFileType* gif, const Frame& f)
 {
     // Each frame is drawn over the ones before and left in place.
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = F.Delay;
-    control.TransparentColor = F.Transparent;
+    control.DelayTime = f.Delay;
+    control.TransparentColor = f.Transparent;
     GifByteType extension[4];
     const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
-    Check(Gif, EGifPutExtension(Gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
+    Check(gif, EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
 
     // The palette's size is a power of two that also holds the transparent index.
-    const int used = std::max(static_cast<int>(F.Palette.size()), F.Transparent + 1);
+    const int used = std::max(static_cast<int>(f.Palette.size()), f.Transparent + 1);
     const int size = 1 << GifBitSize(used);
     std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
-    for (std::size_t i = 0; i < F.Palette.size(); ++i)
-        colours[i] = {F.Palette[i].Red, F.Palette[i].Green, F.Palette[i].Blue};
+    for (std::size_t i = 0; i < f.Palette.size(); ++i)
+        colours[i] = {f.Palette[i].Red, f.Palette[i].Green, f.Palette[i].Blue};
     const std::unique_ptr<ColorMapObject, MapFree> map(GifMakeMapObject(size, colours.data()));
     if (!map)
         throw std::bad_alloc();
-    Check(Gif, EGifPutImageDesc(Gif, F.Left, F.Top, F.Width, F.Height, false, map.get()));
+    Check(gif, EGifPutImageDesc(gif, f.Left, f.Top, f.Width, f.Height, false, map.get()));
 
     // giflib may rewrite a line it is given, so each goes through a copy.
-    std::vector<GifPixelType> line(static_cast<std::size_t>(F.Width));
-    for (int y = 0; y < F.Height; ++y) {
-        const auto start = F.Indices.begin() + std::ptrdiff_t{y} * F.Width;
-        std::copy(start, start + F.Width, line.begin());
-        Check(Gif, EGifPutLine(Gif, line.data(), F.Width));
+    std::vector<GifPixelType> line(static_cast<std::size_t>(f.Width));
+    for (int y = 0; y < f.Height; ++y) {
+        const auto start = f.Indices.begin() + std::ptrdiff_t{y} * f.Width;
+        std::copy(start, start + f.Width, line.begin());
+        Check(gif, EGifPutLine(gif, line.data(), f.Width));
     }
 }
 
 }  // namespace
 
-GifAnimation::GifAnimation(int FrameDelay) : delay_(Hundredths(FrameDelay))
+GifAnimation::GifAnimation(int frameDelay) : delay_(Hundredths(frameDelay))
 {
 }
 
-void GifAnimation::AddFrame(const Picture& Next)
+void GifAnimation::AddFrame(const Picture& next)
 {
     const bool first = frames_.empty();
     if (first)
-        shown_ = Picture(Next.Width(), Next.Height());
-    else if (Next.Width() != shown_.Width() || Next.Height() != shown_.Height())
+        shown_ = Picture(next.Width(), next.Height());
+    else if (next.Width() != shown_.Width() || next.Height() != shown_.Height())
         throw std::invalid_argument("every frame of a GIF has the size of the first");
 
-    Rect area = first ? Rect{0, 0, Next.Width(), Next.Height()} : ChangedRect(shown_, Next);
+    Rect area = first ? Rect{0, 0, next.Width(), next.Height()} : ChangedRect(shown_, next);
     if (area.Width == 0)
         area = {0, 0, 1, 1};  // nothing new: one transparent pixel
-    const Changes pixels{Next, first ? nullptr : &shown_, area};
+    const Changes pixels{next, first ? nullptr : &shown_, area};
 
     // Without a transparent pixel the first frame has all 256 indices.
     const int limit = first ? 256 : 255;
@@ -291,10 +291,10 @@ void GifAnimation::AddFrame(const Picture& Next)
     frames_.push_back(std::move(frame));
 }
 
-void GifAnimation::HoldLastFrame(int Milliseconds)
+void GifAnimation::HoldLastFrame(int milliseconds)
 {
     if (!frames_.empty())
-        frames_.back().Delay = Hundredths(Milliseconds);
+        frames_.back().Delay = Hundredths(milliseconds);
 }
 
 std::vector<std::uint8_t> GifAnimation::Encode() const

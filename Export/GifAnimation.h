@@ -15,14 +15,14 @@ class GifAnimation {
 public:
     // FrameDelay: how long each frame is shown, in milliseconds, rounded to
     // the GIF's hundredths of a second (at most 655.35 s).
-    explicit GifAnimation(int FrameDelay);
+    explicit GifAnimation(int frameDelay);
 
     // Adds the picture as the next frame. Every frame has the size of the
     // first; throws std::invalid_argument for another size.
-    void AddFrame(const Picture& Frame);
+    void AddFrame(const Picture& frame);
     // Shows the last frame added for Milliseconds instead of the frame
     // delay: the animation's hold after its first frame.
-    void HoldLastFrame(int Milliseconds);
+    void HoldLastFrame(int milliseconds);
 
     int FrameCount() const { return static_cast<int>(frames_.size()); }
     // How many frames had too many new colours to keep them exactly.

@@ -20,10 +20,10 @@ struct PngSettings {
 
 // PNG through libpng: 8-bit RGB, no interlace. Throws std::runtime_error
 // with libpng's reason when it cannot encode.
-std::vector<std::uint8_t> EncodePng(const Picture& Image, const PngSettings& Settings = {});
+std::vector<std::uint8_t> EncodePng(const Picture& image, const PngSettings& settings = {});
 
 // BMP: 24 bits per pixel, uncompressed, rows bottom-up padded to 4 bytes.
-std::vector<std::uint8_t> EncodeBmp(const Picture& Image);
+std::vector<std::uint8_t> EncodeBmp(const Picture& image);
 
 // PPM: the binary P6 form, maximum value 255.
-std::vector<std::uint8_t> EncodePpm(const Picture& Image);
+std::vector<std::uint8_t> EncodePpm(const Picture& image);

@@ -18,32 +18,32 @@
 
 namespace {
 
-std::string LowerCaseExtension(const std::string& Path)
+std::string LowerCaseExtension(const std::string& path)
 {
-    const std::size_t slash = Path.find_last_of('/');
-    const std::size_t dot = Path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {};
-    std::string extension = Path.substr(dot);
+    std::string extension = path.substr(dot);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension;
 }
 
-[[noreturn]] void Fail(const std::string& Path, const std::string& Reason)
+[[noreturn]] void Fail(const std::string& path, const std::string& reason)
 {
-    throw FileWriteError("cannot write '" + Path + "': " + Reason);
+    throw FileWriteError("cannot write '" + path + "': " + reason);
 }
 
-std::vector<std::uint8_t> EncodeFor(const std::string& Path,
-                                    const std::function<std::vector<std::uint8_t>()>& Encode)
+std::vector<std::uint8_t> EncodeFor(const std::string& path,
+                                    const std::function<std::vector<std::uint8_t>()>& encode)
 {
     try {
-        return Encode();
+        return encode();
     } catch (const FloatFault&) {
         throw;
     } catch (const std::exception& error) {
-        Fail(Path, error.what());
+        Fail(path, error.what());
     }
 }
 
@@ -55,14 +55,14 @@ struct TemporaryFile {
     int Descriptor = -1;
 };
 
-TemporaryFile CreateTemporaryBeside(const std::string& Path)
+TemporaryFile CreateTemporaryBeside(const std::string& path)
 {
-    const std::filesystem::path folder = std::filesystem::path(Path).parent_path();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     TemporaryFile file;
     file.Name = (folder.empty() ? std::filesystem::path(".") : folder) / ".helicoid-XXXXXX";
     file.Descriptor = ::mkstemp(file.Name.data());
     if (file.Descriptor < 0)
-        Fail(Path, std::strerror(errno));
+        Fail(path, std::strerror(errno));
     // mkstemp makes the file private; a picture gets the usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -71,11 +71,11 @@ TemporaryFile CreateTemporaryBeside(const std::string& Path)
 }
 
 // Writes all of Bytes; 0, or the error number of what failed.
-int WriteAll(int Descriptor, const std::vector<std::uint8_t>& Bytes)
+int WriteAll(int descriptor, const std::vector<std::uint8_t>& bytes)
 {
     std::size_t done = 0;
-    while (done < Bytes.size()) {
-        const ssize_t written = ::write(Descriptor, Bytes.data() + done, Bytes.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -87,28 +87,28 @@ int WriteAll(int Descriptor, const std::vector<std::uint8_t>& Bytes)
 
 // Fills the temporary file and puts it in Path's place; on any failure the
 // temporary file is removed and Path is left as it was.
-void ReplaceWith(const TemporaryFile& File, const std::string& Path,
-                 const std::vector<std::uint8_t>& Bytes)
+void ReplaceWith(const TemporaryFile& file, const std::string& path,
+                 const std::vector<std::uint8_t>& bytes)
 {
-    int error = WriteAll(File.Descriptor, Bytes);
+    int error = WriteAll(file.Descriptor, bytes);
     // An existing file is only replaced by one that is safely on disk.
-    if (error == 0 && std::filesystem::exists(Path) && ::fsync(File.Descriptor) != 0)
+    if (error == 0 && std::filesystem::exists(path) && ::fsync(file.Descriptor) != 0)
         error = errno;
-    if (::close(File.Descriptor) != 0 && error == 0)
+    if (::close(file.Descriptor) != 0 && error == 0)
         error = errno;
-    if (error == 0 && std::rename(File.Name.c_str(), Path.c_str()) != 0)
+    if (error == 0 && std::rename(file.Name.c_str(), path.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(File.Name.c_str());
-        Fail(Path, std::strerror(error));
+        ::unlink(file.Name.c_str());
+        Fail(path, std::strerror(error));
     }
 }
 
 }  // namespace
 
-std::optional<ImageFormat> ImageFormatOf(const std::string& Path)
+std::optional<ImageFormat> ImageFormatOf(const std::string& path)
 {
-    const std::string extension = LowerCaseExtension(Path);
+    const std::string extension = LowerCaseExtension(path);
     if (extension == ".png")
         return ImageFormat::Png;
     if (extension == ".bmp")
@@ -124,12 +124,12 @@ std::optional<ImageFormat> ImageFormatOf(const std::string& Path)
     return std::nullopt;
 }
 
-std::vector<std::uint8_t> EncodeImage(const Picture& Image, ImageFormat Format)
+std::vector<std::uint8_t> EncodeImage(const Picture& image, ImageFormat format)
 {
-    switch (Format) {
-    case ImageFormat::Png: return EncodePng(Image);
-    case ImageFormat::Bmp: return EncodeBmp(Image);
-    case ImageFormat::Ppm: return EncodePpm(Image);
+    switch (format) {
+    case ImageFormat::Png: return EncodePng(image);
+    case ImageFormat::Bmp: return EncodeBmp(image);
+    case ImageFormat::Ppm: return EncodePpm(image);
     case ImageFormat::Gif:
     case ImageFormat::Svg:
     case ImageFormat::Pdf: break;
@@ -137,19 +137,19 @@ std::vector<std::uint8_t> EncodeImage(const Picture& Image, ImageFormat Format)
     throw std::invalid_argument("a single picture is written as PNG, BMP or PPM only");
 }
 
-bool IsRasterFormat(ImageFormat Format)
+bool IsRasterFormat(ImageFormat format)
 {
-    return Format == ImageFormat::Png || Format == ImageFormat::Bmp || Format == ImageFormat::Ppm;
+    return format == ImageFormat::Png || format == ImageFormat::Bmp || format == ImageFormat::Ppm;
 }
 
-void WriteFileBytes(const std::string& Path,
-                    const std::function<std::vector<std::uint8_t>()>& Encode)
+void WriteFileBytes(const std::string& path,
+                    const std::function<std::vector<std::uint8_t>()>& encode)
 {
-    const std::vector<std::uint8_t> bytes = EncodeFor(Path, Encode);
-    ReplaceWith(CreateTemporaryBeside(Path), Path, bytes);
+    const std::vector<std::uint8_t> bytes = EncodeFor(path, encode);
+    ReplaceWith(CreateTemporaryBeside(path), path, bytes);
 }
 
-void WriteImageFile(const Picture& Image, const std::string& Path, ImageFormat Format)
+void WriteImageFile(const Picture& Image, const std::string& path, ImageFormat format)
 {
-    WriteFileBytes(Path, [&] { return EncodeImage(Image, Format); });
+    WriteFileBytes(path, [&] { return EncodeImage(Image, format); });
 }

@@ -16,14 +16,14 @@ enum class ImageFormat { Png, Bmp, Ppm, Gif, Svg, Pdf };
 
 // The format a file name asks for by its extension (.png, .bmp, .ppm, .gif,
 // .svg or .pdf, in any case), or nothing for any other name.
-std::optional<ImageFormat> ImageFormatOf(const std::string& Path);
+std::optional<ImageFormat> ImageFormatOf(const std::string& path);
 
 // PNG, BMP and PPM: the formats that hold a Picture as it is.
-bool IsRasterFormat(ImageFormat Format);
+bool IsRasterFormat(ImageFormat format);
 
 // The bytes of a file holding Image in a raster Format. Throws
 // std::invalid_argument for any other format, and what the encoder throws.
-std::vector<std::uint8_t> EncodeImage(const Picture& Image, ImageFormat Format);
+std::vector<std::uint8_t> EncodeImage(const Picture& image, ImageFormat format);
 
 // A file that could not be written; what() names the file and the reason.
 class FileWriteError : public std::runtime_error {
@@ -39,9 +39,9 @@ public:
 // leaves a half-written Path nor a temporary file, and no other file is
 // touched. Throws FileWriteError, whose text names Path as given and the
 // reason.
-void WriteFileBytes(const std::string& Path,
-                    const std::function<std::vector<std::uint8_t>()>& Encode);
+void WriteFileBytes(const std::string& path,
+                    const std::function<std::vector<std::uint8_t>()>& encode);
 
 // Writes the picture to Path in Format, a raster format, through
 // WriteFileBytes.
-void WriteImageFile(const Picture& Image, const std::string& Path, ImageFormat Format);
+void WriteImageFile(const Picture& image, const std::string& path, ImageFormat format);

@@ -8,7 +8,7 @@
 
 // One picture file as the user asks for it: where, in which format and, for
 // a raster format, how many times larger than the picture.
-struct TPictureOutput {
+struct PictureOutput {
     std::string Path;
     ImageFormat Format = ImageFormat::Png;
     int Scale = 1;  // 1 to 8
@@ -20,5 +20,5 @@ struct TPictureOutput {
 // filled polygons on a page of the picture's size. Drawing must be the faces
 // Image was painted from. Throws FileWriteError (also for a format that is
 // no single picture, GIF) and FloatFault as drawing the faces does.
-void WritePictureOutput(const Picture& Image, const TPictureDrawing& Drawing,
-                        const TPictureOutput& Output);
+void WritePictureOutput(const Picture& image, const PictureDrawing& drawing,
+                        const PictureOutput& output);

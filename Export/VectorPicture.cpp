@@ -13,38 +13,38 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 struct SurfaceRelease {
-    void operator()(cairo_surface_t* Surface) const { cairo_surface_destroy(Surface); }
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 struct ContextRelease {
-    void operator()(cairo_t* Context) const { cairo_destroy(Context); }
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
-void Check(cairo_status_t Status)
+void Check(cairo_status_t status)
 {
-    if (Status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(Status));
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
 }
 
-double Unit(std::uint8_t Value)
+double Unit(std::uint8_t value)
 {
-    return Value / 255.0;
+    return value / 255.0;
 }
 
 // The faces as cairo paths. Pixel (c, r) of the raster is the unit square
 // centred on the point (c, r) of pixel space, so pixel space is moved by
 // half a unit to put that square at [c, c + 1] x [r, r + 1] of the page.
-class CairoMedium : public TTriangleMedium {
+class CairoMedium : public TriangleMedium {
 public:
-    explicit CairoMedium(cairo_t* Target) : context_(Target) {}
+    explicit CairoMedium(cairo_t* target) : context_(target) {}
 
-    void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
+    void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
     {
         cairo_new_path(context_);
-        for (const TPictureTriangle& triangle : Triangles)
+        for (const PictureTriangle& triangle : triangles)
             AddTriangle(triangle);
-        cairo_set_source_rgb(context_, Unit(C.Red), Unit(C.Green), Unit(C.Blue));
+        cairo_set_source_rgb(context_, Unit(c.Red), Unit(c.Green), Unit(c.Blue));
         cairo_fill_preserve(context_);
         // The edge, half a pixel wide on either side, in the same colour:
         // the raster's own edge pixels lie up to half a pixel outside the
@@ -55,11 +55,11 @@ public:
 private:
     // Each triangle turning the same way, so that with the winding rule two
     // halves that overlap fill their union.
-    void AddTriangle(const TPictureTriangle& Triangle)
+    void AddTriangle(const PictureTriangle& triangle)
     {
-        const TPixelSpot& a = Triangle.Spot[0];
-        TPixelSpot b = Triangle.Spot[1];
-        TPixelSpot c = Triangle.Spot[2];
+        const PixelSpot& a = triangle.Spot[0];
+        PixelSpot b = triangle.Spot[1];
+        PixelSpot c = triangle.Spot[2];
         if ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X) < 0)
             std::swap(b, c);
         cairo_move_to(context_, a.X, a.Y);
@@ -72,29 +72,29 @@ private:
 };
 
 // Background and faces on the surface, Scale surface units to a pixel.
-void Draw(cairo_surface_t* Target, const TPictureDrawing& Drawing, int Scale)
+void Draw(cairo_surface_t* target, const PictureDrawing& drawing, int scale)
 {
-    const Context context(cairo_create(Target));
+    const Context context(cairo_create(target));
     cairo_t* cr = context.get();
-    cairo_scale(cr, Scale, Scale);
-    const Colour background = Drawing.Background;
+    cairo_scale(cr, scale, scale);
+    const Colour background = drawing.Background;
     cairo_set_source_rgb(cr, Unit(background.Red), Unit(background.Green), Unit(background.Blue));
-    cairo_rectangle(cr, 0, 0, Drawing.Width, Drawing.Height);
+    cairo_rectangle(cr, 0, 0, drawing.Width, drawing.Height);
     cairo_fill(cr);
     cairo_translate(cr, 0.5, 0.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_line_width(cr, 1.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     CairoMedium medium(cr);
-    Drawing.Draw(medium);
+    drawing.Draw(medium);
     Check(cairo_status(cr));
 }
 
-cairo_status_t AppendBytes(void* Closure, const unsigned char* Data, unsigned int Length)
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
 {
-    auto& bytes = *static_cast<Bytes*>(Closure);
+    auto& bytes = *static_cast<Bytes*>(closure);
     try {
-        bytes.insert(bytes.end(), Data, Data + Length);
+        bytes.insert(bytes.end(), data, data + length);
     } catch (const std::bad_alloc&) {
         return CAIRO_STATUS_NO_MEMORY;
     }
@@ -102,46 +102,46 @@ cairo_status_t AppendBytes(void* Closure, const unsigned char* Data, unsigned in
 }
 
 // Draws on a stream surface and finishes it, which writes the last bytes.
-void DrawAndFinish(cairo_surface_t* Target, const TPictureDrawing& Drawing)
+void DrawAndFinish(cairo_surface_t* target, const PictureDrawing& drawing)
 {
-    Check(cairo_surface_status(Target));
-    Draw(Target, Drawing, 1);
-    cairo_surface_finish(Target);
-    Check(cairo_surface_status(Target));
+    Check(cairo_surface_status(target));
+    Draw(target, drawing, 1);
+    cairo_surface_finish(target);
+    Check(cairo_surface_status(target));
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeSvg(const TPictureDrawing& Drawing)
+std::vector<std::uint8_t> EncodeSvg(const PictureDrawing& drawing)
 {
     Bytes bytes;
     Surface target(
-        cairo_svg_surface_create_for_stream(AppendBytes, &bytes, Drawing.Width, Drawing.Height));
+        cairo_svg_surface_create_for_stream(AppendBytes, &bytes, drawing.Width, drawing.Height));
     // Pixels, so that a viewer shows the page at the picture's size.
     cairo_svg_surface_set_document_unit(target.get(), CAIRO_SVG_UNIT_PX);
-    DrawAndFinish(target.get(), Drawing);
+    DrawAndFinish(target.get(), drawing);
     return bytes;
 }
 
-std::vector<std::uint8_t> EncodePdf(const TPictureDrawing& Drawing)
+std::vector<std::uint8_t> EncodePdf(const PictureDrawing& drawing)
 {
     Bytes bytes;
     Surface target(
-        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, Drawing.Width, Drawing.Height));
+        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, drawing.Width, drawing.Height));
     cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Helicoid");
-    DrawAndFinish(target.get(), Drawing);
+    DrawAndFinish(target.get(), drawing);
     return bytes;
 }
 
-Picture RenderDrawing(const TPictureDrawing& Drawing, int Scale)
+Picture RenderDrawing(const PictureDrawing& drawing, int scale)
 {
-    if (Scale < 1 || Scale > 8)
+    if (scale < 1 || scale > 8)
         throw std::invalid_argument("the scale must be from 1 to 8");
-    const int width = Drawing.Width * Scale;
-    const int height = Drawing.Height * Scale;
+    const int width = drawing.Width * scale;
+    const int height = drawing.Height * scale;
     Surface target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     Check(cairo_surface_status(target.get()));
-    Draw(target.get(), Drawing, Scale);
+    Draw(target.get(), drawing, scale);
     cairo_surface_flush(target.get());
     // Each pixel is a 32-bit word 0x00RRGGBB in the machine's byte order.
     Picture picture(width, height);

@@ -14,11 +14,11 @@
 
 // SVG 1.1, Width x Height pixels. Throws std::runtime_error with cairo's
 // reason when it cannot draw.
-std::vector<std::uint8_t> EncodeSvg(const TPictureDrawing& Drawing);
+std::vector<std::uint8_t> EncodeSvg(const PictureDrawing& drawing);
 
 // PDF, one page of Width x Height points. Throws std::runtime_error.
-std::vector<std::uint8_t> EncodePdf(const TPictureDrawing& Drawing);
+std::vector<std::uint8_t> EncodePdf(const PictureDrawing& drawing);
 
 // The drawing rasterised Scale times larger in each direction (Scale from 1
 // to 8), anti-aliased. Throws std::runtime_error.
-Picture RenderDrawing(const TPictureDrawing& Drawing, int Scale);
+Picture RenderDrawing(const PictureDrawing& drawing, int scale);

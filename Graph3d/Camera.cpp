@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include "FloatChecks.h"
 
@@ -22,7 +22,7 @@ Extended Radians(double degrees)
 }
 
 // scale * direction(a, b), each component rounded once where it is stored.
-void StoreDirection(TPoint3D& result, double alfa, double beta, Extended scale = 1)
+void StoreDirection(Point3D& result, double alfa, double beta, Extended scale = 1)
 {
     const Extended a = Radians(alfa);
     const Extended b = Radians(beta);
@@ -50,19 +50,19 @@ double AxisIntercept(double component)
 }
 
 // Cosine of the angle between a and b, with no guard against short vectors.
-double UnguardedCos(TPoint3D a, TPoint3D b)
+double UnguardedCos(Point3D a, Point3D b)
 {
     return StoreDouble(
-        CheckedDivide(CheckedDivide(TDraw3DCore::Dot(a, b), TDraw3DCore::VecLength(a)),
-                      TDraw3DCore::VecLength(b)));
+        CheckedDivide(CheckedDivide(Scene::Dot(a, b), Scene::VecLength(a)),
+                      Scene::VecLength(b)));
 }
 
 // Cosine of the angle at `apex` between the directions to p and q.
-double CosAt(TPoint3D apex, TPoint3D p, TPoint3D q)
+double CosAt(Point3D apex, Point3D p, Point3D q)
 {
-    TPoint3D a, b;
-    TDraw3DCore::VectorFrom(apex, p, a);
-    TDraw3DCore::VectorFrom(apex, q, b);
+    Point3D a, b;
+    Scene::VectorFrom(apex, p, a);
+    Scene::VectorFrom(apex, q, b);
     return UnguardedCos(a, b);
 }
 
@@ -75,7 +75,7 @@ Extended Complement(double c)
 // Turns the frame built for the folded angle into the frame of alfa > 90:
 // for alfa >= 270 a half turn, otherwise one quarter turn per 90 degrees
 // that the folding removed.
-void TurnFrame(TDraw3DCore& view, double alfa, double beta)
+void TurnFrame(Scene& view, double alfa, double beta)
 {
     StoreDirection(view.Normal, alfa, beta);
     if (alfa >= 270) {
@@ -94,19 +94,19 @@ void TurnFrame(TDraw3DCore& view, double alfa, double beta)
 
 }  // namespace
 
-void TDraw3DCore::SetViewPoint(TPoint3D& EyeOut, double Alfa, double Beta, double D)
+void Scene::SetViewPoint(Point3D& eyeOut, double alfa, double beta, double d)
 {
     Projection = 2;
-    StoreDirection(EyeOut, Alfa, Beta, D);
+    StoreDirection(eyeOut, alfa, beta, d);
 
     // Build the frame for the folded angle w first, with M its direction.
-    TPoint3D m;
-    StoreDirection(m, WorkingAngle(Alfa), Beta);
+    Point3D m;
+    StoreDirection(m, WorkingAngle(alfa), beta);
     Normal = m;
-    const TPoint3D origin{};
-    const TPoint3D ix{AxisIntercept(m.X), 0, 0};
-    const TPoint3D iy{0, AxisIntercept(m.Y), 0};
-    const TPoint3D iz{0, 0, AxisIntercept(m.Z)};
+    const Point3D origin{};
+    const Point3D ix{AxisIntercept(m.X), 0, 0};
+    const Point3D iy{0, AxisIntercept(m.Y), 0};
+    const Point3D iz{0, 0, AxisIntercept(m.Z)};
     // c1, c2: cosines of the angles the projected x and y axes make with the
     // projected z axis;
     // c3, c4: lengths of the projected unit vectors of the x and y axes.
@@ -120,13 +120,13 @@ void TDraw3DCore::SetViewPoint(TPoint3D& EyeOut, double Alfa, double Beta, doubl
     UY = StoreDouble(static_cast<Extended>(c4) * Complement(c2));
     VY = StoreDouble(static_cast<Extended>(c4) * c2);
     UZ = 0;
-    VZ = StoreDouble(std::cos(Radians(Beta)));
+    VZ = StoreDouble(std::cos(Radians(beta)));
 
-    if (Alfa > 90)
-        TurnFrame(*this, Alfa, Beta);
+    if (alfa > 90)
+        TurnFrame(*this, alfa, beta);
 }
 
-void TDraw3DCore::SetLight(TPoint3D& LightOut, double Alfa, double Beta)
+void Scene::SetLight(Point3D& lightOut, double alfa, double beta)
 {
-    StoreDirection(LightOut, Alfa, Beta);
+    StoreDirection(lightOut, alfa, beta);
 }

@@ -25,17 +25,17 @@ public:
     }
 
     // The pixel at column X, row Y, which must lie inside the picture.
-    Colour Pixel(int X, int Y) const
+    Colour Pixel(int x, int y) const
     {
-        const std::uint8_t* pixel = PixelBytes(X, Y);
+        const std::uint8_t* pixel = PixelBytes(x, y);
         return {pixel[2], pixel[1], pixel[0]};
     }
-    void SetPixel(int X, int Y, Colour C)
+    void SetPixel(int x, int y, Colour c)
     {
-        std::uint8_t* pixel = PixelBytes(X, Y);
-        pixel[0] = C.Blue;
-        pixel[1] = C.Green;
-        pixel[2] = C.Red;
+        std::uint8_t* pixel = PixelBytes(x, y);
+        pixel[0] = c.Blue;
+        pixel[1] = c.Green;
+        pixel[2] = c.Red;
     }
 
     std::uint8_t* Bytes() { return bytes_.data(); }
@@ -45,10 +45,10 @@ public:
     bool operator==(const Picture&) const = default;
 
 private:
-    std::uint8_t* PixelBytes(int X, int Y) { return Row(Y) + 3 * static_cast<std::size_t>(X); }
-    const std::uint8_t* PixelBytes(int X, int Y) const
+    std::uint8_t* PixelBytes(int x, int y) { return Row(y) + 3 * static_cast<std::size_t>(x); }
+    const std::uint8_t* PixelBytes(int x, int y) const
     {
-        return Row(Y) + 3 * static_cast<std::size_t>(X);
+        return Row(y) + 3 * static_cast<std::size_t>(x);
     }
 
     int width_ = 0;

@@ -2,37 +2,37 @@
 
 #include "FloatChecks.h"
 
-std::array<TPlanePoint, 3> PlaneTriangle(const TDraw3DCore& Draw3D, TPoint3D P1, TPoint3D P2,
-                                         TPoint3D P3)
+std::array<PlanePoint, 3> PlaneTriangle(const Scene& scene, Point3D p1, Point3D p2,
+                                         Point3D p3)
 {
-    const TPoint3D corners[3] = {P1, P2, P3};
-    std::array<TPlanePoint, 3> plane;
-    Draw3D.PlaneCorners(corners, plane.data(), 3);
+    const Point3D corners[3] = {p1, p2, p3};
+    std::array<PlanePoint, 3> plane;
+    scene.PlaneCorners(corners, plane.data(), 3);
     return plane;
 }
 
-TPictureTriangle ToPicture(const TDraw3DCore& Draw3D, TPoint3D P1, TPoint3D P2, TPoint3D P3)
+PictureTriangle ToPicture(const Scene& scene, Point3D p1, Point3D p2, Point3D p3)
 {
-    const std::array<TPlanePoint, 3> plane = PlaneTriangle(Draw3D, P1, P2, P3);
-    TPictureTriangle triangle;
+    const std::array<PlanePoint, 3> plane = PlaneTriangle(scene, p1, p2, p3);
+    PictureTriangle triangle;
     for (int i = 0; i < 3; ++i) {
         // The rounded pixel first: it faults on values beyond 32 bits, so
         // the unrounded value below always fits a double.
-        triangle.Pixel[i].X = Draw3D.ScreenX(plane[i].U);
-        triangle.Pixel[i].Y = Draw3D.ScreenY(plane[i].V);
+        triangle.Pixel[i].X = scene.ScreenX(plane[i].U);
+        triangle.Pixel[i].Y = scene.ScreenY(plane[i].V);
         // The same sums ScreenX and ScreenY round, in extended precision.
         triangle.Spot[i].X =
-            StoreDouble(static_cast<Extended>(Draw3D.ScaleX) * plane[i].U + Draw3D.OffsetX);
-        triangle.Spot[i].Y = StoreDouble(static_cast<Extended>(Draw3D.OffsetY) -
-                                         static_cast<Extended>(Draw3D.ScaleY) * plane[i].V);
+            StoreDouble(static_cast<Extended>(scene.ScaleX) * plane[i].U + scene.OffsetX);
+        triangle.Spot[i].Y = StoreDouble(static_cast<Extended>(scene.OffsetY) -
+                                         static_cast<Extended>(scene.ScaleY) * plane[i].V);
     }
     return triangle;
 }
 
-bool LiesInPicture(const TPictureTriangle& Triangle, const Picture& Image)
+bool LiesInPicture(const PictureTriangle& triangle, const Picture& image)
 {
-    for (const TPixelPoint& p : Triangle.Pixel)
-        if (p.X < 0 || p.X >= Image.Width() || p.Y < 0 || p.Y >= Image.Height())
+    for (const PixelPoint& p : triangle.Pixel)
+        if (p.X < 0 || p.X >= image.Width() || p.Y < 0 || p.Y >= image.Height())
             return false;
     return true;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include <array>
 
 // A point of pixel space before rounding: column X from the left, row Y from
 // the top, in pixels. Rounding it to the nearest integers gives the pixel
 // that ScreenX and ScreenY give, whose centre it is nearest.
-struct TPixelSpot {
+struct PixelSpot {
     double X = 0;
     double Y = 0;
 };
@@ -15,22 +15,22 @@ struct TPixelSpot {
 // A model-space triangle as it lands on the picture: the corners in pixel
 // space both unrounded (for media that draw with fractions of a pixel) and
 // rounded (the pixel points the raster fills).
-struct TPictureTriangle {
-    std::array<TPixelSpot, 3> Spot;
-    std::array<TPixelPoint, 3> Pixel;
+struct PictureTriangle {
+    std::array<PixelSpot, 3> Spot;
+    std::array<PixelPoint, 3> Pixel;
 };
 
 // The picture-plane coordinates of the three corners, projected by the view
 // state's projection kind in the order given. Throws FloatFault where a
 // projection does.
-std::array<TPlanePoint, 3> PlaneTriangle(const TDraw3DCore& Draw3D, TPoint3D P1, TPoint3D P2,
-                                         TPoint3D P3);
+std::array<PlanePoint, 3> PlaneTriangle(const Scene& scene, Point3D p1, Point3D p2,
+                                         Point3D p3);
 
 // The triangle in pixel space: PlaneTriangle, then the pixel mapping of each
 // corner, column then row. Throws FloatFault where ScreenX or ScreenY does.
-TPictureTriangle ToPicture(const TDraw3DCore& Draw3D, TPoint3D P1, TPoint3D P2, TPoint3D P3);
+PictureTriangle ToPicture(const Scene& scene, Point3D p1, Point3D p2, Point3D p3);
 
 // Whether the raster paints the triangle: FillTriangle skips a triangle
 // whole when any of its rounded corners lies outside the picture, and every
 // other medium skips the same triangles so that all of them agree.
-bool LiesInPicture(const TPictureTriangle& Triangle, const Picture& Image);
+bool LiesInPicture(const PictureTriangle& triangle, const Picture& image);

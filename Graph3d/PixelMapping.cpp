@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include "FloatChecks.h"
 
@@ -7,24 +7,24 @@
 // covers the picture: u = left on column 0, u = right on column W (one past
 // the last column), v = top on row 0, v = bottom on row H.
 
-void TDraw3DCore::SetWindow(double Left, double Right, double Bottom, double Top)
+void Scene::SetWindow(double left, double right, double bottom, double top)
 {
     // Each field is stored as soon as it is computed, so a zero-width window
     // faults before anything changes and a zero-height one after ScaleX.
-    ScaleX = StoreDouble(CheckedDivide(Image.Width(), static_cast<Extended>(Right) - Left));
-    ScaleY = StoreDouble(CheckedDivide(Image.Height(), static_cast<Extended>(Top) - Bottom));
-    OffsetX = StoreDouble(-static_cast<Extended>(Left) * ScaleX);
-    OffsetY = StoreDouble(static_cast<Extended>(Top) * ScaleY);
+    ScaleX = StoreDouble(CheckedDivide(Image.Width(), static_cast<Extended>(right) - left));
+    ScaleY = StoreDouble(CheckedDivide(Image.Height(), static_cast<Extended>(top) - bottom));
+    OffsetX = StoreDouble(-static_cast<Extended>(left) * ScaleX);
+    OffsetY = StoreDouble(static_cast<Extended>(top) * ScaleY);
 }
 
-std::int32_t TDraw3DCore::ScreenX(double U) const
+std::int32_t Scene::ScreenX(double u) const
 {
     // One rounding, ties to even, straight from the extended sum.
-    return RoundToInt32(static_cast<Extended>(ScaleX) * U + OffsetX);
+    return RoundToInt32(static_cast<Extended>(ScaleX) * u + OffsetX);
 }
 
-std::int32_t TDraw3DCore::ScreenY(double V) const
+std::int32_t Scene::ScreenY(double v) const
 {
     // Rows grow downwards while v grows upwards.
-    return RoundToInt32(static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * V);
+    return RoundToInt32(static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * v);
 }

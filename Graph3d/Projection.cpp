@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include "FloatChecks.h"
 
@@ -10,14 +10,14 @@
 namespace {
 
 // eye + t * (p - eye), each component rounded once where it is stored.
-void PointOnRay(TPoint3D eye, TPoint3D p, double t, TPoint3D& q)
+void PointOnRay(Point3D eye, Point3D p, double t, Point3D& q)
 {
     q.X = StoreDouble(eye.X + t * (static_cast<Extended>(p.X) - eye.X));
     q.Y = StoreDouble(eye.Y + t * (static_cast<Extended>(p.Y) - eye.Y));
     q.Z = StoreDouble(eye.Z + t * (static_cast<Extended>(p.Z) - eye.Z));
 }
 
-Extended SquaredDistance(TPoint3D a, TPoint3D b)
+Extended SquaredDistance(Point3D a, Point3D b)
 {
     const Extended dx = static_cast<Extended>(a.X) - b.X;
     const Extended dy = static_cast<Extended>(a.Y) - b.Y;
@@ -27,31 +27,31 @@ Extended SquaredDistance(TPoint3D a, TPoint3D b)
 
 }  // namespace
 
-void TDraw3DCore::CentralProject(TPoint3D P, TPoint3D& Q) const
+void Scene::CentralProject(Point3D p, Point3D& q) const
 {
     // Where the line of sight through P meets the picture plane.
     const Extended normalDotEye = static_cast<Extended>(Normal.X) * Eye.X +
                                   static_cast<Extended>(Normal.Y) * Eye.Y +
                                   static_cast<Extended>(Normal.Z) * Eye.Z;
-    const Extended normalDotRay = Normal.X * (static_cast<Extended>(P.X) - Eye.X) +
-                                  Normal.Y * (static_cast<Extended>(P.Y) - Eye.Y) +
-                                  Normal.Z * (static_cast<Extended>(P.Z) - Eye.Z);
+    const Extended normalDotRay = Normal.X * (static_cast<Extended>(p.X) - Eye.X) +
+                                  Normal.Y * (static_cast<Extended>(p.Y) - Eye.Y) +
+                                  Normal.Z * (static_cast<Extended>(p.Z) - Eye.Z);
     const double t = StoreDouble(CheckedDivide(-normalDotEye, normalDotRay));
-    PointOnRay(Eye, P, t, Q);
+    PointOnRay(Eye, p, t, q);
 }
 
-void TDraw3DCore::SphereProject(TPoint3D P, TPoint3D& Q) const
+void Scene::SphereProject(Point3D p, Point3D& q) const
 {
     // Onto the sphere about the eye with radius |Eye| - 1, along the ray to P.
-    const double s = StoreDouble(std::sqrt(SquaredDistance(Eye, TPoint3D{})) - 1);
-    const double t = StoreDouble(CheckedDivide(s, std::sqrt(SquaredDistance(Eye, P))));
-    PointOnRay(Eye, P, t, Q);
+    const double s = StoreDouble(std::sqrt(SquaredDistance(Eye, Point3D{})) - 1);
+    const double t = StoreDouble(CheckedDivide(s, std::sqrt(SquaredDistance(Eye, p))));
+    PointOnRay(Eye, p, t, q);
 }
 
-void TDraw3DCore::PlaneCoords(TPoint3D P, TPlanePoint& UV) const
+void Scene::PlaneCoords(Point3D p, PlanePoint& uv) const
 {
-    UV.U = StoreDouble(static_cast<Extended>(UX) * P.X + static_cast<Extended>(UY) * P.Y +
-                       static_cast<Extended>(UZ) * P.Z);
-    UV.V = StoreDouble(static_cast<Extended>(VX) * P.X + static_cast<Extended>(VY) * P.Y +
-                       static_cast<Extended>(VZ) * P.Z);
+    uv.U = StoreDouble(static_cast<Extended>(UX) * p.X + static_cast<Extended>(UY) * p.Y +
+                       static_cast<Extended>(UZ) * p.Z);
+    uv.V = StoreDouble(static_cast<Extended>(VX) * p.X + static_cast<Extended>(VY) * p.Y +
+                       static_cast<Extended>(VZ) * p.Z);
 }

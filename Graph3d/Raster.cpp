@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +26,7 @@ bool IsMarker(const std::uint8_t* pixel)
 // Up to this many pixels, a row is searched pixel by pixel.
 constexpr std::int32_t ShortScan = 16;
 
-bool Inside(const Picture& image, const TPixelPoint& p)
+bool Inside(const Picture& image, const PixelPoint& p)
 {
     return p.X >= 0 && p.X < image.Width() && p.Y >= 0 && p.Y < image.Height();
 }
@@ -129,7 +129,7 @@ struct LineWalk {
 // Hands every pixel of the line from a to b to plot(x, y), both ends
 // included; a line with an end outside the picture has no pixels.
 template <class Plot>
-void WalkLine(const Picture& image, TPixelPoint a, TPixelPoint b, Plot&& plot)
+void WalkLine(const Picture& image, PixelPoint a, PixelPoint b, Plot&& plot)
 {
     if (!Inside(image, a) || !Inside(image, b))
         return;
@@ -271,18 +271,18 @@ void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xma
 
 }  // namespace
 
-void TDraw3DCore::DrawLine(const TPixelPoint& A, const TPixelPoint& B, Colour C)
+void Scene::DrawLine(const PixelPoint& a, const PixelPoint& b, Colour c)
 {
-    WalkLine(Image, A, B, [this, C](std::int32_t x, std::int32_t y) { Image.SetPixel(x, y, C); });
+    WalkLine(Image, a, b, [this, c](std::int32_t x, std::int32_t y) { Image.SetPixel(x, y, c); });
 }
 
-void TDraw3DCore::FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, const TPixelPoint& P3,
-                               Colour C)
+void Scene::FillTriangle(const PixelPoint& p1, const PixelPoint& p2, const PixelPoint& p3,
+                               Colour c)
 {
-    const std::int32_t xmin = std::min({P1.X, P2.X, P3.X});
-    const std::int32_t xmax = std::max({P1.X, P2.X, P3.X});
-    const std::int32_t ymin = std::min({P1.Y, P2.Y, P3.Y});
-    const std::int32_t ymax = std::max({P1.Y, P2.Y, P3.Y});
+    const std::int32_t xmin = std::min({p1.X, p2.X, p3.X});
+    const std::int32_t xmax = std::max({p1.X, p2.X, p3.X});
+    const std::int32_t ymin = std::min({p1.Y, p2.Y, p3.Y});
+    const std::int32_t ymax = std::max({p1.Y, p2.Y, p3.Y});
     if (xmin < 0 || xmax >= Image.Width() || ymin < 0 || ymax >= Image.Height())
         return;
 
@@ -293,9 +293,9 @@ void TDraw3DCore::FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, con
     // marker-coloured pixels the picture already held are taken into
     // account.
     OutlineSpans outline(ymin, ymax);
-    WalkLine(Image, P1, P2, outline);
-    WalkLine(Image, P2, P3, outline);
-    WalkLine(Image, P1, P3, outline);
+    WalkLine(Image, p1, p2, outline);
+    WalkLine(Image, p2, p3, outline);
+    WalkLine(Image, p1, p3, outline);
     for (std::int32_t y = ymin; y <= ymax; ++y)
-        FillRow(Image, y, xmin, xmax, outline.Left(y), outline.Right(y), C);
+        FillRow(Image, y, xmin, xmax, outline.Left(y), outline.Right(y), c);
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "TriangleMedium.h"
 
 // The raster as a medium: each triangle filled on its rounded corners into
 // the canvas's picture, as the passes paint it.
-class RasterMedium : public TTriangleMedium {
+class RasterMedium : public TriangleMedium {
 public:
-    explicit RasterMedium(TDraw3DCore& Canvas) : canvas_(Canvas) {}
+    explicit RasterMedium(Scene& canvas) : canvas_(canvas) {}
 
-    void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
+    void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
     {
-        for (const TPictureTriangle& t : Triangles)
-            canvas_.FillTriangle(t.Pixel[0], t.Pixel[1], t.Pixel[2], C);
+        for (const PictureTriangle& t : triangles)
+            canvas_.FillTriangle(t.Pixel[0], t.Pixel[1], t.Pixel[2], c);
     }
 
 private:
-    TDraw3DCore& canvas_;
+    Scene& canvas_;
 };

@@ -9,20 +9,20 @@
 // Where a drawing goes: the raster picture, an SVG or PDF page, a larger
 // anti-aliased picture. Every medium gets the same faces in the same order
 // and colours, so the pictures agree by construction.
-class TTriangleMedium {
+class TriangleMedium {
 public:
-    virtual ~TTriangleMedium() = default;
+    virtual ~TriangleMedium() = default;
 
     // One face in one flat colour, painted over everything before it: the
     // triangles of one quadrilateral that the raster paints (one or two).
-    virtual void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) = 0;
+    virtual void FillFace(std::span<const PictureTriangle> triangles, Colour c) = 0;
 };
 
 // A picture as the faces it is made of: Width x Height pixels of Background,
 // then every face Draw hands to the medium, farthest first.
-struct TPictureDrawing {
+struct PictureDrawing {
     int Width = 0;
     int Height = 0;
     Colour Background;
-    std::function<void(TTriangleMedium&)> Draw;
+    std::function<void(TriangleMedium&)> Draw;
 };

@@ -1,15 +1,15 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 // Model-space triangle to painted pixels: project, take picture-plane
 // coordinates, map to pixels, fill.
 
-void TDraw3DCore::PlaneCorners(const TPoint3D* Corners, TPlanePoint* Plane, int Count) const
+void Scene::PlaneCorners(const Point3D* corners, PlanePoint* plane, int count) const
 {
     // Each stage runs over every corner before the next stage starts, so a
     // fault is always that of the earliest stage that fails.
-    TPoint3D projected[3];
-    for (int i = 0; i < Count; ++i) {
-        projected[i] = Corners[i];
+    Point3D projected[3];
+    for (int i = 0; i < count; ++i) {
+        projected[i] = corners[i];
         // Kinds other than 2 and 3 (0, 1 and anything above 3) leave the
         // corner where it is, which PlaneCoords turns into a parallel view.
         if (Projection == 2)
@@ -17,25 +17,25 @@ void TDraw3DCore::PlaneCorners(const TPoint3D* Corners, TPlanePoint* Plane, int 
         else if (Projection == 3)
             SphereProject(projected[i], projected[i]);
     }
-    for (int i = 0; i < Count; ++i)
-        PlaneCoords(projected[i], Plane[i]);
+    for (int i = 0; i < count; ++i)
+        PlaneCoords(projected[i], plane[i]);
 }
 
-void TDraw3DCore::ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, int Count) const
+void Scene::ProjectToPixels(const Point3D* corners, PixelPoint* pixels, int count) const
 {
-    TPlanePoint plane[3];
-    PlaneCorners(Corners, plane, Count);
+    PlanePoint plane[3];
+    PlaneCorners(corners, plane, count);
     // Column then row of each corner in turn.
-    for (int i = 0; i < Count; ++i) {
-        Pixels[i].X = ScreenX(plane[i].U);
-        Pixels[i].Y = ScreenY(plane[i].V);
+    for (int i = 0; i < count; ++i) {
+        pixels[i].X = ScreenX(plane[i].U);
+        pixels[i].Y = ScreenY(plane[i].V);
     }
 }
 
-void TDraw3DCore::DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, Colour C)
+void Scene::DrawTriangle(Point3D p1, Point3D p2, Point3D p3, Colour c)
 {
-    const TPoint3D corners[3] = {P1, P2, P3};
-    TPixelPoint pixels[3];
+    const Point3D corners[3] = {p1, p2, p3};
+    PixelPoint pixels[3];
     ProjectToPixels(corners, pixels, 3);
-    FillTriangle(pixels[0], pixels[1], pixels[2], C);
+    FillTriangle(pixels[0], pixels[1], pixels[2], c);
 }

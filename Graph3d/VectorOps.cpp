@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include "FloatChecks.h"
 
@@ -8,44 +8,44 @@
 // precision; each result component or double result is rounded once, where
 // it is stored. Inputs are copies, so a result may overwrite an input.
 
-void TDraw3DCore::VectorFrom(TPoint3D A, TPoint3D B, TPoint3D& Result)
+void Scene::VectorFrom(Point3D a, Point3D b, Point3D& result)
 {
-    Result.X = StoreDouble(static_cast<Extended>(B.X) - A.X);
-    Result.Y = StoreDouble(static_cast<Extended>(B.Y) - A.Y);
-    Result.Z = StoreDouble(static_cast<Extended>(B.Z) - A.Z);
+    result.X = StoreDouble(static_cast<Extended>(b.X) - a.X);
+    result.Y = StoreDouble(static_cast<Extended>(b.Y) - a.Y);
+    result.Z = StoreDouble(static_cast<Extended>(b.Z) - a.Z);
 }
 
-double TDraw3DCore::Dot(TPoint3D A, TPoint3D B)
+double Scene::Dot(Point3D a, Point3D b)
 {
-    return StoreDouble(static_cast<Extended>(A.X) * B.X + static_cast<Extended>(A.Y) * B.Y +
-                       static_cast<Extended>(A.Z) * B.Z);
+    return StoreDouble(static_cast<Extended>(a.X) * b.X + static_cast<Extended>(a.Y) * b.Y +
+                       static_cast<Extended>(a.Z) * b.Z);
 }
 
-void TDraw3DCore::Cross(TPoint3D A, TPoint3D B, TPoint3D& Result)
+void Scene::Cross(Point3D a, Point3D b, Point3D& result)
 {
-    Result.X = StoreDouble(static_cast<Extended>(A.Y) * B.Z - static_cast<Extended>(B.Y) * A.Z);
-    Result.Y = StoreDouble(static_cast<Extended>(A.Z) * B.X - static_cast<Extended>(A.X) * B.Z);
-    Result.Z = StoreDouble(static_cast<Extended>(A.X) * B.Y - static_cast<Extended>(B.X) * A.Y);
+    result.X = StoreDouble(static_cast<Extended>(a.Y) * b.Z - static_cast<Extended>(b.Y) * a.Z);
+    result.Y = StoreDouble(static_cast<Extended>(a.Z) * b.X - static_cast<Extended>(a.X) * b.Z);
+    result.Z = StoreDouble(static_cast<Extended>(a.X) * b.Y - static_cast<Extended>(b.X) * a.Y);
 }
 
-double TDraw3DCore::VecLength(TPoint3D A)
+double Scene::VecLength(Point3D a)
 {
-    const Extended x = A.X;
-    const Extended y = A.Y;
-    const Extended z = A.Z;
+    const Extended x = a.X;
+    const Extended y = a.Y;
+    const Extended z = a.Z;
     return StoreDouble(std::sqrt(x * x + y * y + z * z));
 }
 
-double TDraw3DCore::CosAngle(TPoint3D A, TPoint3D B)
+double Scene::CosAngle(Point3D a, Point3D b)
 {
     // Vectors this short have no usable direction: their cosine counts as 0.
     // Each length is computed once; computing it again gives the same bits.
     constexpr Extended Shortest = 1e-25L;
-    const double lengthA = VecLength(A);
+    const double lengthA = VecLength(a);
     if (lengthA < Shortest)
         return 0;
-    const double lengthB = VecLength(B);
+    const double lengthB = VecLength(b);
     if (lengthB < Shortest)
         return 0;
-    return StoreDouble(CheckedDivide(CheckedDivide(Dot(A, B), lengthA), lengthB));
+    return StoreDouble(CheckedDivide(CheckedDivide(Dot(a, b), lengthA), lengthB));
 }

@@ -6,21 +6,21 @@
 // the user typed them (8-bit text). The panel fills it from its controls, the
 // command-line tool from its options; the defaults are the panel's initial
 // contents.
-struct TPanelTexts {
-    std::string EditX1 = "-10";
-    std::string EditX2 = "10";
-    std::string EditY1 = "-12";
-    std::string EditY2 = "10";
-    std::string EditR1 = "-7";
-    std::string EditR2 = "7";
-    std::string EditS1 = "0";
-    std::string EditS2 = "6.28";
-    std::string EditRovX = "s*sin(r)";
-    std::string EditRovY = "s*cos(r)";
-    std::string EditRovZ = "r";
-    std::string SpinEditAlfa = "30";
-    std::string SpinEditBeta = "25";
-    std::string EditAlfaLight = "60";
-    std::string EditBetaLight = "30";
-    std::string EditD = "40";
+struct PanelTexts {
+    std::string X1 = "-10";
+    std::string X2 = "10";
+    std::string Y1 = "-12";
+    std::string Y2 = "10";
+    std::string R1 = "-7";
+    std::string R2 = "7";
+    std::string S1 = "0";
+    std::string S2 = "6.28";
+    std::string FormulaX = "s*sin(r)";
+    std::string FormulaY = "s*cos(r)";
+    std::string FormulaZ = "r";
+    std::string Alpha = "30";
+    std::string Beta = "25";
+    std::string LightAlpha = "60";
+    std::string LightBeta = "30";
+    std::string EyeDistance = "40";
 };

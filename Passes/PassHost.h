@@ -12,5 +12,5 @@ public:
     // Shows the picture as it is now, at once.
     virtual void RepaintImage() = 0;
     // Blocks the calling thread; the animation's hold after its first frame.
-    virtual void Pause(int Milliseconds) = 0;
+    virtual void Pause(int milliseconds) = 0;
 };

@@ -1,52 +1,52 @@
 #include "PassSetup.h"
 
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "FloatChecks.h"
 #include "PassHost.h"
 #include "QuadStore.h"
 #include "SurfacePass.h"
 
-TPassInputs PreparePass(const TPanelTexts& Panel, TDraw3DCore& Draw3D, PassHost& Host)
+PassInputs PreparePass(const PanelTexts& panel, Scene& scene, PassHost& host)
 {
-    TPassInputs inputs = ReadParameters(Panel, Draw3D);
-    Host.ShowViewWindow();
-    Draw3D.ClearImage(PictureBackground);
-    Draw3D.SetWindow(Draw3D.X1, Draw3D.X2, Draw3D.Y1, Draw3D.Y2);
-    Draw3D.SetViewPoint(Draw3D.Eye, inputs.AlfaView, inputs.BetaView, Draw3D.CenterDist);
-    TDraw3DCore::SetLight(Draw3D.Light, Draw3D.AlfaLight, Draw3D.BetaLight);
+    PassInputs inputs = ReadParameters(panel, scene);
+    host.ShowViewWindow();
+    scene.ClearImage(PictureBackground);
+    scene.SetWindow(scene.X1, scene.X2, scene.Y1, scene.Y2);
+    scene.SetViewPoint(scene.Eye, inputs.Alpha, inputs.Beta, scene.EyeDistance);
+    Scene::SetLight(scene.Light, scene.LightAlpha, scene.LightBeta);
     // A step of r is 1/80 of the r range, a step of s 1/20 of the s range.
-    Draw3D.DR = StoreDouble((static_cast<Extended>(Draw3D.R2) - Draw3D.R1) * 0.0125L);
-    Draw3D.DS = StoreDouble((static_cast<Extended>(Draw3D.S2) - Draw3D.S1) * 0.05L);
+    scene.DR = StoreDouble((static_cast<Extended>(scene.R2) - scene.R1) * 0.0125L);
+    scene.DS = StoreDouble((static_cast<Extended>(scene.S2) - scene.S1) * 0.05L);
     return inputs;
 }
 
-void PaintStore(int Count, TDraw3DCore& Draw3D, bool Fill)
+void PaintStore(int count, Scene& scene, bool fill)
 {
     // Painter's algorithm: the largest depth, farthest from the eye, first.
-    for (int k = Count - 1; k >= 0; --k)
-        PaintStoredQuad(k, Draw3D, Fill);
+    for (int k = count - 1; k >= 0; --k)
+        PaintStoredQuad(k, scene, fill);
 }
 
-void SortAndPaintStore(TDraw3DCore& Draw3D)
+void SortAndPaintStore(Scene& scene)
 {
     SortQuads(0, QuadCount - 1);
-    PaintStore(QuadCount, Draw3D, true);
+    PaintStore(QuadCount, scene, true);
 }
 
-void BuildRows(const TSurfaceFormulas& Formulas, double Bound, TDraw3DCore& Draw3D,
-               TCalculForm& CalculForm, TFormulaReport& Report,
-               const std::function<void()>& AfterRow)
+void BuildRows(const SurfaceFormulas& formulas, double bound, Scene& scene,
+               Evaluator& evaluator, FormulaReport& report,
+               const std::function<void()>& afterRow)
 {
     for (;;) {
         // BuildRow may leave R a rounding away from where it started, so the
         // guard compares with the row's start.
-        const double rowStart = CalculForm.R;
-        CalculForm.S = Draw3D.S1;
-        BuildRow(Formulas, Draw3D, CalculForm, Report);
-        AfterRow();
-        CalculForm.R = StoreDouble(static_cast<Extended>(CalculForm.R) + Draw3D.DR);
-        if (CalculForm.R > Bound || !(CalculForm.R > rowStart) || QuadStoreFull())
+        const double rowStart = evaluator.R;
+        evaluator.S = scene.S1;
+        BuildRow(formulas, scene, evaluator, report);
+        afterRow();
+        evaluator.R = StoreDouble(static_cast<Extended>(evaluator.R) + scene.DR);
+        if (evaluator.R > bound || !(evaluator.R > rowStart) || QuadStoreFull())
             return;
     }
 }

@@ -1,6 +1,6 @@
 #include "Presets.h"
 
-const std::array<TPreset, 7> Presets = {{
+const std::array<Preset, 7> Presets = {{
     {"pravoúhlá uzavřená", "s*sin(r)", "s*cos(r)", "r"},
     {"kosoúhlá uzavřená", "s*sin(r)", "s*cos(r)", "r+0.8*s-2"},
     {"pravoúhlá otevřená", "sin(r)+s*cos(r)", "cos(r)-s*sin(r)", "r"},
@@ -10,24 +10,24 @@ const std::array<TPreset, 7> Presets = {{
     {"cyklická normální", "1.2*sin(r)+cos(s)", "1.2*cos(r)+sin(s)", "r"},
 }};
 
-const TPreset* FindPreset(std::string_view Text)
+const Preset* FindPreset(std::string_view text)
 {
-    for (const TPreset& preset : Presets)
-        if (preset.Name == Text)
+    for (const Preset& preset : Presets)
+        if (preset.Name == text)
             return &preset;
     return nullptr;
 }
 
-void ApplyPreset(const TPreset& Preset, TPanelTexts& Panel)
+void ApplyPreset(const Preset& preset, PanelTexts& panel)
 {
-    Panel.EditRovX = Preset.FormulaX;
-    Panel.EditRovY = Preset.FormulaY;
-    Panel.EditRovZ = Preset.FormulaZ;
+    panel.FormulaX = preset.FormulaX;
+    panel.FormulaY = preset.FormulaY;
+    panel.FormulaZ = preset.FormulaZ;
 }
 
-TPanelTexts PanelWithPreset(const TPreset& Preset)
+PanelTexts PanelWithPreset(const Preset& preset)
 {
-    TPanelTexts panel;
-    ApplyPreset(Preset, panel);
+    PanelTexts panel;
+    ApplyPreset(preset, panel);
     return panel;
 }

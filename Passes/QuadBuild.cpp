@@ -1,8 +1,8 @@
 // Building the quad store: the axis strip and the rows of grid cells.
 #include "SurfacePass.h"
 
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "FloatChecks.h"
 #include "FormulaReport.h"
 #include "QuadStore.h"
@@ -11,62 +11,62 @@
 namespace {
 
 // Squared distance of Corner[0] from the eye, the sort key.
-void SetDepth(TQuad& Quad, const TPoint3D& Eye)
+void SetDepth(Quad& quad, const Point3D& eye)
 {
-    const TPoint3D& corner = Quad.Corner[0];
-    const Extended dx = static_cast<Extended>(Eye.X) - corner.X;
-    const Extended dy = static_cast<Extended>(Eye.Y) - corner.Y;
-    const Extended dz = static_cast<Extended>(Eye.Z) - corner.Z;
-    Quad.Depth = StoreDouble(dx * dx + dy * dy + dz * dz);
+    const Point3D& corner = quad.Corner[0];
+    const Extended dx = static_cast<Extended>(eye.X) - corner.X;
+    const Extended dy = static_cast<Extended>(eye.Y) - corner.Y;
+    const Extended dz = static_cast<Extended>(eye.Z) - corner.Z;
+    quad.Depth = StoreDouble(dx * dx + dy * dy + dz * dz);
 }
 
 // Moves a parameter by one step: one extended add, stored as a double.
-void Step(double& Variable, double By)
+void Step(double& variable, double by)
 {
-    Variable = StoreDouble(static_cast<Extended>(Variable) + By);
+    variable = StoreDouble(static_cast<Extended>(variable) + by);
 }
 
-void StepBack(double& Variable, double By)
+void StepBack(double& variable, double by)
 {
-    Variable = StoreDouble(static_cast<Extended>(Variable) - By);
+    variable = StoreDouble(static_cast<Extended>(variable) - by);
 }
 
 // One grid cell at the evaluator's (R, S): its four corners around the cell,
 // leaving R where it was (up to rounding) and S one step further.
-void BuildCell(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-               TFormulaReport& Report)
+void BuildCell(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluator,
+               FormulaReport& report)
 {
-    TQuad& quad = Quads[QuadCount];
+    Quad& quad = Quads[QuadCount];
     quad.Paint = {};
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[0], Report);
-    SetDepth(quad, Draw3D.Eye);
-    Step(CalculForm.S, Draw3D.DS);
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[1], Report);
-    Step(CalculForm.R, Draw3D.DR);
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[2], Report);
-    StepBack(CalculForm.S, Draw3D.DS);
-    Formulas.EvaluateCorner(CalculForm, quad.Corner[3], Report);
+    formulas.EvaluateCorner(evaluator, quad.Corner[0], report);
+    SetDepth(quad, scene.Eye);
+    Step(evaluator.S, scene.DS);
+    formulas.EvaluateCorner(evaluator, quad.Corner[1], report);
+    Step(evaluator.R, scene.DR);
+    formulas.EvaluateCorner(evaluator, quad.Corner[2], report);
+    StepBack(evaluator.S, scene.DS);
+    formulas.EvaluateCorner(evaluator, quad.Corner[3], report);
     ++QuadCount;
-    StepBack(CalculForm.R, Draw3D.DR);
-    Step(CalculForm.S, Draw3D.DS);
+    StepBack(evaluator.R, scene.DR);
+    Step(evaluator.S, scene.DS);
 }
 
 }  // namespace
 
-void BuildAxisStrip(const TDraw3DCore& Draw3D)
+void BuildAxisStrip(const Scene& scene)
 {
     // A strip in the plane x = 0.05, 0.1 wide, from z = -7 to z = 3.5 in
     // pieces of 0.5; its normal points along +x.
     for (int i = 0; i <= 20; ++i) {
         const double z0 = 0.5 * i - 7;
         const double z1 = 0.5 * (i + 1) - 7;
-        TQuad& quad = Quads[i];
+        Quad& quad = Quads[i];
         quad.Paint = {};
         quad.Corner[0] = {0.05, -0.05, z0};
         quad.Corner[1] = {0.05, 0.05, z0};
         quad.Corner[2] = {0.05, 0.05, z1};
         quad.Corner[3] = {0.05, -0.05, z1};
-        SetDepth(quad, Draw3D.Eye);
+        SetDepth(quad, scene.Eye);
     }
     QuadCount = 21;
 }
@@ -74,13 +74,13 @@ void BuildAxisStrip(const TDraw3DCore& Draw3D)
 // Cells from the evaluator's S upward until S passes S2. The loop also ends
 // when a cell left S no larger than it found it (a step of 0, or too small
 // to move S), and when the store is full.
-void BuildRow(const TSurfaceFormulas& Formulas, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-              TFormulaReport& Report)
+void BuildRow(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluator,
+              FormulaReport& report)
 {
     while (!QuadStoreFull()) {
-        const double cellStart = CalculForm.S;
-        BuildCell(Formulas, Draw3D, CalculForm, Report);
-        if (CalculForm.S > Draw3D.S2 || !(CalculForm.S > cellStart))
+        const double cellStart = evaluator.S;
+        BuildCell(formulas, scene, evaluator, report);
+        if (evaluator.S > scene.S2 || !(evaluator.S > cellStart))
             return;
     }
 }

@@ -15,26 +15,26 @@ struct SortEntry {
 
 // Quicksort on Depth, ascending. The pivot's depth is copied before anything
 // moves; entries are exchanged whole, in place.
-void Quicksort(std::vector<SortEntry>& Entries, int First, int Last)
+void Quicksort(std::vector<SortEntry>& entries, int first, int last)
 {
-    int i = First;
-    int j = Last;
-    const double pivot = Entries[(First + Last) / 2].Depth;
+    int i = first;
+    int j = last;
+    const double pivot = entries[(first + last) / 2].Depth;
     do {
-        while (Entries[i].Depth < pivot)
+        while (entries[i].Depth < pivot)
             ++i;
-        while (pivot < Entries[j].Depth)
+        while (pivot < entries[j].Depth)
             --j;
         if (i <= j) {
-            std::swap(Entries[i], Entries[j]);
+            std::swap(entries[i], entries[j]);
             ++i;
             --j;
         }
     } while (i <= j);
-    if (First < j)
-        Quicksort(Entries, First, j);
-    if (i < Last)
-        Quicksort(Entries, i, Last);
+    if (first < j)
+        Quicksort(entries, first, j);
+    if (i < last)
+        Quicksort(entries, i, last);
 }
 
 }  // namespace
@@ -42,16 +42,16 @@ void Quicksort(std::vector<SortEntry>& Entries, int First, int Last)
 // The quicksort looks only at the depths, so running it on the depths with
 // the records' places beside them makes exactly the exchanges it would make
 // on the records; the records, far larger, are then moved once each.
-void SortQuads(int First, int Last)
+void SortQuads(int first, int last)
 {
-    if (First > Last)
+    if (first > last)
         return;
     std::vector<SortEntry> entries;
-    entries.reserve(static_cast<std::size_t>(Last - First + 1));
-    for (int k = First; k <= Last; ++k)
+    entries.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int k = first; k <= last; ++k)
         entries.push_back({Quads[k].Depth, k});
-    Quicksort(entries, 0, Last - First);
-    const std::vector<TQuad> before(Quads.begin() + First, Quads.begin() + Last + 1);
-    for (int k = First; k <= Last; ++k)
-        Quads[k] = before[static_cast<std::size_t>(entries[k - First].Index - First)];
+    Quicksort(entries, 0, last - first);
+    const std::vector<Quad> before(Quads.begin() + first, Quads.begin() + last + 1);
+    for (int k = first; k <= last; ++k)
+        Quads[k] = before[static_cast<std::size_t>(entries[k - first].Index - first)];
 }

@@ -1,4 +1,4 @@
 #include "QuadStore.h"
 
-std::array<TQuad, QuadCapacity> Quads{};
+std::array<Quad, QuadCapacity> Quads{};
 int QuadCount = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Colour.h"
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "Point3D.h"
 
 #include <array>
@@ -11,23 +11,23 @@
 // change during a pass, so a quad painted again (the animation repaints the
 // whole store for every row) reuses these exact values instead of
 // projecting again.
-struct TQuadPaint {
+struct QuadPaint {
     bool Ready = false;  // false until the quad has been painted once
     Colour Face;
-    TPixelPoint Pixel[4];
+    PixelPoint Pixel[4];
 };
 
 // One quadrilateral of the surface or of the axis strip.
-struct TQuad {
-    TPoint3D Corner[4];  // model space, in cyclic order
+struct Quad {
+    Point3D Corner[4];  // model space, in cyclic order
     double Depth = 0;    // squared distance of Corner[0] from the eye
-    TQuadPaint Paint;    // reset whenever the corners are written
+    QuadPaint Paint;    // reset whenever the corners are written
 };
 
 // The quad store: one static array shared by both drawing passes. Every pass
 // fills it from index 0; records at QuadCount and beyond are never read.
 inline constexpr int QuadCapacity = 50001;
-extern std::array<TQuad, QuadCapacity> Quads;
+extern std::array<Quad, QuadCapacity> Quads;
 extern int QuadCount;
 
 // True when no further record fits: building stops there instead of writing

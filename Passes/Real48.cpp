@@ -26,11 +26,11 @@ double RoundTo40Bits(double magnitude)
 
 }  // namespace
 
-double ThroughReal48(double Value)
+double ThroughReal48(double value)
 {
-    if (Value == 0)
+    if (value == 0)
         return 0;
-    const double magnitude = std::fabs(Value);
+    const double magnitude = std::fabs(value);
     // An infinite magnitude cannot be held either (ReadNumber gives no NaN).
     if (!std::isfinite(magnitude))
         throw FloatFault(FloatFault::Kind::Overflow);
@@ -39,5 +39,5 @@ double ThroughReal48(double Value)
         return 0;
     if (rounded >= TooLargeReal48)
         throw FloatFault(FloatFault::Kind::Overflow);
-    return std::signbit(Value) ? -rounded : rounded;
+    return std::signbit(value) ? -rounded : rounded;
 }

@@ -1,7 +1,7 @@
 #include "ScrewAnimation.h"
 
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
@@ -30,7 +30,7 @@ constexpr int FirstFramePause = 3000;
 // have made are made up to the fault, so it leaves the same picture.
 class RowPainter {
 public:
-    explicit RowPainter(TDraw3DCore& Draw3D) : draw3D_(Draw3D) {}
+    explicit RowPainter(Scene& scene) : scene_(scene) {}
 
     // After each row: the sort, and the preparation of its repaint.
     void AfterRow()
@@ -44,7 +44,7 @@ public:
                 owed_.push_back(Quads[k].Paint);
         SortQuads(0, QuadCount - 1);
         sorted_ = QuadCount;
-        PaintStore(sorted_, draw3D_, false);
+        PaintStore(sorted_, scene_, false);
         owed_.clear();
         repaintOwed_ = true;
     }
@@ -52,7 +52,7 @@ public:
     // The repaint after the frame's last row: the picture the frame shows.
     void PaintFrame()
     {
-        PaintStore(sorted_, draw3D_, true);
+        PaintStore(sorted_, scene_, true);
         repaintOwed_ = false;
     }
 
@@ -61,39 +61,39 @@ public:
     // either completes or meets that fault again at the same quad.
     void PaintUpToFault()
     {
-        for (const TQuadPaint& paint : owed_)
-            PaintPrepared(paint, draw3D_);
-        PaintStore(sorted_, draw3D_, true);
+        for (const QuadPaint& paint : owed_)
+            PaintPrepared(paint, scene_);
+        PaintStore(sorted_, scene_, true);
     }
 
 private:
-    TDraw3DCore& draw3D_;
+    Scene& scene_;
     int sorted_ = 0;  // quads in the last sort; nothing is painted before the first row
     bool repaintOwed_ = false;
-    std::vector<TQuadPaint> owed_;
+    std::vector<QuadPaint> owed_;
 };
 
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
 // paints the picture the frame shows.
-void BuildAndPaintFrame(const TSurfaceFormulas& Formulas, double FrameEnd, TDraw3DCore& Draw3D,
-                        TCalculForm& CalculForm, TFormulaReport& Report, RowPainter& Painter)
+void BuildAndPaintFrame(const SurfaceFormulas& formulas, double frameEnd, Scene& scene,
+                        Evaluator& evaluator, FormulaReport& report, RowPainter& painter)
 {
     try {
-        BuildRows(Formulas, FrameEnd, Draw3D, CalculForm, Report,
-                  [&Painter] { Painter.AfterRow(); });
+        BuildRows(formulas, frameEnd, scene, evaluator, report,
+                  [&painter] { painter.AfterRow(); });
     } catch (const FloatFault&) {
-        Painter.PaintUpToFault();
+        painter.PaintUpToFault();
         throw;
     }
-    Painter.PaintFrame();
+    painter.PaintFrame();
 }
 
 }  // namespace
 
-void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
+void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Evaluator& evaluator, PassHost& host)
 {
-    TFormulaReport report;
-    Sroubuj(Panel, Draw3D, CalculForm, Host, report);
+    FormulaReport report;
+    PlayScrewAnimation(panel, scene, evaluator, host, report);
 }
 
 // One frame per step of r from R1 up to R2. A frame rebuilds the previous
@@ -101,25 +101,25 @@ void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculF
 // passes R2, when adding DR did not make FrameEnd larger (a zero, negative or
 // too small step: the first frame is then the only one), or when the store is
 // full (the frame that filled it is shown and is the last).
-void Sroubuj(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host,
-             TFormulaReport& Report)
+void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Evaluator& evaluator, PassHost& host,
+             FormulaReport& report)
 {
-    const TSurfaceFormulas formulas(PreparePass(Panel, Draw3D, Host));
-    double frameStart = Draw3D.R1;
-    double frameEnd = Draw3D.R1;
-    BuildAxisStrip(Draw3D);
-    RowPainter painter(Draw3D);
+    const SurfaceFormulas formulas(PreparePass(panel, scene, host));
+    double frameStart = scene.R1;
+    double frameEnd = scene.R1;
+    BuildAxisStrip(scene);
+    RowPainter painter(scene);
     for (;;) {
-        CalculForm.R = frameStart;
-        BuildAndPaintFrame(formulas, frameEnd, Draw3D, CalculForm, Report, painter);
-        Host.RepaintImage();
+        evaluator.R = frameStart;
+        BuildAndPaintFrame(formulas, frameEnd, scene, evaluator, report, painter);
+        host.RepaintImage();
         if (frameStart == frameEnd)
-            Host.Pause(FirstFramePause);
+            host.Pause(FirstFramePause);
         if (QuadStoreFull())
             return;
         frameStart = frameEnd;
-        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + Draw3D.DR);
-        if (frameEnd > Draw3D.R2 || !(frameEnd > frameStart))
+        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + scene.DR);
+        if (frameEnd > scene.R2 || !(frameEnd > frameStart))
             return;
     }
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-double SpinEditValue(const std::string& Text)
+double SpinEditValue(const std::string& text)
 {
-    const std::int32_t value = ReadInteger(Text).value_or(0);
+    const std::int32_t value = ReadInteger(text).value_or(0);
     if (value == 0)
         return 0.05;
     if (value == 90)

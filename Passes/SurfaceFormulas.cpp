@@ -1,35 +1,35 @@
 #include "SurfaceFormulas.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "FloatFault.h"
 #include "ReadParameters.h"
 
 namespace {
 
 // One coordinate at the current variables, written straight into Value.
-void EvaluateCoordinate(TFormula Which, const TCompiledFormula& Formula,
-                        const TCalculForm& Variables, double& Value, TFormulaReport& Report)
+void EvaluateCoordinate(Coordinate which, const CompiledFormula& formula,
+                        const Evaluator& variables, double& value, FormulaReport& report)
 {
     try {
-        Formula.Run(Variables, Value, Report.ErrorText);
+        formula.Run(variables, value, report.ErrorText);
     } catch (const FloatFault& fault) {
-        Report.NoteFault(Which, fault, Variables.R, Variables.S);
+        report.NoteFault(which, fault, variables.R, variables.S);
         throw;
     }
-    Report.Note(Which);
+    report.Note(which);
 }
 
 }  // namespace
 
-TSurfaceFormulas::TSurfaceFormulas(const TPassInputs& Inputs)
-    : x_(Compile(Inputs.FormulaX)), y_(Compile(Inputs.FormulaY)), z_(Compile(Inputs.FormulaZ))
+SurfaceFormulas::SurfaceFormulas(const PassInputs& inputs)
+    : x_(Compile(inputs.FormulaX)), y_(Compile(inputs.FormulaY)), z_(Compile(inputs.FormulaZ))
 {
 }
 
-void TSurfaceFormulas::EvaluateCorner(const TCalculForm& Variables, TPoint3D& Corner,
-                                      TFormulaReport& Report) const
+void SurfaceFormulas::EvaluateCorner(const Evaluator& variables, Point3D& corner,
+                                      FormulaReport& report) const
 {
-    EvaluateCoordinate(TFormula::X, x_, Variables, Corner.X, Report);
-    EvaluateCoordinate(TFormula::Y, y_, Variables, Corner.Y, Report);
-    EvaluateCoordinate(TFormula::Z, z_, Variables, Corner.Z, Report);
+    EvaluateCoordinate(Coordinate::X, x_, variables, corner.X, report);
+    EvaluateCoordinate(Coordinate::Y, y_, variables, corner.Y, report);
+    EvaluateCoordinate(Coordinate::Z, z_, variables, corner.Z, report);
 }

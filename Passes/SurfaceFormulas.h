@@ -4,25 +4,25 @@
 #include "FormulaReport.h"
 #include "Point3D.h"
 
-class TCalculForm;
-struct TPassInputs;
+class Evaluator;
+struct PassInputs;
 
 // The three coordinate formulas of a pass, x(r,s), y(r,s) and z(r,s), each
 // read once when the pass starts and then run at every corner. A run gives
 // exactly what evaluating the text gives.
-class TSurfaceFormulas {
+class SurfaceFormulas {
 public:
-    explicit TSurfaceFormulas(const TPassInputs& Inputs);
+    explicit SurfaceFormulas(const PassInputs& inputs);
 
     // P(R, S) of the evaluator's variables, written straight into Corner,
     // x first. Report notes what the evaluator said about each formula, or
     // the fault on its way out; the values are the evaluator's either way.
     // Throws FloatFault.
-    void EvaluateCorner(const TCalculForm& Variables, TPoint3D& Corner,
-                        TFormulaReport& Report) const;
+    void EvaluateCorner(const Evaluator& variables, Point3D& corner,
+                        FormulaReport& report) const;
 
 private:
-    TCompiledFormula x_;
-    TCompiledFormula y_;
-    TCompiledFormula z_;
+    CompiledFormula x_;
+    CompiledFormula y_;
+    CompiledFormula z_;
 };

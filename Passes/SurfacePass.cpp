@@ -1,26 +1,26 @@
 #include "SurfacePass.h"
 
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "FormulaReport.h"
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadStore.h"
 #include "SurfaceFormulas.h"
 
-void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host)
+void DrawSurface(const PanelTexts& panel, Scene& scene, Evaluator& evaluator, PassHost& host)
 {
-    TFormulaReport report;
-    Plocha(Panel, Draw3D, CalculForm, Host, report);
+    FormulaReport report;
+    DrawSurface(panel, scene, evaluator, host, report);
 }
 
-void Plocha(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm, PassHost& Host,
-            TFormulaReport& Report)
+void DrawSurface(const PanelTexts& panel, Scene& scene, Evaluator& evaluator, PassHost& host,
+            FormulaReport& report)
 {
-    const TPassInputs inputs = PreparePass(Panel, Draw3D, Host);
-    CalculForm.R = Draw3D.R1;
-    BuildAxisStrip(Draw3D);
-    BuildRows(TSurfaceFormulas(inputs), Draw3D.R2, Draw3D, CalculForm, Report, [] {});
-    SortAndPaintStore(Draw3D);
-    Host.RepaintImage();
+    const PassInputs inputs = PreparePass(panel, scene, host);
+    evaluator.R = scene.R1;
+    BuildAxisStrip(scene);
+    BuildRows(SurfaceFormulas(inputs), scene.R2, scene, evaluator, report, [] {});
+    SortAndPaintStore(scene);
+    host.RepaintImage();
 }

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-TDragTurn::TDragTurn(QPoint Press, TViewAngles Angles, int Min, int Max)
-    : Horizontal_{Press.x(), Angles.Alfa, -1}, Vertical_{Press.y(), Angles.Beta, +1}, Min_(Min),
-      Max_(Max)
+DragTurn::DragTurn(QPoint press, ViewAngles angles, int min, int max)
+    : horizontal_{press.x(), angles.Alfa, -1}, vertical_{press.y(), angles.Beta, +1}, min_(min),
+      max_(max)
 {
 }
 
-TViewAngles TDragTurn::AnglesAt(QPoint At)
+ViewAngles DragTurn::AnglesAt(QPoint at)
 {
-    return {Horizontal_.At(At.x(), Min_, Max_), Vertical_.At(At.y(), Min_, Max_)};
+    return {horizontal_.At(at.x(), min_, max_), vertical_.At(at.y(), min_, max_)};
 }
 
-int TDragTurn::TAxis::At(int Pixel, int Min, int Max)
+int DragTurn::Axis::At(int pixel, int min, int max)
 {
     // Integer division counts toward zero.
-    const long long degrees = (static_cast<long long>(Pixel) - AnchorPixel) / PixelsPerDegree;
+    const long long degrees = (static_cast<long long>(pixel) - AnchorPixel) / PixelsPerDegree;
     const long long wanted = AnchorAngle + Direction * degrees;
-    const int angle = static_cast<int>(std::clamp<long long>(wanted, Min, Max));
+    const int angle = static_cast<int>(std::clamp<long long>(wanted, min, max));
     if (angle != wanted) {
-        AnchorPixel = Pixel;
+        AnchorPixel = pixel;
         AnchorAngle = angle;
     }
     return angle;

@@ -3,10 +3,10 @@
 #include <QPoint>
 
 // The two view angles, in whole degrees.
-struct TViewAngles {
+struct ViewAngles {
     int Alfa = 0;  // horizontal
     int Beta = 0;  // vertical
-    bool operator==(const TViewAngles&) const = default;
+    bool operator==(const ViewAngles&) const = default;
 };
 
 // Turning the view by dragging the picture. The angles follow the mouse in
@@ -19,27 +19,27 @@ struct TViewAngles {
 // The angles are held between Min and Max, as the spin edits' arrows hold
 // them. At a limit the drag starts again from where the mouse is, so that
 // moving back turns back at once.
-class TDragTurn {
+class DragTurn {
 public:
     static constexpr int PixelsPerDegree = 4;
 
-    TDragTurn(QPoint Press, TViewAngles Angles, int Min, int Max);
+    DragTurn(QPoint press, ViewAngles angles, int min, int max);
 
     // The angles with the mouse at At.
-    TViewAngles AnglesAt(QPoint At);
+    ViewAngles AnglesAt(QPoint at);
 
 private:
     // One angle and the pixel coordinate that moves it. Direction is +1 when
     // a growing coordinate raises the angle, -1 when it lowers it.
-    struct TAxis {
+    struct Axis {
         int AnchorPixel;
         int AnchorAngle;
         int Direction;
-        int At(int Pixel, int Min, int Max);
+        int At(int pixel, int min, int max);
     };
 
-    TAxis Horizontal_;
-    TAxis Vertical_;
-    int Min_;
-    int Max_;
+    Axis horizontal_;
+    Axis vertical_;
+    int min_;
+    int max_;
 };

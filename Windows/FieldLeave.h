@@ -6,8 +6,8 @@
 // the same window. Deactivating the whole window, or opening a popup menu
 // over it, leaves the field focused where the user comes back to it, so it
 // is not a leave.
-inline bool LeavesTheField(const QFocusEvent& Event)
+inline bool LeavesTheField(const QFocusEvent& event)
 {
-    const Qt::FocusReason reason = Event.reason();
+    const Qt::FocusReason reason = event.reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }

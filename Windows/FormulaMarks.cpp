@@ -13,28 +13,28 @@ QColor MarkedFormulaBackground()
     return QColor(255, 214, 204);
 }
 
-void MarkFormulaField(QLineEdit& Field, const TFormulaOutcome& Outcome)
+void MarkFormulaField(QLineEdit& field, const FormulaOutcome& outcome)
 {
-    if (!Outcome.Marked()) {
+    if (!outcome.Marked()) {
         // An empty palette sets no colour of its own: the field takes the
         // panel's again.
-        Field.setPalette(QPalette());
-        Field.setToolTip(QString());
+        field.setPalette(QPalette());
+        field.setToolTip(QString());
         return;
     }
-    QPalette palette = Field.palette();
+    QPalette palette = field.palette();
     palette.setColor(QPalette::Base, MarkedFormulaBackground());
-    Field.setPalette(palette);
+    field.setPalette(palette);
     QStringList lines;
-    for (const std::string& line : OutcomeLines(Outcome))
+    for (const std::string& line : OutcomeLines(outcome))
         lines << Utf8(line);
-    Field.setToolTip(lines.join(QLatin1Char('\n')));
+    field.setToolTip(lines.join(QLatin1Char('\n')));
 }
 
-void MarkFormulaFields(QLineEdit& FieldX, QLineEdit& FieldY, QLineEdit& FieldZ,
-                       const TFormulaReport& Report)
+void MarkFormulaFields(QLineEdit& fieldX, QLineEdit& fieldY, QLineEdit& fieldZ,
+                       const FormulaReport& report)
 {
-    MarkFormulaField(FieldX, Report.Outcome(TFormula::X));
-    MarkFormulaField(FieldY, Report.Outcome(TFormula::Y));
-    MarkFormulaField(FieldZ, Report.Outcome(TFormula::Z));
+    MarkFormulaField(fieldX, report.Outcome(Coordinate::X));
+    MarkFormulaField(fieldY, report.Outcome(Coordinate::Y));
+    MarkFormulaField(fieldZ, report.Outcome(Coordinate::Z));
 }

@@ -3,8 +3,8 @@
 #include <QColor>
 
 class QLineEdit;
-class TFormulaReport;
-struct TFormulaOutcome;
+class FormulaReport;
+struct FormulaOutcome;
 
 // The background of a formula field whose formula gave a message or a fault.
 QColor MarkedFormulaBackground();
@@ -13,8 +13,8 @@ QColor MarkedFormulaBackground();
 // last pass: a tinted background, and a tooltip with a line for each message
 // ("Záporný argument logaritmu: 1 204 of 6 804 points") and one for a fault.
 // A formula with nothing to say is shown plainly again, without a tooltip.
-void MarkFormulaField(QLineEdit& Field, const TFormulaOutcome& Outcome);
+void MarkFormulaField(QLineEdit& field, const FormulaOutcome& outcome);
 
 // The same for the three formula fields, x, y and z, after a pass.
-void MarkFormulaFields(QLineEdit& FieldX, QLineEdit& FieldY, QLineEdit& FieldZ,
-                       const TFormulaReport& Report);
+void MarkFormulaFields(QLineEdit& fieldX, QLineEdit& fieldY, QLineEdit& fieldZ,
+                       const FormulaReport& report);

@@ -7,42 +7,42 @@
 
 #include <algorithm>
 
-TImageView::TImageView(const Picture& Image, QWidget* Parent) : QWidget(Parent), Image_(Image)
+ImageView::ImageView(const Picture& image, QWidget* parent) : QWidget(parent), image_(image)
 {
     // Every pixel of the control is painted from the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
     FollowPictureSize();
 }
 
-void TImageView::FollowPictureSize()
+void ImageView::FollowPictureSize()
 {
-    setFixedSize(Image_.Width(), Image_.Height());
+    setFixedSize(image_.Width(), image_.Height());
 }
 
-void TImageView::paintEvent(QPaintEvent* Event)
+void ImageView::paintEvent(QPaintEvent* event)
 {
-    if (Image_.Width() == 0 || Image_.Height() == 0)
+    if (image_.Width() == 0 || image_.Height() == 0)
         return;
     // Only the exposed rectangle is copied to the screen; control pixels and
     // picture pixels coincide.
     QPainter painter(this);
-    const QRect area = Event->rect();
-    painter.drawImage(area.topLeft(), PictureImage(Image_), area);
-    if (!Hint_.isEmpty())
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), PictureImage(image_), area);
+    if (!hint_.isEmpty())
         PaintHint(painter);
 }
 
-void TImageView::SetHint(const QString& Text)
+void ImageView::SetHint(const QString& text)
 {
-    Hint_ = Text;
+    hint_ = text;
 }
 
-void TImageView::PaintHint(QPainter& Painter)
+void ImageView::PaintHint(QPainter& painter)
 {
     // Centred in the square at the top, the part of the picture the view
     // window shows before it is scrolled. Drawn at the same place in every
     // paint, so a partly exposed area joins up with what is on screen.
     const QRect square(0, 0, width(), std::min(width(), height()));
-    Painter.setPen(QColor(200, 200, 200));
-    Painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, Hint_);
+    painter.setPen(QColor(200, 200, 200));
+    painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, hint_);
 }

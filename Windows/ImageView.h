@@ -10,26 +10,26 @@ class QPainter;
 // The image control of the view window: shows a picture owned elsewhere,
 // pixel for pixel, at its own top-left corner. It paints only when asked to;
 // a drawing pass decides when the new picture is shown.
-class TImageView : public QWidget {
+class ImageView : public QWidget {
     Q_OBJECT
 
 public:
-    TImageView(const Picture& Image, QWidget* Parent);
+    ImageView(const Picture& image, QWidget* parent);
 
     // Takes the picture's current size as the control's fixed size.
     void FollowPictureSize();
 
     // A short text shown over the picture, never written into it; empty
     // for none. Shown from the next paint on.
-    void SetHint(const QString& Text);
-    QString Hint() const { return Hint_; }
+    void SetHint(const QString& text);
+    QString Hint() const { return hint_; }
 
 protected:
-    void paintEvent(QPaintEvent* Event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintHint(QPainter& Painter);
+    void PaintHint(QPainter& painter);
 
-    const Picture& Image_;
-    QString Hint_;
+    const Picture& image_;
+    QString hint_;
 };

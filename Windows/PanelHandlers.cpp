@@ -2,8 +2,8 @@
 
 #include "ControlPanel.h"
 
-#include "CalculForm.h"
-#include "Draw3D.h"
+#include "Evaluator.h"
+#include "ViewWindow.h"
 #include "FieldLeave.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
@@ -29,31 +29,31 @@ namespace {
 // A field's text as the 8-bit text the core reads. Characters beyond ASCII
 // become several bytes, which the evaluator refuses and number reading
 // stops at.
-std::string Bytes(const QString& Text)
+std::string Bytes(const QString& text)
 {
-    return Text.toUtf8().toStdString();
+    return text.toUtf8().toStdString();
 }
 
 // Y2 that gives the picture plane's window the proportion of the client
 // area: (h (X2 - X1)) / w + Y1, in extended precision, stored as a double.
-double ProportionalY2(const TDraw3D& Draw3D)
+double ProportionalY2(const ViewWindow& scene)
 {
-    const Extended height = Draw3D.ClientHeight();
-    const Extended width = Draw3D.ClientWidth();
-    const Extended span = static_cast<Extended>(Draw3D.X2) - Draw3D.X1;
-    return StoreDouble(CheckedDivide(height * span, width) + Draw3D.Y1);
+    const Extended height = scene.ClientHeight();
+    const Extended width = scene.ClientWidth();
+    const Extended span = static_cast<Extended>(scene.X2) - scene.X1;
+    return StoreDouble(CheckedDivide(height * span, width) + scene.Y1);
 }
 
 // A drawing pass that reports what the evaluator said about each formula.
-using ReportingPass = void (*)(const TPanelTexts&, TDraw3DCore&, TCalculForm&, PassHost&,
-                               TFormulaReport&);
+using ReportingPass = void (*)(const PanelTexts&, Scene&, Evaluator&, PassHost&,
+                               FormulaReport&);
 
 // Fixed notation, two decimals, at least four characters, blanks on the left.
-QString FixedTwoDecimals(double Value)
+QString FixedTwoDecimals(double value)
 {
     // The largest double has 309 digits before the point.
     char text[320];
-    const int length = std::snprintf(text, sizeof text, "%4.2f", Value);
+    const int length = std::snprintf(text, sizeof text, "%4.2f", value);
     return QString::fromLatin1(text, length);
 }
 
@@ -62,34 +62,34 @@ QString FixedTwoDecimals(double Value)
 // The boundary of every handler: a floating-point fault ends the handler
 // where it happened, is shown, and the program goes on with the next event.
 template <class Action>
-void TControl_Panel::EndingAtFault(Action Handler)
+void ControlPanel::EndingAtFault(Action handler)
 {
     try {
-        Handler();
+        handler();
     } catch (const FloatFault& fault) {
         Platform.ShowFault(QString::fromLatin1(fault.what()));
     }
 }
 
-TPanelTexts TControl_Panel::Texts() const
+PanelTexts ControlPanel::Texts() const
 {
-    TPanelTexts texts;
-    texts.EditX1 = Bytes(EditX1->text());
-    texts.EditX2 = Bytes(EditX2->text());
-    texts.EditY1 = Bytes(EditY1->text());
-    texts.EditY2 = Bytes(EditY2->text());
-    texts.EditR1 = Bytes(EditR1->text());
-    texts.EditR2 = Bytes(EditR2->text());
-    texts.EditS1 = Bytes(EditS1->text());
-    texts.EditS2 = Bytes(EditS2->text());
-    texts.EditRovX = Bytes(EditRovX->text());
-    texts.EditRovY = Bytes(EditRovY->text());
-    texts.EditRovZ = Bytes(EditRovZ->text());
-    texts.SpinEditAlfa = Bytes(SpinEditAlfa->Text());
-    texts.SpinEditBeta = Bytes(SpinEditBeta->Text());
-    texts.EditAlfaLight = Bytes(EditAlfaLight->text());
-    texts.EditBetaLight = Bytes(EditBetaLight->text());
-    texts.EditD = Bytes(EditD->text());
+    PanelTexts texts;
+    texts.X1 = Bytes(X1->text());
+    texts.X2 = Bytes(X2->text());
+    texts.Y1 = Bytes(Y1->text());
+    texts.Y2 = Bytes(Y2->text());
+    texts.R1 = Bytes(R1->text());
+    texts.R2 = Bytes(R2->text());
+    texts.S1 = Bytes(S1->text());
+    texts.S2 = Bytes(S2->text());
+    texts.FormulaX = Bytes(FormulaX->text());
+    texts.FormulaY = Bytes(FormulaY->text());
+    texts.FormulaZ = Bytes(FormulaZ->text());
+    texts.Alpha = Bytes(Alpha->Text());
+    texts.Beta = Bytes(Beta->Text());
+    texts.LightAlpha = Bytes(LightAlpha->text());
+    texts.LightBeta = Bytes(LightBeta->text());
+    texts.EyeDistance = Bytes(EyeDistance->text());
     return texts;
 }
 
@@ -99,66 +99,66 @@ TPanelTexts TControl_Panel::Texts() const
 // it is put on the screen before the fault is shown: the screen, what
 // scrolls into view and what is saved are then the same picture.
 template <class Pass>
-void TControl_Panel::RunPass(Pass DrawingPass)
+void ControlPanel::RunPass(Pass drawingPass)
 {
     EndingAtFault([&] {
-        TViewWindowHost host(*Draw3D, Platform.Pause);
-        TFormulaReport report;
+        ViewWindowHost host(*View, Platform.Pause);
+        FormulaReport report;
         try {
-            DrawingPass(Texts(), *Draw3D, *CalculForm_, host, report);
+            drawingPass(Texts(), *View, *evaluator_, host, report);
         } catch (const FloatFault&) {
-            Draw3D->RepaintImage();
-            MarkFormulaFields(*EditRovX, *EditRovY, *EditRovZ, report);
+            View->RepaintImage();
+            MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
             throw;
         }
-        MarkFormulaFields(*EditRovX, *EditRovY, *EditRovZ, report);
+        MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
     });
 }
 
-void TControl_Panel::Plocha()
+void ControlPanel::DrawSurface()
 {
-    RunPass(ReportingPass(&::Plocha));
+    RunPass(ReportingPass(&::DrawSurface));
 }
 
-void TControl_Panel::Sroubuj()
+void ControlPanel::PlayScrewAnimation()
 {
-    RunPass(ReportingPass(&::Sroubuj));
+    RunPass(ReportingPass(&::PlayScrewAnimation));
 }
 
-void TControl_Panel::SetY2()
+void ControlPanel::SetY2()
 {
     EndingAtFault([this] {
         // Straight into the view state, each stored as soon as it is read.
-        Draw3D->X1 = ReadNumber(Bytes(EditX1->text()));
-        Draw3D->X2 = ReadNumber(Bytes(EditX2->text()));
-        Draw3D->Y1 = ReadNumber(Bytes(EditY1->text()));
-        Draw3D->Y2 = ProportionalY2(*Draw3D);
-        EditY2->setText(FixedTwoDecimals(Draw3D->Y2));
+        View->X1 = ReadNumber(Bytes(X1->text()));
+        View->X2 = ReadNumber(Bytes(X2->text()));
+        View->Y1 = ReadNumber(Bytes(Y1->text()));
+        View->Y2 = ProportionalY2(*View);
+        Y2->setText(FixedTwoDecimals(View->Y2));
     });
 }
 
-void TControl_Panel::ComboBox1Change()
+void ControlPanel::ChoosePreset()
 {
     // An exact match only; the new formulas are drawn by the next pass.
-    const TPreset* preset = FindPreset(Bytes(ComboBox1->currentText()));
+    const Preset* preset = FindPreset(Bytes(PresetList->currentText()));
     if (preset == nullptr)
         return;
-    EditRovX->setText(Utf8(preset->FormulaX));
-    EditRovY->setText(Utf8(preset->FormulaY));
-    EditRovZ->setText(Utf8(preset->FormulaZ));
+    FormulaX->setText(Utf8(preset->FormulaX));
+    FormulaY->setText(Utf8(preset->FormulaY));
+    FormulaZ->setText(Utf8(preset->FormulaZ));
 }
 
-void TControl_Panel::Exit()
+void ControlPanel::Exit()
 {
-    Draw3D->hide();
+    View->hide();
     Platform.Quit();
 }
 
-bool TControl_Panel::eventFilter(QObject* Watched, QEvent* Event)
+bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool windowField = Watched == EditX1 || Watched == EditX2 || Watched == EditY1;
-    if (windowField && Event->type() == QEvent::FocusOut &&
-        LeavesTheField(static_cast<const QFocusEvent&>(*Event)))
+    const bool windowField = watched == X1 || watched == X2 || watched == Y1;
+    if (windowField && event->type() == QEvent::FocusOut &&
+        LeavesTheField(static_cast<const QFocusEvent&>(*event)))
         SetY2();
-    return QWidget::eventFilter(Watched, Event);
+    return QWidget::eventFilter(watched, event);
 }

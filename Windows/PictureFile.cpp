@@ -33,27 +33,27 @@ std::vector<OfferedType> OfferedTypes()
     return types;
 }
 
-std::optional<OfferedType> TypeOfFilter(const QString& Filter)
+std::optional<OfferedType> TypeOfFilter(const QString& filter)
 {
     for (const OfferedType& type : OfferedTypes())
-        if (type.Filter == Filter)
+        if (type.Filter == filter)
             return type;
     return std::nullopt;
 }
 
 // The format of the file name's extension, when the dialog offers it.
-std::optional<ImageFormat> OfferedFormatOf(const QString& FileName)
+std::optional<ImageFormat> OfferedFormatOf(const QString& fileName)
 {
-    const std::optional<ImageFormat> format = ImageFormatOf(FileName.toStdString());
+    const std::optional<ImageFormat> format = ImageFormatOf(fileName.toStdString());
     if (format == ImageFormat::Png || format == ImageFormat::Bmp || format == ImageFormat::Svg ||
         format == ImageFormat::Pdf)
         return format;
     return std::nullopt;
 }
 
-QString Extension(ImageFormat Format)
+QString Extension(ImageFormat format)
 {
-    switch (Format) {
+    switch (format) {
     case ImageFormat::Bmp: return QStringLiteral(".bmp");
     case ImageFormat::Svg: return QStringLiteral(".svg");
     case ImageFormat::Pdf: return QStringLiteral(".pdf");
@@ -71,38 +71,38 @@ QString PictureFileFilters()
     return filters.join(QStringLiteral(";;"));
 }
 
-ImageFormat PictureFileFormat(const QString& FileName, const QString& ChosenFilter)
+ImageFormat PictureFileFormat(const QString& fileName, const QString& chosenFilter)
 {
-    if (const std::optional<ImageFormat> offered = OfferedFormatOf(FileName))
+    if (const std::optional<ImageFormat> offered = OfferedFormatOf(fileName))
         return *offered;
-    const std::optional<OfferedType> chosen = TypeOfFilter(ChosenFilter);
+    const std::optional<OfferedType> chosen = TypeOfFilter(chosenFilter);
     return chosen ? chosen->Format : ImageFormat::Png;
 }
 
-int PictureFileScale(const QString& FileName, const QString& ChosenFilter)
+int PictureFileScale(const QString& fileName, const QString& chosenFilter)
 {
-    const std::optional<OfferedType> chosen = TypeOfFilter(ChosenFilter);
+    const std::optional<OfferedType> chosen = TypeOfFilter(chosenFilter);
     if (!chosen || chosen->Format != ImageFormat::Png ||
-        PictureFileFormat(FileName, ChosenFilter) != ImageFormat::Png)
+        PictureFileFormat(fileName, chosenFilter) != ImageFormat::Png)
         return 1;
     return chosen->Scale;
 }
 
-QString PictureFileName(const QString& FileName, ImageFormat Format)
+QString PictureFileName(const QString& fileName, ImageFormat format)
 {
-    if (OfferedFormatOf(FileName))
-        return FileName;
-    return FileName + Extension(Format);
+    if (OfferedFormatOf(fileName))
+        return fileName;
+    return fileName + Extension(format);
 }
 
-void WritePictureFile(const Picture& Image, const QString& FileName, ImageFormat Format)
+void WritePictureFile(const Picture& image, const QString& fileName, ImageFormat format)
 {
-    WriteImageFile(Image, QFile::encodeName(FileName).toStdString(), Format);
+    WriteImageFile(image, QFile::encodeName(fileName).toStdString(), format);
 }
 
-void WritePictureFile(const TDraw3DCore& Draw3D, const QString& FileName, ImageFormat Format,
-                      int Scale)
+void WritePictureFile(const Scene& scene, const QString& fileName, ImageFormat format,
+                      int scale)
 {
-    WritePictureOutput(Draw3D.Image, StoreDrawing(Draw3D),
-                       {QFile::encodeName(FileName).toStdString(), Format, Scale});
+    WritePictureOutput(scene.Image, StoreDrawing(scene),
+                       {QFile::encodeName(fileName).toStdString(), format, scale});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "ImageFile.h"
 #include "Picture.h"
 
@@ -15,23 +15,23 @@ QString PictureFileFilters();
 
 // From the file name's extension when it names a format the dialog offers,
 // otherwise from the filter chosen in the dialog.
-ImageFormat PictureFileFormat(const QString& FileName, const QString& ChosenFilter);
+ImageFormat PictureFileFormat(const QString& fileName, const QString& chosenFilter);
 
 // How many times larger than shown: the chosen filter's factor when that is
 // a PNG filter and the file is written as PNG, otherwise 1.
-int PictureFileScale(const QString& FileName, const QString& ChosenFilter);
+int PictureFileScale(const QString& fileName, const QString& chosenFilter);
 
 // The file name with the format's extension added when it has no extension
 // of a format the dialog offers.
-QString PictureFileName(const QString& FileName, ImageFormat Format);
+QString PictureFileName(const QString& fileName, ImageFormat format);
 
 // Writes the picture as it is now. Throws FileWriteError, whose text names
 // the file and the reason.
-void WritePictureFile(const Picture& Image, const QString& FileName, ImageFormat Format);
+void WritePictureFile(const Picture& image, const QString& fileName, ImageFormat format);
 
 // Writes the view's picture as the dialog's choice asks: a raster format at
 // scale 1 exactly as shown; a larger PNG, SVG or PDF from the faces the last
 // pass painted. Throws FileWriteError, and FloatFault as drawing the faces
 // does.
-void WritePictureFile(const TDraw3DCore& Draw3D, const QString& FileName, ImageFormat Format,
-                      int Scale);
+void WritePictureFile(const Scene& scene, const QString& fileName, ImageFormat format,
+                      int scale);

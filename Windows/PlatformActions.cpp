@@ -4,15 +4,15 @@
 #include <QMessageBox>
 #include <QThread>
 
-TPlatformActions DefaultPlatformActions(QWidget* FaultParent)
+PlatformActions DefaultPlatformActions(QWidget* faultParent)
 {
-    TPlatformActions actions;
-    actions.Pause = [](int Milliseconds) {
-        QThread::msleep(static_cast<unsigned long>(Milliseconds));
+    PlatformActions actions;
+    actions.Pause = [](int milliseconds) {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
     };
     actions.Quit = [] { QCoreApplication::exit(0); };
-    actions.ShowFault = [FaultParent](const QString& Text) {
-        QMessageBox::critical(FaultParent, QStringLiteral("Helicoid"), Text);
+    actions.ShowFault = [faultParent](const QString& text) {
+        QMessageBox::critical(faultParent, QStringLiteral("Helicoid"), text);
     };
     return actions;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The core's texts are UTF-8; the panel shows them as QStrings.
-inline QString Utf8(std::string_view Text)
+inline QString Utf8(std::string_view text)
 {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -21,20 +21,20 @@ constexpr int ButtonWidth = 15;
 
 // Characters a user may type: digits, signs, the decimal separator, and
 // control characters (editing keys and shortcuts such as Ctrl+V).
-bool IsAdmitted(QChar Character)
+bool IsAdmitted(QChar character)
 {
-    if (Character.unicode() < 32 || Character.unicode() == 127)
+    if (character.unicode() < 32 || character.unicode() == 127)
         return true;
-    if (Character.isDigit() && Character.unicode() < 128)
+    if (character.isDigit() && character.unicode() < 128)
         return true;
-    return Character == QLatin1Char('+') || Character == QLatin1Char('-') ||
-           QLocale().decimalPoint() == QString(Character);
+    return character == QLatin1Char('+') || character == QLatin1Char('-') ||
+           QLocale().decimalPoint() == QString(character);
 }
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* Parent)
-    : QWidget(Parent), Editor(new QLineEdit(this)),
+SpinEdit::SpinEdit(QWidget* parent)
+    : QWidget(parent), Editor(new QLineEdit(this)),
       UpButton(CreateButton(Qt::UpArrow, QStringLiteral("UpButton"))),
       DownButton(CreateButton(Qt::DownArrow, QStringLiteral("DownButton")))
 {
@@ -53,16 +53,16 @@ TSpinEdit::TSpinEdit(QWidget* Parent)
     row->addWidget(Editor);
     row->addLayout(buttons);
 
-    connect(Editor, &QLineEdit::textChanged, this, &TSpinEdit::Changed);
-    connect(UpButton, &QToolButton::clicked, this, &TSpinEdit::StepUp);
-    connect(DownButton, &QToolButton::clicked, this, &TSpinEdit::StepDown);
+    connect(Editor, &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    connect(UpButton, &QToolButton::clicked, this, &SpinEdit::StepUp);
+    connect(DownButton, &QToolButton::clicked, this, &SpinEdit::StepDown);
 }
 
-QToolButton* TSpinEdit::CreateButton(Qt::ArrowType Arrow, const QString& Name)
+QToolButton* SpinEdit::CreateButton(Qt::ArrowType arrow, const QString& name)
 {
     auto* button = new QToolButton(this);
-    button->setObjectName(Name);
-    button->setArrowType(Arrow);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFixedWidth(ButtonWidth);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -74,68 +74,68 @@ QToolButton* TSpinEdit::CreateButton(Qt::ArrowType Arrow, const QString& Name)
     return button;
 }
 
-QString TSpinEdit::Text() const
+QString SpinEdit::Text() const
 {
     return Editor->text();
 }
 
-int TSpinEdit::Value() const
+int SpinEdit::Value() const
 {
     return ReadInteger(Editor->text().toStdString()).value_or(MinValue);
 }
 
-long long TSpinEdit::HeldInRange(long long NewValue) const
+long long SpinEdit::HeldInRange(long long newValue) const
 {
     // A control without a range (both limits equal) holds nothing.
     if (MinValue == MaxValue)
-        return NewValue;
-    return std::clamp<long long>(NewValue, MinValue, MaxValue);
+        return newValue;
+    return std::clamp<long long>(newValue, MinValue, MaxValue);
 }
 
-void TSpinEdit::SetValue(long long NewValue)
+void SpinEdit::SetValue(long long newValue)
 {
     // setText raises Changed only when the text really changes, so a step
     // that stays at a limit raises nothing.
-    Editor->setText(QString::number(HeldInRange(NewValue)));
+    Editor->setText(QString::number(HeldInRange(newValue)));
 }
 
-void TSpinEdit::StepUp()
+void SpinEdit::StepUp()
 {
     SetValue(static_cast<long long>(Value()) + Increment);
 }
 
-void TSpinEdit::StepDown()
+void SpinEdit::StepDown()
 {
     SetValue(static_cast<long long>(Value()) - Increment);
 }
 
-void TSpinEdit::EditorLeft()
+void SpinEdit::EditorLeft()
 {
     const int value = Value();
     if (HeldInRange(value) != value)
         SetValue(value);
 }
 
-bool TSpinEdit::EditorKeyPress(const QKeyEvent& Key)
+bool SpinEdit::EditorKeyPress(const QKeyEvent& key)
 {
-    if (Key.key() == Qt::Key_Up) {
+    if (key.key() == Qt::Key_Up) {
         StepUp();
         return true;
     }
-    if (Key.key() == Qt::Key_Down) {
+    if (key.key() == Qt::Key_Down) {
         StepDown();
         return true;
     }
-    const QString typed = Key.text();
+    const QString typed = key.text();
     return !typed.isEmpty() && !IsAdmitted(typed.front());
 }
 
-bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event)
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (Watched == Editor && Event->type() == QEvent::KeyPress)
-        return EditorKeyPress(static_cast<const QKeyEvent&>(*Event));
-    if (Watched == Editor && Event->type() == QEvent::FocusOut &&
-        LeavesTheField(static_cast<const QFocusEvent&>(*Event)))
+    if (watched == Editor && event->type() == QEvent::KeyPress)
+        return EditorKeyPress(static_cast<const QKeyEvent&>(*event));
+    if (watched == Editor && event->type() == QEvent::FocusOut &&
+        LeavesTheField(static_cast<const QFocusEvent&>(*event)))
         EditorLeft();
-    return QWidget::eventFilter(Watched, Event);
+    return QWidget::eventFilter(watched, event);
 }

@@ -15,11 +15,11 @@ class QToolButton;
 // and hold it between MinValue and MaxValue; typing admits only digits, the
 // signs, the decimal separator and control keys; leaving the field pulls a
 // typed value back into the range.
-class TSpinEdit : public QWidget {
+class SpinEdit : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TSpinEdit(QWidget* Parent = nullptr);
+    explicit SpinEdit(QWidget* parent = nullptr);
 
     int MinValue = 0;
     int MaxValue = 100;
@@ -29,7 +29,7 @@ public:
     // The integer in the text, or MinValue when the text is not one.
     int Value() const;
     // Writes the value, held in the range, as the text.
-    void SetValue(long long NewValue);
+    void SetValue(long long newValue);
 
     void StepUp();
     void StepDown();
@@ -43,11 +43,11 @@ signals:
     void Changed();
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    long long HeldInRange(long long NewValue) const;
-    bool EditorKeyPress(const QKeyEvent& Key);
+    long long HeldInRange(long long newValue) const;
+    bool EditorKeyPress(const QKeyEvent& key);
     void EditorLeft();
-    QToolButton* CreateButton(Qt::ArrowType Arrow, const QString& Name);
+    QToolButton* CreateButton(Qt::ArrowType arrow, const QString& name);
 };

@@ -1,7 +1,7 @@
 #include "ViewExploration.h"
 
 #include "ControlPanel.h"
-#include "Draw3D.h"
+#include "ViewWindow.h"
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "PanelTexts.h"
@@ -24,31 +24,31 @@ namespace {
 const char* const FirstPassHint = "Turn an angle, press Start or F5 to draw";
 
 // The angles as the panel's spin edits hold them now.
-TViewAngles PanelAngles(const TControl_Panel& Panel)
+ViewAngles PanelAngles(const ControlPanel& panel)
 {
-    return {Panel.SpinEditAlfa->Value(), Panel.SpinEditBeta->Value()};
+    return {panel.Alpha->Value(), panel.Beta->Value()};
 }
 
 // Writes both angles without raising the spin edits' change events, which
 // would run a pass for each.
-void WriteAngles(TControl_Panel& Panel, const QString& Alfa, const QString& Beta)
+void WriteAngles(ControlPanel& panel, const QString& alfa, const QString& beta)
 {
-    const QSignalBlocker alfaBlocker(Panel.SpinEditAlfa);
-    const QSignalBlocker betaBlocker(Panel.SpinEditBeta);
-    Panel.SpinEditAlfa->Editor->setText(Alfa);
-    Panel.SpinEditBeta->Editor->setText(Beta);
+    const QSignalBlocker alfaBlocker(panel.Alpha);
+    const QSignalBlocker betaBlocker(panel.Beta);
+    panel.Alpha->Editor->setText(alfa);
+    panel.Beta->Editor->setText(beta);
 }
 
 // The picture-plane window as the panel's four texts give it; nothing when a
 // text is too large to read.
-std::optional<TPlaneWindow> PanelWindow(const TControl_Panel& Panel)
+std::optional<PlaneWindow> PanelWindow(const ControlPanel& panel)
 {
-    const auto read = [](const QLineEdit* Field) {
-        return ReadNumber(Field->text().toUtf8().toStdString());
+    const auto read = [](const QLineEdit* field) {
+        return ReadNumber(field->text().toUtf8().toStdString());
     };
     try {
-        return TPlaneWindow{read(Panel.EditX1), read(Panel.EditX2), read(Panel.EditY1),
-                            read(Panel.EditY2)};
+        return PlaneWindow{read(panel.X1), read(panel.X2), read(panel.Y1),
+                            read(panel.Y2)};
     } catch (const FloatFault&) {
         return std::nullopt;
     }
@@ -56,9 +56,9 @@ std::optional<TPlaneWindow> PanelWindow(const TControl_Panel& Panel)
 
 }  // namespace
 
-TViewExploration::TViewExploration(TControl_Panel& Panel)
-    : QObject(Panel.Draw3D.get()), Panel_(Panel), Draw3D_(*Panel.Draw3D),
-      Image_(Draw3D_.ImageControl)
+ViewExploration::ViewExploration(ControlPanel& panel)
+    : QObject(panel.View.get()), panel_(panel), view_(*panel.View),
+      image_(view_.ImageControl)
 {
     setObjectName(QStringLiteral("ViewExploration"));
     RedrawAction = CreateAction("RedrawAction", QStringLiteral("Redraw"), Qt::Key_F5);
@@ -66,164 +66,164 @@ TViewExploration::TViewExploration(TControl_Panel& Panel)
         CreateAction("ResetViewAction", QStringLiteral("Reset view"), Qt::CTRL | Qt::Key_0);
     ShowControlPanelAction =
         CreateAction("ShowControlPanelAction", QStringLiteral("Show control panel"), Qt::Key_F4);
-    connect(RedrawAction, &QAction::triggered, this, &TViewExploration::Redraw);
-    connect(ResetViewAction, &QAction::triggered, this, &TViewExploration::ResetView);
-    connect(ShowControlPanelAction, &QAction::triggered, this, &TViewExploration::ShowControlPanel);
+    connect(RedrawAction, &QAction::triggered, this, &ViewExploration::Redraw);
+    connect(ResetViewAction, &QAction::triggered, this, &ViewExploration::ResetView);
+    connect(ShowControlPanelAction, &QAction::triggered, this, &ViewExploration::ShowControlPanel);
     AddToContextMenu();
     // F5 draws from the panel as well, where formulas are typed.
-    Panel_.addAction(RedrawAction);
+    panel_.addAction(RedrawAction);
 
-    PendingTurn_.setSingleShot(true);
-    PendingTurn_.setInterval(0);
-    connect(&PendingTurn_, &QTimer::timeout, this, &TViewExploration::TurnToLatest);
-    Image_->installEventFilter(this);
-    Draw3D_.ImageControl->SetHint(QString::fromUtf8(FirstPassHint));
+    pendingTurn_.setSingleShot(true);
+    pendingTurn_.setInterval(0);
+    connect(&pendingTurn_, &QTimer::timeout, this, &ViewExploration::TurnToLatest);
+    image_->installEventFilter(this);
+    view_.ImageControl->SetHint(QString::fromUtf8(FirstPassHint));
 }
 
-QAction* TViewExploration::CreateAction(const char* Name, const QString& Text,
-                                        const QKeySequence& Shortcut)
+QAction* ViewExploration::CreateAction(const char* name, const QString& text,
+                                        const QKeySequence& shortcut)
 {
-    auto* action = new QAction(Text, this);
-    action->setObjectName(QString::fromLatin1(Name));
-    action->setShortcut(Shortcut);
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     // The window holds the shortcut wherever its focus is.
-    Draw3D_.addAction(action);
+    view_.addAction(action);
     return action;
 }
 
-void TViewExploration::AddToContextMenu()
+void ViewExploration::AddToContextMenu()
 {
     // Ahead of the picture's file actions, set apart from them by a line.
-    QAction* first = Image_->actions().value(0);
+    QAction* first = image_->actions().value(0);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    Image_->insertActions(first, {RedrawAction, ResetViewAction, ShowControlPanelAction});
+    image_->insertActions(first, {RedrawAction, ResetViewAction, ShowControlPanelAction});
     if (first != nullptr)
-        Image_->insertAction(first, separator);
+        image_->insertAction(first, separator);
 }
 
-void TViewExploration::Redraw()
+void ViewExploration::Redraw()
 {
-    Panel_.Plocha();
+    panel_.DrawSurface();
 }
 
-void TViewExploration::ResetView()
+void ViewExploration::ResetView()
 {
-    const TPanelTexts initial;
-    Panel_.EditX1->setText(Utf8(initial.EditX1));
-    Panel_.EditX2->setText(Utf8(initial.EditX2));
-    Panel_.EditY1->setText(Utf8(initial.EditY1));
-    Panel_.EditY2->setText(Utf8(initial.EditY2));
-    WriteAngles(Panel_, Utf8(initial.SpinEditAlfa), Utf8(initial.SpinEditBeta));
-    Panel_.Plocha();
+    const PanelTexts initial;
+    panel_.X1->setText(Utf8(initial.X1));
+    panel_.X2->setText(Utf8(initial.X2));
+    panel_.Y1->setText(Utf8(initial.Y1));
+    panel_.Y2->setText(Utf8(initial.Y2));
+    WriteAngles(panel_, Utf8(initial.Alpha), Utf8(initial.Beta));
+    panel_.DrawSurface();
 }
 
-void TViewExploration::ShowControlPanel()
+void ViewExploration::ShowControlPanel()
 {
-    Panel_.show();
-    Panel_.raise();
-    Panel_.activateWindow();
+    panel_.show();
+    panel_.raise();
+    panel_.activateWindow();
 }
 
-bool TViewExploration::eventFilter(QObject* Watched, QEvent* Event)
+bool ViewExploration::eventFilter(QObject* watched, QEvent* event)
 {
-    if (Watched != Image_)
-        return QObject::eventFilter(Watched, Event);
-    switch (Event->type()) {
+    if (watched != image_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        const auto& mouse = static_cast<const QMouseEvent&>(*Event);
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
         if (mouse.button() != Qt::LeftButton)
             return false;
         PressAt(mouse.position().toPoint());
         return true;
     }
     case QEvent::MouseMove:
-        if (!Drag_)
+        if (!drag_)
             return false;
-        MoveTo(static_cast<const QMouseEvent&>(*Event));
+        MoveTo(static_cast<const QMouseEvent&>(*event));
         return true;
     case QEvent::MouseButtonRelease: {
-        const auto& mouse = static_cast<const QMouseEvent&>(*Event);
-        if (!Drag_ || mouse.button() != Qt::LeftButton)
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        if (!drag_ || mouse.button() != Qt::LeftButton)
             return false;
         ReleaseAt(mouse.position().toPoint());
         return true;
     }
-    case QEvent::Wheel: Zoom(static_cast<const QWheelEvent&>(*Event)); return true;
+    case QEvent::Wheel: Zoom(static_cast<const QWheelEvent&>(*event)); return true;
     default: return false;
     }
 }
 
-void TViewExploration::PressAt(QPoint At)
+void ViewExploration::PressAt(QPoint at)
 {
-    Drag_.emplace(At, PanelAngles(Panel_), Panel_.SpinEditAlfa->MinValue,
-                  Panel_.SpinEditAlfa->MaxValue);
-    Latest_ = At;
-    Image_->setCursor(Qt::ClosedHandCursor);
+    drag_.emplace(at, PanelAngles(panel_), panel_.Alpha->MinValue,
+                  panel_.Alpha->MaxValue);
+    latest_ = at;
+    image_->setCursor(Qt::ClosedHandCursor);
 }
 
-void TViewExploration::MoveTo(const QMouseEvent& Event)
+void ViewExploration::MoveTo(const QMouseEvent& event)
 {
     // The release may have gone elsewhere (a fault's message box took the
     // mouse): without the button the drag is over.
-    if (!(Event.buttons() & Qt::LeftButton)) {
+    if (!(event.buttons() & Qt::LeftButton)) {
         EndDrag();
         return;
     }
-    Latest_ = Event.position().toPoint();
-    if (!PendingTurn_.isActive())
-        PendingTurn_.start();
+    latest_ = event.position().toPoint();
+    if (!pendingTurn_.isActive())
+        pendingTurn_.start();
 }
 
-void TViewExploration::ReleaseAt(QPoint At)
+void ViewExploration::ReleaseAt(QPoint at)
 {
     // The last position is drawn before the drag ends.
-    Latest_ = At;
-    PendingTurn_.stop();
+    latest_ = at;
+    pendingTurn_.stop();
     TurnToLatest();
     EndDrag();
 }
 
-void TViewExploration::EndDrag()
+void ViewExploration::EndDrag()
 {
-    PendingTurn_.stop();
-    Drag_.reset();
-    Image_->unsetCursor();
+    pendingTurn_.stop();
+    drag_.reset();
+    image_->unsetCursor();
 }
 
-void TViewExploration::TurnToLatest()
+void ViewExploration::TurnToLatest()
 {
-    if (!Drag_)
+    if (!drag_)
         return;
-    const TViewAngles angles = Drag_->AnglesAt(Latest_);
+    const ViewAngles angles = drag_->AnglesAt(latest_);
     const QString alfa = QString::number(angles.Alfa);
     const QString beta = QString::number(angles.Beta);
     // A position that turns nothing draws nothing.
-    if (Panel_.SpinEditAlfa->Text() == alfa && Panel_.SpinEditBeta->Text() == beta)
+    if (panel_.Alpha->Text() == alfa && panel_.Beta->Text() == beta)
         return;
-    WriteAngles(Panel_, alfa, beta);
-    Panel_.Plocha();
+    WriteAngles(panel_, alfa, beta);
+    panel_.DrawSurface();
 }
 
-void TViewExploration::Zoom(const QWheelEvent& Event)
+void ViewExploration::Zoom(const QWheelEvent& event)
 {
-    const int delta = Event.angleDelta().y();
-    const std::optional<TPlaneWindow> window = PanelWindow(Panel_);
+    const int delta = event.angleDelta().y();
+    const std::optional<PlaneWindow> window = PanelWindow(panel_);
     if (delta == 0 || !window)
         return;
     // 120 is one notch; a wheel that turns away from the user zooms in.
     const double factor = std::pow(ZoomPerNotch, -delta / 120.0);
-    const QSize picture(Draw3D_.Image.Width(), Draw3D_.Image.Height());
-    const QSize client(Draw3D_.ClientWidth(), Draw3D_.ClientHeight());
-    const std::optional<TPlaneWindow> zoomed =
-        ZoomedWindow(*window, Event.position(), picture, client, factor);
+    const QSize picture(view_.Image.Width(), view_.Image.Height());
+    const QSize client(view_.ClientWidth(), view_.ClientHeight());
+    const std::optional<PlaneWindow> zoomed =
+        ZoomedWindow(*window, event.position(), picture, client, factor);
     if (!zoomed)
         return;
     const double width = zoomed->X2 - zoomed->X1;
-    Panel_.EditX1->setText(WindowLimitText(zoomed->X1, width));
-    Panel_.EditX2->setText(WindowLimitText(zoomed->X2, width));
-    Panel_.EditY1->setText(WindowLimitText(zoomed->Y1, width));
-    Panel_.SetY2();
-    Panel_.Plocha();
+    panel_.X1->setText(WindowLimitText(zoomed->X1, width));
+    panel_.X2->setText(WindowLimitText(zoomed->X2, width));
+    panel_.Y1->setText(WindowLimitText(zoomed->Y1, width));
+    panel_.SetY2();
+    panel_.DrawSurface();
 }

@@ -12,8 +12,8 @@ class QAction;
 class QWidget;
 class QMouseEvent;
 class QWheelEvent;
-class TControl_Panel;
-class TDraw3D;
+class ControlPanel;
+class ViewWindow;
 
 // Exploring the surface by hand in the view window. Dragging the picture
 // with the left button turns the view; the wheel zooms the picture plane's
@@ -24,12 +24,12 @@ class TDraw3D;
 // handlers draw them, so the picture is always what the panel says.
 //
 // Until the first pass, the view shows a hint that says how to draw.
-class TViewExploration : public QObject {
+class ViewExploration : public QObject {
     Q_OBJECT
 
 public:
     // Owned by the panel's view window, whose picture it watches.
-    explicit TViewExploration(TControl_Panel& Panel);
+    explicit ViewExploration(ControlPanel& panel);
 
     // The zoom of one notch of the wheel: the window's width shrinks by
     // this factor turning away from the user, and grows by it toward.
@@ -47,27 +47,27 @@ public:
     QAction* ShowControlPanelAction = nullptr;
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* CreateAction(const char* Name, const QString& Text, const QKeySequence& Shortcut);
+    QAction* CreateAction(const char* name, const QString& text, const QKeySequence& shortcut);
     void AddToContextMenu();
-    void PressAt(QPoint At);
-    void MoveTo(const QMouseEvent& Event);
-    void ReleaseAt(QPoint At);
+    void PressAt(QPoint at);
+    void MoveTo(const QMouseEvent& event);
+    void ReleaseAt(QPoint at);
     void EndDrag();
     void TurnToLatest();
-    void Zoom(const QWheelEvent& Event);
+    void Zoom(const QWheelEvent& event);
 
-    TControl_Panel& Panel_;
-    TDraw3D& Draw3D_;
-    // The picture whose events are watched. Kept apart from Draw3D_, since
+    ControlPanel& panel_;
+    ViewWindow& view_;
+    // The picture whose events are watched. Kept apart from view_, since
     // the view window's hiding while it is destroyed still passes by.
-    QWidget* const Image_;
-    std::optional<TDragTurn> Drag_;
+    QWidget* const image_;
+    std::optional<DragTurn> drag_;
     // Where the mouse was last seen during a drag. Moves only record it; one
     // pass for the latest runs when the moves that came meanwhile are
     // handled, so passes never queue up behind a moving mouse.
-    QPoint Latest_;
-    QTimer PendingTurn_;
+    QPoint latest_;
+    QTimer pendingTurn_;
 };

@@ -1,6 +1,6 @@
 #include "ViewExport.h"
 
-#include "Draw3D.h"
+#include "ViewWindow.h"
 #include "FloatFault.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
@@ -31,21 +31,21 @@ struct AnimationCancelled {};
 // events are handled, so that it can be seen and cancelled.
 class RecordingHost : public PassHost {
 public:
-    RecordingHost(TDraw3D& Draw3D, GifAnimation& Animation, QProgressDialog& Progress)
-        : draw3D_(Draw3D), animation_(Animation), progress_(Progress)
+    RecordingHost(ViewWindow& scene, GifAnimation& animation, QProgressDialog& progress)
+        : scene_(scene), animation_(animation), progress_(progress)
     {
     }
 
-    void ShowViewWindow() override { draw3D_.show(); }
+    void ShowViewWindow() override { scene_.show(); }
 
     void RepaintImage() override
     {
-        draw3D_.RepaintImage();
-        animation_.AddFrame(draw3D_.Image);
+        scene_.RepaintImage();
+        animation_.AddFrame(scene_.Image);
         ++frames_;
         // The view state holds the animation's steps from its first frame on.
         if (frames_ == 1)
-            expected_ = ScrewFrameCount(draw3D_);
+            expected_ = ScrewFrameCount(scene_);
         progress_.setMaximum(expected_);
         progress_.setLabelText(QStringLiteral("Frame %1 of %2").arg(frames_).arg(expected_));
         progress_.setValue(frames_);
@@ -54,42 +54,42 @@ public:
             throw AnimationCancelled();
     }
 
-    void Pause(int Milliseconds) override { animation_.HoldLastFrame(Milliseconds); }
+    void Pause(int milliseconds) override { animation_.HoldLastFrame(milliseconds); }
 
 private:
-    TDraw3D& draw3D_;
+    ViewWindow& scene_;
     GifAnimation& animation_;
     QProgressDialog& progress_;
     int frames_ = 0;
     int expected_ = 0;
 };
 
-QString WithGifExtension(const QString& FileName)
+QString WithGifExtension(const QString& fileName)
 {
-    if (ImageFormatOf(FileName.toStdString()) == ImageFormat::Gif)
-        return FileName;
-    return FileName + QStringLiteral(".gif");
+    if (ImageFormatOf(fileName.toStdString()) == ImageFormat::Gif)
+        return fileName;
+    return fileName + QStringLiteral(".gif");
 }
 
 }  // namespace
 
-TViewExport::TViewExport(TDraw3D& Draw3D)
-    : QObject(&Draw3D),
+ViewExport::ViewExport(ViewWindow& scene)
+    : QObject(&scene),
       SaveAnimationAction(new QAction(QString::fromUtf8("Save animation…"), this)),
-      CopyPictureAction(new QAction(QStringLiteral("Copy picture"), this)), Draw3D_(Draw3D)
+      CopyPictureAction(new QAction(QStringLiteral("Copy picture"), this)), view_(scene)
 {
     CreateActions();
     AskAnimationFileName = [this] {
-        return QFileDialog::getSaveFileName(&Draw3D_, QStringLiteral("Save animation"),
+        return QFileDialog::getSaveFileName(&view_, QStringLiteral("Save animation"),
                                             QStringLiteral("helicoid.gif"),
                                             QStringLiteral("GIF animation (*.gif)"));
     };
-    ShowError = [this](const QString& Message) {
-        QMessageBox::warning(&Draw3D_, QStringLiteral("Save animation"), Message);
+    ShowError = [this](const QString& message) {
+        QMessageBox::warning(&view_, QStringLiteral("Save animation"), message);
     };
 }
 
-void TViewExport::CreateActions()
+void ViewExport::CreateActions()
 {
     SaveAnimationAction->setObjectName(QStringLiteral("SaveAnimationAction"));
     connect(SaveAnimationAction, &QAction::triggered, this, [this] { SaveAnimation(); });
@@ -98,12 +98,12 @@ void TViewExport::CreateActions()
     CopyPictureAction->setShortcutContext(Qt::WindowShortcut);
     connect(CopyPictureAction, &QAction::triggered, this, [this] { CopyPicture(); });
     // The window holds the shortcut; the picture offers the context menu.
-    Draw3D_.addAction(CopyPictureAction);
-    Draw3D_.ImageControl->addAction(SaveAnimationAction);
-    Draw3D_.ImageControl->addAction(CopyPictureAction);
+    view_.addAction(CopyPictureAction);
+    view_.ImageControl->addAction(SaveAnimationAction);
+    view_.ImageControl->addAction(CopyPictureAction);
 }
 
-void TViewExport::SaveAnimation()
+void ViewExport::SaveAnimation()
 {
     const QString answer = AskAnimationFileName();
     if (answer.isEmpty() || !PlayAnimation)
@@ -112,7 +112,7 @@ void TViewExport::SaveAnimation()
     // Modal, so that no other handler runs on the view state and the quad
     // store while the animation plays.
     QProgressDialog progress(QStringLiteral("Starting the animation…"), QStringLiteral("Cancel"), 0,
-                             0, &Draw3D_);
+                             0, &view_);
     progress.setWindowTitle(QStringLiteral("Save animation"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
@@ -120,7 +120,7 @@ void TViewExport::SaveAnimation()
     progress.setAutoReset(false);
     progress.setValue(0);
     GifAnimation animation(FrameDelay);
-    RecordingHost host(Draw3D_, animation, progress);
+    RecordingHost host(view_, animation, progress);
     try {
         PlayAnimation(host);
         progress.setLabelText(QStringLiteral("Writing %1…").arg(fileName));
@@ -140,8 +140,8 @@ void TViewExport::SaveAnimation()
     }
 }
 
-void TViewExport::CopyPicture()
+void ViewExport::CopyPicture()
 {
     // A copy: the clipboard keeps its picture after the next pass.
-    QApplication::clipboard()->setImage(PictureImage(Draw3D_.Image).copy());
+    QApplication::clipboard()->setImage(PictureImage(view_.Image).copy());
 }

@@ -7,17 +7,17 @@
 
 class PassHost;
 class QAction;
-class TDraw3D;
+class ViewWindow;
 
 // The view window's ways of taking its picture elsewhere, beside "Save
 // picture…": "Save animation…" records the screw animation as an animated
 // GIF, and "Copy picture" (Ctrl+C) puts the picture as shown on the
 // clipboard. Both are on the picture's context menu. Owned by the window.
-class TViewExport : public QObject {
+class ViewExport : public QObject {
     Q_OBJECT
 
 public:
-    explicit TViewExport(TDraw3D& Draw3D);
+    explicit ViewExport(ViewWindow& scene);
 
     // Asks for a file name, plays the animation in the view window as Start
     // does while a progress dialog shows the frames, and writes the GIF. A
@@ -30,12 +30,12 @@ public:
     // Plays the screw animation with the control panel's inputs into the
     // view window's picture, showing the frames through Host. Set by the
     // control panel; throws FloatFault.
-    std::function<void(PassHost& Host)> PlayAnimation;
+    std::function<void(PassHost& host)> PlayAnimation;
 
     // The dialogs SaveAnimation uses: the file name (empty when cancelled)
     // and the report of a fault or a write error. Tests replace them.
     std::function<QString()> AskAnimationFileName;
-    std::function<void(const QString& Message)> ShowError;
+    std::function<void(const QString& message)> ShowError;
 
     // How long each frame after the first is shown, in milliseconds.
     int FrameDelay = 40;
@@ -46,5 +46,5 @@ public:
 private:
     void CreateActions();
 
-    TDraw3D& Draw3D_;
+    ViewWindow& view_;
 };

@@ -1,29 +1,29 @@
 #include "ViewWindowHost.h"
 
-#include "Draw3D.h"
+#include "ViewWindow.h"
 #include "ImageView.h"
 
 #include <utility>
 
-TViewWindowHost::TViewWindowHost(TDraw3D& Draw3D, std::function<void(int)> PauseAction)
-    : Draw3D_(Draw3D), Pause_(std::move(PauseAction))
+ViewWindowHost::ViewWindowHost(ViewWindow& scene, std::function<void(int)> pauseAction)
+    : view_(scene), pause_(std::move(pauseAction))
 {
 }
 
-void TViewWindowHost::ShowViewWindow()
+void ViewWindowHost::ShowViewWindow()
 {
-    Draw3D_.show();
+    view_.show();
     // A pass has started: from its first repaint on the picture is a drawing,
     // and the hint that asks for one has done its job.
-    Draw3D_.ImageControl->SetHint({});
+    view_.ImageControl->SetHint({});
 }
 
-void TViewWindowHost::RepaintImage()
+void ViewWindowHost::RepaintImage()
 {
-    Draw3D_.RepaintImage();
+    view_.RepaintImage();
 }
 
-void TViewWindowHost::Pause(int Milliseconds)
+void ViewWindowHost::Pause(int milliseconds)
 {
-    Pause_(Milliseconds);
+    pause_(milliseconds);
 }

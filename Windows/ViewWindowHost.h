@@ -4,19 +4,19 @@
 
 #include <functional>
 
-class TDraw3D;
+class ViewWindow;
 
 // Shows a drawing pass's picture in the view window, on the user-interface
 // thread the pass runs on.
-class TViewWindowHost : public PassHost {
+class ViewWindowHost : public PassHost {
 public:
-    TViewWindowHost(TDraw3D& Draw3D, std::function<void(int)> PauseAction);
+    ViewWindowHost(ViewWindow& scene, std::function<void(int)> pauseAction);
 
     void ShowViewWindow() override;
     void RepaintImage() override;
-    void Pause(int Milliseconds) override;
+    void Pause(int milliseconds) override;
 
 private:
-    TDraw3D& Draw3D_;
-    std::function<void(int)> Pause_;
+    ViewWindow& view_;
+    std::function<void(int)> pause_;
 };

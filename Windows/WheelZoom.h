@@ -9,7 +9,7 @@
 // The window of the picture plane, as the panel's x1, x2, y1 and y2 give it:
 // u from X1 at the picture's left edge to X2 at its right edge, v from Y2 at
 // the top edge down to Y1 at the bottom edge.
-struct TPlaneWindow {
+struct PlaneWindow {
     double X1 = 0;
     double X2 = 0;
     double Y1 = 0;
@@ -30,10 +30,10 @@ inline constexpr double WidestZoomWidth = 10000;
 // point. The width is held between the narrowest and the widest; nothing
 // when it is already there, or when the window cannot be zoomed (an empty
 // client area, limits that are not finite).
-std::optional<TPlaneWindow> ZoomedWindow(const TPlaneWindow& Window, QPointF At, QSize Picture,
-                                         QSize Client, double Factor);
+std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, QSize picture,
+                                         QSize client, double factor);
 
 // A window limit as the text the panel shows: with as many decimals as keep
 // it within a tenth of a pixel for a window Width units wide, without
 // trailing zeros ("-8.533", "10").
-QString WindowLimitText(double Value, double Width);
+QString WindowLimitText(double value, double width);

@@ -21,16 +21,16 @@ const char* const Help =
 
 }  // namespace
 
-std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& Output)
+std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& output)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--version") {
-            Output << "helicoid " << HelicoidVersion << '\n';
+            output << "helicoid " << HelicoidVersion << '\n';
             return 0;
         }
         if (argument == "--help" || argument == "-h") {
-            Output << Help;
+            output << Help;
             return 0;
         }
     }

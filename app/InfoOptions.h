@@ -7,4 +7,4 @@
 // window exists, so they work without a display: --version and --help print
 // to Output and give the exit status. Without them the result is empty and
 // the arguments are Qt's (-platform NAME and the like).
-std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& Output);
+std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& output);

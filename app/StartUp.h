@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "ControlPanel.h"
 
 #include <memory>
@@ -8,10 +8,10 @@
 // The forms of one run, created in start-up order: the control panel, whose
 // creation creates the view window, then the evaluator's form. They live
 // until the program ends. The application object must exist first.
-class THelicoidForms {
+class HelicoidForms {
 public:
-    THelicoidForms();
+    HelicoidForms();
 
-    std::unique_ptr<TControl_Panel> Control_Panel;
-    std::unique_ptr<TCalculForm> CalculForm;
+    std::unique_ptr<ControlPanel> Control_Panel;
+    std::unique_ptr<Evaluator> FormulaEvaluator;
 };

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = HandleInfoOption(argc, argv, std::cout))
         return *status;
     QApplication application(argc, argv);
-    const THelicoidForms forms;
+    const HelicoidForms forms;
     // Runs until the view window is closed or Exit ends the program.
     return application.exec();
 }

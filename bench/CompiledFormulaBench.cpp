@@ -1,4 +1,4 @@
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "CompiledFormula.h"
 #include "FunctionValues.h"
 #include "PanelTexts.h"
@@ -11,23 +11,23 @@
 
 namespace {
 
-struct TDefaultFormulas {
-    TDefaultFormulas()
-        : X(Compile(Panel.EditRovX)), Y(Compile(Panel.EditRovY)), Z(Compile(Panel.EditRovZ))
+struct DefaultFormulas {
+    DefaultFormulas()
+        : X(Compile(Panel.FormulaX)), Y(Compile(Panel.FormulaY)), Z(Compile(Panel.FormulaZ))
     {
     }
 
-    void Run(const TCalculForm& form, double& x, double& y, double& z, std::string& errorText) const
+    void Run(const Evaluator& form, double& x, double& y, double& z, std::string& errorText) const
     {
         X.Run(form, x, errorText);
         Y.Run(form, y, errorText);
         Z.Run(form, z, errorText);
     }
 
-    const TPanelTexts Panel;
-    const TCompiledFormula X;
-    const TCompiledFormula Y;
-    const TCompiledFormula Z;
+    const PanelTexts Panel;
+    const CompiledFormula X;
+    const CompiledFormula Y;
+    const CompiledFormula Z;
 };
 
 // ~1,000 characters of whole powers that each take every step allowed:
@@ -65,8 +65,8 @@ std::string LongFormula()
 template <class Move>
 void RunDefaultFormulas(benchmark::State& state, Move move)
 {
-    const TDefaultFormulas formulas;
-    TCalculForm form;
+    const DefaultFormulas formulas;
+    Evaluator form;
     form.R = -1.225;
     form.S = 3.14;
     double x = 0, y = 0, z = 0;
@@ -85,7 +85,7 @@ void RunDefaultFormulas(benchmark::State& state, Move move)
 // pass that share an R do.
 static void BM_CompiledDefaultFormulas(benchmark::State& state)
 {
-    RunDefaultFormulas(state, [](TCalculForm&) {});
+    RunDefaultFormulas(state, [](Evaluator&) {});
 }
 BENCHMARK(BM_CompiledDefaultFormulas);
 
@@ -93,7 +93,7 @@ BENCHMARK(BM_CompiledDefaultFormulas);
 // are reused and only the products are computed.
 static void BM_CompiledDefaultFormulasAlongARow(benchmark::State& state)
 {
-    RunDefaultFormulas(state, [](TCalculForm& Form) { Form.S = Form.S < 1 ? Form.S + 0.1 : -1; });
+    RunDefaultFormulas(state, [](Evaluator& form) { form.S = form.S < 1 ? form.S + 0.1 : -1; });
 }
 BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
 
@@ -101,7 +101,7 @@ BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
 // of an extended argument cost most of it.
 static void BM_CompiledDefaultFormulasNewR(benchmark::State& state)
 {
-    RunDefaultFormulas(state, [](TCalculForm& Form) { Form.R = Form.R < 7 ? Form.R + 0.175 : -7; });
+    RunDefaultFormulas(state, [](Evaluator& form) { form.R = form.R < 7 ? form.R + 0.175 : -7; });
 }
 BENCHMARK(BM_CompiledDefaultFormulasNewR);
 
@@ -118,8 +118,8 @@ BENCHMARK(BM_CompileLongFormula)->Unit(benchmark::kMillisecond);
 // so that no result is reused.
 static void RunSlowFormula(benchmark::State& state, const std::string& formula)
 {
-    const TCompiledFormula compiled = Compile(formula);
-    TCalculForm form;
+    const CompiledFormula compiled = Compile(formula);
+    Evaluator form;
     form.R = 1.0000001;
     form.S = 0.5;
     double value = 0;

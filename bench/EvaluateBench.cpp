@@ -1,4 +1,4 @@
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "PanelTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -9,16 +9,16 @@
 // at every corner.
 static void BM_EvaluateDefaultFormulas(benchmark::State& state)
 {
-    const TPanelTexts panel;
-    TCalculForm calculForm;
-    calculForm.R = -1.225;
-    calculForm.S = 3.14;
+    const PanelTexts panel;
+    Evaluator evaluator;
+    evaluator.R = -1.225;
+    evaluator.S = 3.14;
     double x = 0, y = 0, z = 0;
     std::string errorText;
     for (auto _ : state) {
-        calculForm.Evaluate(panel.EditRovX, x, errorText);
-        calculForm.Evaluate(panel.EditRovY, y, errorText);
-        calculForm.Evaluate(panel.EditRovZ, z, errorText);
+        evaluator.Evaluate(panel.FormulaX, x, errorText);
+        evaluator.Evaluate(panel.FormulaY, y, errorText);
+        evaluator.Evaluate(panel.FormulaZ, z, errorText);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         benchmark::DoNotOptimize(z);

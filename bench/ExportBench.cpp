@@ -1,5 +1,5 @@
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "GifAnimation.h"
 #include "NullPassHost.h"
 #include "ScrewAnimation.h"
@@ -19,24 +19,24 @@ namespace {
 // Keeps every frame of the animation as it is shown.
 class FrameCollector : public NullPassHost {
 public:
-    explicit FrameCollector(const TDraw3DCore& Draw3D) : draw3D_(Draw3D) {}
-    void RepaintImage() override { Frames.push_back(draw3D_.Image); }
+    explicit FrameCollector(const Scene& scene) : scene_(scene) {}
+    void RepaintImage() override { Frames.push_back(scene_.Image); }
     std::vector<Picture> Frames;
 
 private:
-    const TDraw3DCore& draw3D_;
+    const Scene& scene_;
 };
 
 // The surface pass of the defaults, whose store the drawings replay.
 struct DefaultPicture {
     DefaultPicture()
     {
-        draw3D.SetImageSize(500, 600);
+        scene.SetImageSize(500, 600);
         NullPassHost host;
-        Plocha(TPanelTexts{}, draw3D, calculForm, host);
+        DrawSurface(PanelTexts{}, scene, evaluator, host);
     }
-    TDraw3DCore draw3D;
-    TCalculForm calculForm;
+    Scene scene;
+    Evaluator evaluator;
 };
 
 }  // namespace
@@ -46,11 +46,11 @@ struct DefaultPicture {
 // coding. The frames themselves are made once, outside the measurement.
 static void BM_GifOfScrewAnimation(benchmark::State& state)
 {
-    TDraw3DCore draw3D;
-    draw3D.SetImageSize(500, 600);
-    TCalculForm calculForm;
-    FrameCollector frames(draw3D);
-    Sroubuj(TPanelTexts{}, draw3D, calculForm, frames);
+    Scene scene;
+    scene.SetImageSize(500, 600);
+    Evaluator evaluator;
+    FrameCollector frames(scene);
+    PlayScrewAnimation(PanelTexts{}, scene, evaluator, frames);
     std::size_t bytes = 0;
     for (auto _ : state) {
         GifAnimation animation(40);
@@ -68,12 +68,12 @@ BENCHMARK(BM_GifOfScrewAnimation)->Unit(benchmark::kMillisecond);
 
 // The default surface written as a vector page by Encode.
 static void EncodeSurface(benchmark::State& state,
-                          std::vector<std::uint8_t> (*Encode)(const TPictureDrawing&))
+                          std::vector<std::uint8_t> (*encode)(const PictureDrawing&))
 {
     const DefaultPicture picture;
     std::size_t bytes = 0;
     for (auto _ : state)
-        bytes = Encode(StoreDrawing(picture.draw3D)).size();
+        bytes = encode(StoreDrawing(picture.scene)).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK_CAPTURE(EncodeSurface, BM_SvgOfSurface, &EncodeSvg)->Unit(benchmark::kMillisecond);
@@ -85,6 +85,6 @@ static void BM_RenderSurfaceScaled(benchmark::State& state)
     const DefaultPicture picture;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            RenderDrawing(StoreDrawing(picture.draw3D), static_cast<int>(state.range(0))));
+            RenderDrawing(StoreDrawing(picture.scene), static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_RenderSurfaceScaled)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "ImageEncoders.h"
 #include "NullPassHost.h"
 #include "SurfacePass.h"
@@ -13,15 +13,15 @@
 // writer's settings.
 static void BM_EncodePngDefaults(benchmark::State& state)
 {
-    TDraw3DCore draw3D;
-    draw3D.SetImageSize(500, 600);
-    TCalculForm calculForm;
+    Scene scene;
+    scene.SetImageSize(500, 600);
+    Evaluator evaluator;
     NullPassHost host;
-    Plocha(TPanelTexts{}, draw3D, calculForm, host);
+    DrawSurface(PanelTexts{}, scene, evaluator, host);
     const PngSettings settings{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     std::size_t bytes = 0;
     for (auto _ : state)
-        bytes = EncodePng(draw3D.Image, settings).size();
+        bytes = EncodePng(scene.Image, settings).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodePngDefaults)

@@ -1,5 +1,5 @@
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "NullPassHost.h"
 #include "Presets.h"
 #include "ScrewAnimation.h"
@@ -14,43 +14,43 @@
 
 namespace {
 
-using PassFunction = void (*)(const TPanelTexts&, TDraw3DCore&, TCalculForm&, PassHost&);
+using PassFunction = void (*)(const PanelTexts&, Scene&, Evaluator&, PassHost&);
 
-void RunPass(benchmark::State& state, PassFunction Pass, const TPanelTexts& Panel)
+void RunPass(benchmark::State& state, PassFunction pass, const PanelTexts& panel)
 {
-    TDraw3DCore draw3D;
-    draw3D.SetImageSize(500, 600);
-    TCalculForm calculForm;
+    Scene scene;
+    scene.SetImageSize(500, 600);
+    Evaluator evaluator;
     NullPassHost host;
     for (auto _ : state)
-        Pass(Panel, draw3D, calculForm, host);
+        pass(panel, scene, evaluator, host);
 }
 
 // One surface pass for each preset, named by its place in the type list.
 const bool PresetPassesRegistered = [] {
     for (std::size_t i = 0; i < Presets.size(); ++i)
         benchmark::RegisterBenchmark(("BM_SurfacePassPreset/" + std::to_string(i + 1)).c_str(),
-                                     RunPass, PassFunction(&Plocha), PanelWithPreset(Presets[i]))
+                                     RunPass, PassFunction(&DrawSurface), PanelWithPreset(Presets[i]))
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
 // A 16 KB x formula: terms in r and s, each different, summed.
-TPanelTexts WithLongFormula()
+PanelTexts WithLongFormula()
 {
-    TPanelTexts panel;
+    PanelTexts panel;
     std::string formula = "s*sin(r)";
     for (int k = 1; formula.size() < 16 * 1024; ++k)
         formula += "+sin(r*" + std::to_string(k) + ")/" + std::to_string(k * k + 7) + "*s";
-    panel.EditRovX = formula;
+    panel.FormulaX = formula;
     return panel;
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, PassFunction(&Plocha), WithLongFormula())
+BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, PassFunction(&DrawSurface), WithLongFormula())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, PassFunction(&Plocha), TPanelTexts{})
+BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, PassFunction(&DrawSurface), PanelTexts{})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&Sroubuj), TPanelTexts{})
+BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&PlayScrewAnimation), PanelTexts{})
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 #include "CliPassHost.h"
 
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
 #include "ScrewFrames.h"
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <utility>
 
-CliPassHost::CliPassHost(const TDraw3DCore& Draw3D, std::string FramesDir)
-    : draw3D_(Draw3D), framesDir_(std::move(FramesDir))
+CliPassHost::CliPassHost(const Scene& scene, std::string framesDir)
+    : scene_(scene), framesDir_(std::move(framesDir))
 {
 }
 
@@ -17,29 +17,29 @@ void CliPassHost::RepaintImage()
 {
     ++frames_;
     if (!framesDir_.empty())
-        WriteImageFile(draw3D_.Image, FramePath(framesDir_, frames_), ImageFormat::Png);
+        WriteImageFile(scene_.Image, FramePath(framesDir_, frames_), ImageFormat::Png);
     if (animation_)
-        animation_->AddFrame(draw3D_.Image);
+        animation_->AddFrame(scene_.Image);
     if (progress_) {
         // The view state holds the animation's steps from its first frame on.
         if (frames_ == 1)
-            expectedFrames_ = ScrewFrameCount(draw3D_);
+            expectedFrames_ = ScrewFrameCount(scene_);
         std::fprintf(progress_, "\rhelicoid-cli %s: frame %d of %d", commandName_, frames_,
                      expectedFrames_);
         std::fflush(progress_);
     }
 }
 
-void CliPassHost::Pause(int Milliseconds)
+void CliPassHost::Pause(int milliseconds)
 {
     if (animation_)
-        animation_->HoldLastFrame(Milliseconds);
+        animation_->HoldLastFrame(milliseconds);
 }
 
-void CliPassHost::ShowProgress(std::FILE* Out, const char* CommandName)
+void CliPassHost::ShowProgress(std::FILE* out, const char* commandName)
 {
-    progress_ = Out;
-    commandName_ = CommandName;
+    progress_ = out;
+    commandName_ = commandName;
 }
 
 void CliPassHost::EndProgress()
@@ -50,9 +50,9 @@ void CliPassHost::EndProgress()
     progress_ = nullptr;
 }
 
-std::string CliPassHost::FramePath(const std::string& Dir, int Number)
+std::string CliPassHost::FramePath(const std::string& dir, int number)
 {
     char name[32];
-    std::snprintf(name, sizeof name, "frame-%04d.png", Number);
-    return Dir + "/" + name;
+    std::snprintf(name, sizeof name, "frame-%04d.png", number);
+    return dir + "/" + name;
 }

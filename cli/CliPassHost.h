@@ -6,7 +6,7 @@
 #include <string>
 
 class GifAnimation;
-class TDraw3DCore;
+class Scene;
 
 // The command-line tool's side of a pass: there is no window to show and no
 // pause. Each repaint counts a frame; with a frames directory it also writes
@@ -15,28 +15,28 @@ class TDraw3DCore;
 // repaint adds a frame to it and the pause holds that frame.
 class CliPassHost : public PassHost {
 public:
-    explicit CliPassHost(const TDraw3DCore& Draw3D, std::string FramesDir = {});
+    explicit CliPassHost(const Scene& scene, std::string framesDir = {});
     ~CliPassHost() override { EndProgress(); }
 
     void ShowViewWindow() override {}
     void RepaintImage() override;
-    void Pause(int Milliseconds) override;
+    void Pause(int milliseconds) override;
 
     int Frames() const { return frames_; }
 
     // Adds every frame from now on to Animation, which must outlive the pass.
-    void RecordInto(GifAnimation& Animation) { animation_ = &Animation; }
+    void RecordInto(GifAnimation& animation) { animation_ = &animation; }
     // Reports each frame on one line of Out, rewritten in place ("frame 12
     // of 81"), as CommandName. EndProgress, or the end of the host, clears
     // the line.
-    void ShowProgress(std::FILE* Out, const char* CommandName);
+    void ShowProgress(std::FILE* out, const char* commandName);
     void EndProgress();
 
     // The file name of frame Number (from 1) in Dir.
-    static std::string FramePath(const std::string& Dir, int Number);
+    static std::string FramePath(const std::string& dir, int number);
 
 private:
-    const TDraw3DCore& draw3D_;
+    const Scene& scene_;
     std::string framesDir_;
     int frames_ = 0;
     GifAnimation* animation_ = nullptr;

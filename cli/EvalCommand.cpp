@@ -1,6 +1,6 @@
 #include "Commands.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "CompiledFormula.h"
 #include "FloatFault.h"
 
@@ -80,7 +80,7 @@ int RunEval(int argc, char** argv)
         std::fputs(EvalUsage, stdout);
         return 0;
     }
-    TCalculForm form;
+    Evaluator form;
     form.R = arguments->R;
     form.S = arguments->S;
     double value = 0;

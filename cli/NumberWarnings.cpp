@@ -15,41 +15,41 @@ namespace {
 enum class Reading { Number, Integer };
 
 struct NumericField {
-    std::string TPanelTexts::*Field;
+    std::string PanelTexts::*Field;
     Reading How;
 };
 
 const NumericField NumericFields[] = {
-    {&TPanelTexts::EditX1, Reading::Number},        {&TPanelTexts::EditX2, Reading::Number},
-    {&TPanelTexts::EditY1, Reading::Number},        {&TPanelTexts::EditY2, Reading::Number},
-    {&TPanelTexts::EditR1, Reading::Number},        {&TPanelTexts::EditR2, Reading::Number},
-    {&TPanelTexts::EditS1, Reading::Number},        {&TPanelTexts::EditS2, Reading::Number},
-    {&TPanelTexts::SpinEditAlfa, Reading::Integer}, {&TPanelTexts::SpinEditBeta, Reading::Integer},
-    {&TPanelTexts::EditAlfaLight, Reading::Number}, {&TPanelTexts::EditBetaLight, Reading::Number},
-    {&TPanelTexts::EditD, Reading::Number},
+    {&PanelTexts::X1, Reading::Number},        {&PanelTexts::X2, Reading::Number},
+    {&PanelTexts::Y1, Reading::Number},        {&PanelTexts::Y2, Reading::Number},
+    {&PanelTexts::R1, Reading::Number},        {&PanelTexts::R2, Reading::Number},
+    {&PanelTexts::S1, Reading::Number},        {&PanelTexts::S2, Reading::Number},
+    {&PanelTexts::Alpha, Reading::Integer}, {&PanelTexts::Beta, Reading::Integer},
+    {&PanelTexts::LightAlpha, Reading::Number}, {&PanelTexts::LightBeta, Reading::Number},
+    {&PanelTexts::EyeDistance, Reading::Number},
 };
 
 // The shortest text that reads back as Value.
-std::string ShortestText(double Value)
+std::string ShortestText(double value)
 {
     char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, Value);
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, end.ptr);
 }
 
 // What is wrong with Text and what it is read as; nothing for a good text.
-std::optional<std::string> Complaint(Reading How, const std::string& Text)
+std::optional<std::string> Complaint(Reading how, const std::string& text)
 {
-    if (How == Reading::Integer) {
-        if (ReadInteger(Text))
+    if (how == Reading::Integer) {
+        if (ReadInteger(text))
             return std::nullopt;
         // The spin edit's minimum, which SpinEditValue falls back to.
         return "is not an integer; read as 0";
     }
-    if (IsWholeNumber(Text))
+    if (IsWholeNumber(text))
         return std::nullopt;
     try {
-        return "is not a number; read as " + ShortestText(ReadNumber(Text));
+        return "is not a number; read as " + ShortestText(ReadNumber(text));
     } catch (const FloatFault&) {
         // The pass faults at this field with the same overflow.
         return std::string("is not a number, and its digits overflow");
@@ -58,11 +58,11 @@ std::optional<std::string> Complaint(Reading How, const std::string& Text)
 
 }  // namespace
 
-std::vector<std::string> NumberWarnings(const TPanelTexts& Panel)
+std::vector<std::string> NumberWarnings(const PanelTexts& panel)
 {
     std::vector<std::string> warnings;
     for (const NumericField& field : NumericFields) {
-        const std::string& text = Panel.*(field.Field);
+        const std::string& text = panel.*(field.Field);
         if (const std::optional<std::string> complaint = Complaint(field.How, text))
             warnings.push_back(std::string(FieldOptionName(field.Field)) + " '" + text + "' " +
                                *complaint);

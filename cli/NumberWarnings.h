@@ -10,4 +10,4 @@
 // an integer as 0, any other field as the digits before the first unusable
 // character. The warning names the option, the text and that value, as in
 // "--distance '4O' is not a number; read as 4". In the panel's reading order.
-std::vector<std::string> NumberWarnings(const TPanelTexts& Panel);
+std::vector<std::string> NumberWarnings(const PanelTexts& panel);

@@ -1,8 +1,8 @@
 #include "Commands.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "CliPassHost.h"
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
 #include "GifAnimation.h"
@@ -31,108 +31,108 @@ constexpr int ExitUsage = 2;
 constexpr int ExitFault = 3;
 
 // The view window's picture as start-up sizes it: 500 wide, 600 high.
-void SizeLikeTheViewWindow(TDraw3DCore& Draw3D)
+void SizeLikeTheViewWindow(Scene& scene)
 {
-    Draw3D.SetImageSize(500, 600);
+    scene.SetImageSize(500, 600);
 }
 
 // What the evaluator said about each formula, as warnings: the picture is
 // drawn all the same, and the exit status does not change.
-void PrintFormulaWarnings(RenderCommand Command, const TFormulaReport& Report)
+void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report)
 {
-    for (TFormula formula : {TFormula::X, TFormula::Y, TFormula::Z})
-        for (const std::string& line : OutcomeLines(Report.Outcome(formula)))
-            std::fprintf(stderr, "helicoid-cli %s: warning: %s: %s\n", CommandName(Command),
+    for (Coordinate formula : {Coordinate::X, Coordinate::Y, Coordinate::Z})
+        for (const std::string& line : OutcomeLines(report.Outcome(formula)))
+            std::fprintf(stderr, "helicoid-cli %s: warning: %s: %s\n", CommandName(command),
                          FormulaName(formula), line.c_str());
 }
 
 // Writes -o FILE after the pass: the animation recorded, or the picture as
 // it is now (through its drawing when it is not kept pixel for pixel).
 // Returns what was written, for the report.
-std::string WriteOutput(RenderCommand Command, const TRenderOptions& Options,
-                        const TDraw3DCore& Draw3D, const GifAnimation& Animation)
+std::string WriteOutput(RenderCommand command, const RenderOptions& options,
+                        const Scene& scene, const GifAnimation& animation)
 {
-    const ImageFormat format = *ImageFormatOf(Options.Output);
+    const ImageFormat format = *ImageFormatOf(options.Output);
     if (format == ImageFormat::Gif) {
-        WriteFileBytes(Options.Output, [&] { return Animation.Encode(); });
-        return "animation written to '" + Options.Output + "'";
+        WriteFileBytes(options.Output, [&] { return animation.Encode(); });
+        return "animation written to '" + options.Output + "'";
     }
-    WritePictureOutput(Draw3D.Image, StoreDrawing(Draw3D), {Options.Output, format, Options.Scale});
+    WritePictureOutput(scene.Image, StoreDrawing(scene), {options.Output, format, options.Scale});
     std::string written =
-        (Command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
-        Options.Output + "'";
-    if (Options.Scale > 1)
-        written += ", " + std::to_string(Draw3D.Image.Width() * Options.Scale) + " x " +
-                   std::to_string(Draw3D.Image.Height() * Options.Scale) + " pixels";
+        (command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
+        options.Output + "'";
+    if (options.Scale > 1)
+        written += ", " + std::to_string(scene.Image.Width() * options.Scale) + " x " +
+                   std::to_string(scene.Image.Height() * options.Scale) + " pixels";
     return written;
 }
 
 // Runs the pass the command names and writes its output; a FloatFault or a
 // FileWriteError passes to the caller. Report receives what the evaluator
 // said, also when a fault ends the pass.
-void RunPass(RenderCommand Command, const TRenderOptions& Options, TFormulaReport& Report)
+void RunPass(RenderCommand command, const RenderOptions& options, FormulaReport& report)
 {
-    TDraw3DCore draw3D;
-    TCalculForm calculForm;
-    SizeLikeTheViewWindow(draw3D);
-    CliPassHost host(draw3D, Options.FramesDir);
-    GifAnimation animation(Options.Delay);
-    if (!Options.Output.empty() && ImageFormatOf(Options.Output) == ImageFormat::Gif)
+    Scene scene;
+    Evaluator evaluator;
+    SizeLikeTheViewWindow(scene);
+    CliPassHost host(scene, options.FramesDir);
+    GifAnimation animation(options.Delay);
+    if (!options.Output.empty() && ImageFormatOf(options.Output) == ImageFormat::Gif)
         host.RecordInto(animation);
-    if (Command == RenderCommand::Render) {
-        Plocha(Options.Panel, draw3D, calculForm, host, Report);
+    if (command == RenderCommand::Render) {
+        DrawSurface(options.Panel, scene, evaluator, host, report);
     } else {
         // The animation takes a while: a terminal is shown how far it is.
         if (::isatty(STDERR_FILENO))
-            host.ShowProgress(stderr, CommandName(Command));
-        Sroubuj(Options.Panel, draw3D, calculForm, host, Report);
+            host.ShowProgress(stderr, CommandName(command));
+        PlayScrewAnimation(options.Panel, scene, evaluator, host, report);
         host.EndProgress();
     }
-    PrintFormulaWarnings(Command, Report);
+    PrintFormulaWarnings(command, report);
 
     const std::string written =
-        Options.Output.empty()
-            ? "frames written to '" + CliPassHost::FramePath(Options.FramesDir, 1) + "' and on"
-            : WriteOutput(Command, Options, draw3D, animation);
+        options.Output.empty()
+            ? "frames written to '" + CliPassHost::FramePath(options.FramesDir, 1) + "' and on"
+            : WriteOutput(command, options, scene, animation);
     std::string frames;
-    if (Command == RenderCommand::Animate)
+    if (command == RenderCommand::Animate)
         frames = std::to_string(host.Frames()) + " frames, ";
-    std::fprintf(stderr, "helicoid-cli %s: %sQuadCount %d, %s\n", CommandName(Command),
+    std::fprintf(stderr, "helicoid-cli %s: %sQuadCount %d, %s\n", CommandName(command),
                  frames.c_str(), QuadCount, written.c_str());
 }
 
-int Run(RenderCommand Command, int argc, char** argv)
+int Run(RenderCommand command, int argc, char** argv)
 {
-    TRenderOptions options;
+    RenderOptions options;
     try {
-        options = ParseRenderOptions(Command, std::vector<std::string>(argv, argv + argc));
+        options = ParseRenderOptions(command, std::vector<std::string>(argv, argv + argc));
     } catch (const UsageError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\nRun 'helicoid-cli %s --help' for the options.\n",
-                     CommandName(Command), error.what(), CommandName(Command));
+                     CommandName(command), error.what(), CommandName(command));
         return ExitUsage;
     }
     if (options.Help) {
-        std::fputs(RenderHelp(Command).c_str(), stdout);
+        std::fputs(RenderHelp(command).c_str(), stdout);
         return ExitDone;
     }
     for (const std::string& warning : NumberWarnings(options.Panel))
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(Command), warning.c_str());
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
     if (!options.FramesDir.empty() && !std::filesystem::is_directory(options.FramesDir)) {
         const bool exists = std::filesystem::exists(options.FramesDir);
         std::fprintf(stderr, "helicoid-cli %s: cannot write frames into '%s': %s\n",
-                     CommandName(Command), options.FramesDir.c_str(),
+                     CommandName(command), options.FramesDir.c_str(),
                      exists ? "it is a file, not a directory" : "no such directory");
         return ExitWriteFailed;
     }
-    TFormulaReport report;
+    FormulaReport report;
     try {
-        RunPass(Command, options, report);
+        RunPass(command, options, report);
     } catch (const FloatFault& fault) {
-        PrintFormulaWarnings(Command, report);
+        PrintFormulaWarnings(command, report);
         std::fprintf(stderr, "%s\n", fault.what());
         return ExitFault;
     } catch (const FileWriteError& error) {
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(Command), error.what());
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
         return ExitWriteFailed;
     }
     return ExitDone;

@@ -11,33 +11,33 @@ namespace {
 // One panel field as an option.
 struct FieldOption {
     const char* Name;
-    std::string TPanelTexts::*Field;
+    std::string PanelTexts::*Field;
     const char* Meaning;
 };
 
 const FieldOption FieldOptions[] = {
-    {"--x", &TPanelTexts::EditRovX, "formula x(r,s)"},
-    {"--y", &TPanelTexts::EditRovY, "formula y(r,s)"},
-    {"--z", &TPanelTexts::EditRovZ, "formula z(r,s)"},
-    {"--alpha", &TPanelTexts::SpinEditAlfa, "horizontal view angle, degrees (integer)"},
-    {"--beta", &TPanelTexts::SpinEditBeta, "vertical view angle, degrees (integer)"},
-    {"--distance", &TPanelTexts::EditD, "distance of the eye from the origin"},
-    {"--light-alpha", &TPanelTexts::EditAlfaLight, "horizontal light angle, degrees"},
-    {"--light-beta", &TPanelTexts::EditBetaLight, "vertical light angle, degrees"},
-    {"--x1", &TPanelTexts::EditX1, "picture window: u at the left edge"},
-    {"--x2", &TPanelTexts::EditX2, "picture window: u at the right edge"},
-    {"--y1", &TPanelTexts::EditY1, "picture window: v at the bottom edge"},
-    {"--y2", &TPanelTexts::EditY2, "picture window: v at the top edge"},
-    {"--r1", &TPanelTexts::EditR1, "lower limit of r"},
-    {"--r2", &TPanelTexts::EditR2, "upper limit of r"},
-    {"--s1", &TPanelTexts::EditS1, "lower limit of s"},
-    {"--s2", &TPanelTexts::EditS2, "upper limit of s"},
+    {"--x", &PanelTexts::FormulaX, "formula x(r,s)"},
+    {"--y", &PanelTexts::FormulaY, "formula y(r,s)"},
+    {"--z", &PanelTexts::FormulaZ, "formula z(r,s)"},
+    {"--alpha", &PanelTexts::Alpha, "horizontal view angle, degrees (integer)"},
+    {"--beta", &PanelTexts::Beta, "vertical view angle, degrees (integer)"},
+    {"--distance", &PanelTexts::EyeDistance, "distance of the eye from the origin"},
+    {"--light-alpha", &PanelTexts::LightAlpha, "horizontal light angle, degrees"},
+    {"--light-beta", &PanelTexts::LightBeta, "vertical light angle, degrees"},
+    {"--x1", &PanelTexts::X1, "picture window: u at the left edge"},
+    {"--x2", &PanelTexts::X2, "picture window: u at the right edge"},
+    {"--y1", &PanelTexts::Y1, "picture window: v at the bottom edge"},
+    {"--y2", &PanelTexts::Y2, "picture window: v at the top edge"},
+    {"--r1", &PanelTexts::R1, "lower limit of r"},
+    {"--r2", &PanelTexts::R2, "upper limit of r"},
+    {"--s1", &PanelTexts::S1, "lower limit of s"},
+    {"--s2", &PanelTexts::S2, "upper limit of s"},
 };
 
-const FieldOption* FindFieldOption(const std::string& Name)
+const FieldOption* FindFieldOption(const std::string& name)
 {
     for (const FieldOption& option : FieldOptions)
-        if (Name == option.Name)
+        if (name == option.Name)
             return &option;
     return nullptr;
 }
@@ -45,113 +45,113 @@ const FieldOption* FindFieldOption(const std::string& Name)
 std::string PresetNames()
 {
     std::string names;
-    for (const TPreset& preset : Presets)
+    for (const Preset& preset : Presets)
         names += "\n  \"" + std::string(preset.Name) + "\"";
     return names;
 }
 
 // What the arguments say, before the preset and the formulas are combined.
 struct ParsedArgs {
-    TRenderOptions Options;
+    RenderOptions Options;
     std::optional<std::string> Preset;
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
 };
 
 // The whole number an option takes, within its range.
-int WholeNumber(const std::string& Name, const std::string& Value, int Least, int Most)
+int WholeNumber(const std::string& name, const std::string& value, int least, int most)
 {
-    const std::optional<std::int32_t> number = ReadInteger(Value);
-    if (!number || *number < Least || *number > Most)
-        throw UsageError(Name + " takes a whole number from " + std::to_string(Least) + " to " +
-                         std::to_string(Most) + ", not '" + Value + "'");
+    const std::optional<std::int32_t> number = ReadInteger(value);
+    if (!number || *number < least || *number > most)
+        throw UsageError(name + " takes a whole number from " + std::to_string(least) + " to " +
+                         std::to_string(most) + ", not '" + value + "'");
     return *number;
 }
 
-void Store(ParsedArgs& Parsed, RenderCommand Command, const std::string& Name,
-           const std::string& Value)
+void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
+           const std::string& value)
 {
-    if (Name == "-o") {
-        Parsed.Options.Output = Value;
-    } else if (Name == "--frames" && Command == RenderCommand::Animate) {
-        Parsed.Options.FramesDir = Value;
-    } else if (Name == "--scale" && Command == RenderCommand::Render) {
-        Parsed.Options.Scale = WholeNumber(Name, Value, 1, 8);
-    } else if (Name == "--delay" && Command == RenderCommand::Animate) {
-        Parsed.Options.Delay = WholeNumber(Name, Value, 10, 655350);
-        Parsed.DelayGiven = true;
-    } else if (Name == "--preset") {
-        Parsed.Preset = Value;
-    } else if (const FieldOption* option = FindFieldOption(Name)) {
+    if (name == "-o") {
+        parsed.Options.Output = value;
+    } else if (name == "--frames" && command == RenderCommand::Animate) {
+        parsed.Options.FramesDir = value;
+    } else if (name == "--scale" && command == RenderCommand::Render) {
+        parsed.Options.Scale = WholeNumber(name, value, 1, 8);
+    } else if (name == "--delay" && command == RenderCommand::Animate) {
+        parsed.Options.Delay = WholeNumber(name, value, 10, 655350);
+        parsed.DelayGiven = true;
+    } else if (name == "--preset") {
+        parsed.Preset = value;
+    } else if (const FieldOption* option = FindFieldOption(name)) {
         const std::ptrdiff_t index = option - FieldOptions;
         if (index < 3)
-            Parsed.Formula[index] = Value;
+            parsed.Formula[index] = value;
         else
-            Parsed.Options.Panel.*(option->Field) = Value;
+            parsed.Options.Panel.*(option->Field) = value;
     } else {
-        throw UsageError("unknown option '" + Name + "'");
+        throw UsageError("unknown option '" + name + "'");
     }
 }
 
 // The preset's formulas first, then the formulas given one by one.
-void ApplyFormulas(ParsedArgs& Parsed)
+void ApplyFormulas(ParsedArgs& parsed)
 {
-    TPanelTexts& panel = Parsed.Options.Panel;
-    if (Parsed.Preset) {
-        const TPreset* preset = FindPreset(*Parsed.Preset);
+    PanelTexts& panel = parsed.Options.Panel;
+    if (parsed.Preset) {
+        const Preset* preset = FindPreset(*parsed.Preset);
         if (!preset)
-            throw UsageError("unknown preset '" + *Parsed.Preset +
+            throw UsageError("unknown preset '" + *parsed.Preset +
                              "'; the presets are:" + PresetNames());
         ApplyPreset(*preset, panel);
     }
     for (int i = 0; i < 3; ++i)
-        if (Parsed.Formula[i])
-            panel.*(FieldOptions[i].Field) = *Parsed.Formula[i];
+        if (parsed.Formula[i])
+            panel.*(FieldOptions[i].Field) = *parsed.Formula[i];
 }
 
 // The file types -o takes: single pictures for render, and the animation
 // or its last frame for animate.
-void CheckFormat(RenderCommand Command, const std::string& Output)
+void CheckFormat(RenderCommand command, const std::string& output)
 {
-    const std::optional<ImageFormat> format = ImageFormatOf(Output);
-    const bool render = Command == RenderCommand::Render;
+    const std::optional<ImageFormat> format = ImageFormatOf(output);
+    const bool render = command == RenderCommand::Render;
     if (!format)
-        throw UsageError("cannot tell the image format of '" + Output +
+        throw UsageError("cannot tell the image format of '" + output +
                          "': the file name must end in " +
                          (render ? ".png, .bmp, .ppm, .svg or .pdf" : ".png, .bmp, .ppm or .gif"));
     if (render && format == ImageFormat::Gif)
-        throw UsageError("a .gif holds the animation: use 'helicoid-cli animate -o " + Output +
+        throw UsageError("a .gif holds the animation: use 'helicoid-cli animate -o " + output +
                          "'");
     if (!render && (format == ImageFormat::Svg || format == ImageFormat::Pdf))
         throw UsageError("an .svg or .pdf holds one picture: use 'helicoid-cli render -o " +
-                         Output + "'");
+                         output + "'");
 }
 
-void CheckDestination(RenderCommand Command, const ParsedArgs& Parsed)
+void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
 {
-    const TRenderOptions& options = Parsed.Options;
+    const RenderOptions& options = parsed.Options;
     const bool toFile = !options.Output.empty();
     const bool toFrames = !options.FramesDir.empty();
-    if (Command == RenderCommand::Render && !toFile)
+    if (command == RenderCommand::Render && !toFile)
         throw UsageError("missing -o FILE");
-    if (Command == RenderCommand::Animate && toFile == toFrames)
+    if (command == RenderCommand::Animate && toFile == toFrames)
         throw UsageError("give either -o FILE or --frames DIR");
     if (toFile)
-        CheckFormat(Command, options.Output);
+        CheckFormat(command, options.Output);
     if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))
         throw UsageError("--scale makes a larger .png, .bmp or .ppm; an .svg or .pdf has no "
                          "pixels to scale");
-    if (Parsed.DelayGiven && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Gif))
+    if (parsed.DelayGiven && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Gif))
         throw UsageError("--delay is the frame time of a .gif: give -o FILE.gif");
 }
 
 }  // namespace
 
-TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::string>& Args)
+RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args)
 {
     ParsedArgs parsed;
-    for (std::size_t i = 0; i < Args.size(); ++i) {
-        const std::string& arg = Args[i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             parsed.Options.Help = true;
             return parsed.Options;
@@ -160,32 +160,32 @@ TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::
             throw UsageError("unexpected argument '" + arg + "'");
         const std::size_t equals = arg.find('=');
         if (arg.starts_with("--") && equals != std::string::npos) {
-            Store(parsed, Command, arg.substr(0, equals), arg.substr(equals + 1));
+            Store(parsed, command, arg.substr(0, equals), arg.substr(equals + 1));
             continue;
         }
-        if (i + 1 == Args.size()) {
+        if (i + 1 == args.size()) {
             // An unknown option is reported as such, not as missing its value.
-            Store(parsed, Command, arg, "");
+            Store(parsed, command, arg, "");
             throw UsageError("option '" + arg + "' needs a value");
         }
-        Store(parsed, Command, arg, Args[++i]);
+        Store(parsed, command, arg, args[++i]);
     }
     ApplyFormulas(parsed);
-    CheckDestination(Command, parsed);
+    CheckDestination(command, parsed);
     return parsed.Options;
 }
 
-std::string RenderHelp(RenderCommand Command)
+std::string RenderHelp(RenderCommand command)
 {
-    const TPanelTexts defaults;
-    std::string text = std::string("usage: helicoid-cli ") + CommandName(Command) +
-                       (Command == RenderCommand::Render
+    const PanelTexts defaults;
+    std::string text = std::string("usage: helicoid-cli ") + CommandName(command) +
+                       (command == RenderCommand::Render
                             ? " [options] -o FILE\n"
                               "Draws the whole surface at once and writes the picture.\n"
                             : " [options] (-o FILE | --frames DIR)\n"
                               "Plays the screw animation (without its pause).\n");
     text += "\nOutput:\n";
-    if (Command == RenderCommand::Render)
+    if (command == RenderCommand::Render)
         text += "  -o FILE               the picture; .png, .bmp (24-bit) or .ppm (P6) hold it\n"
                 "                        pixel for pixel, .svg and .pdf as filled polygons on\n"
                 "                        a page of 500 x 600\n"
@@ -210,21 +210,21 @@ std::string RenderHelp(RenderCommand Command)
             "with a warning on standard error: 4O as 4, 6,28 as 6, an angle 30.5 as 0.\n";
     text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error,\n"
             "3 floating-point fault (its text is printed, no -o file is written";
-    text += Command == RenderCommand::Animate
+    text += command == RenderCommand::Animate
                 ? ";\n  the frames written before the fault stay in the --frames directory).\n"
                 : ").\n";
     return text;
 }
 
-const char* FieldOptionName(std::string TPanelTexts::*Field)
+const char* FieldOptionName(std::string PanelTexts::*field)
 {
     for (const FieldOption& option : FieldOptions)
-        if (option.Field == Field)
+        if (option.Field == field)
             return option.Name;
     return "";
 }
 
-const char* CommandName(RenderCommand Command)
+const char* CommandName(RenderCommand command)
 {
-    return Command == RenderCommand::Render ? "render" : "animate";
+    return command == RenderCommand::Render ? "render" : "animate";
 }

@@ -9,8 +9,8 @@
 // The command-line form of the control panel for "render" and "animate".
 // Every option takes a field's text exactly as a user types it into the
 // panel; an option not given keeps the panel's initial content.
-struct TRenderOptions {
-    TPanelTexts Panel;
+struct RenderOptions {
+    PanelTexts Panel;
     std::string Output;     // -o FILE: the picture (the last frame for animate)
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
@@ -27,17 +27,17 @@ public:
 enum class RenderCommand { Render, Animate };
 
 // "render" or "animate", as typed on the command line.
-const char* CommandName(RenderCommand Command);
+const char* CommandName(RenderCommand command);
 
 // Reads the arguments after the command's name. Options take their value
 // as the next argument or after "=" (--r1=-7); a later option overrides an
 // earlier one. --preset sets the three formulas as choosing that item in the
 // panel's type list does, before any --x, --y or --z is applied. Throws
 // UsageError; with --help, returns at once with Help set.
-TRenderOptions ParseRenderOptions(RenderCommand Command, const std::vector<std::string>& Args);
+RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args);
 
 // The option that fills Field, such as "--distance".
-const char* FieldOptionName(std::string TPanelTexts::*Field);
+const char* FieldOptionName(std::string PanelTexts::*field);
 
 // The --help text of the command: every option with its default.
-std::string RenderHelp(RenderCommand Command);
+std::string RenderHelp(RenderCommand command);

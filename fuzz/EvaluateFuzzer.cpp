@@ -5,7 +5,7 @@
 // a message or a FloatFault, is a normal one; a crash, a leak, a sanitizer
 // report or a replay that differs from the rewriting evaluator is not.
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "CompiledFormula.h"
 #include "FloatFault.h"
 #include "FuzzVariables.h"
@@ -29,23 +29,23 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-std::string Describe(const Outcome& O)
+std::string Describe(const Outcome& o)
 {
-    if (O.Faulted)
-        return std::string("fault: ") + FloatFault(O.Fault).what();
+    if (o.Faulted)
+        return std::string("fault: ") + FloatFault(o.Fault).what();
     char value[64];
-    std::snprintf(value, sizeof value, "%a", std::bit_cast<double>(O.ValueBits));
-    return std::string("value ") + value + ", message [" + O.Message + "]";
+    std::snprintf(value, sizeof value, "%a", std::bit_cast<double>(o.ValueBits));
+    return std::string("value ") + value + ", message [" + o.Message + "]";
 }
 
 // What Evaluate(Value, Message) gives: a value and a message, or a fault.
 template <class Evaluation>
-Outcome Capture(Evaluation Evaluate)
+Outcome Capture(Evaluation evaluate)
 {
     Outcome outcome;
     double value = 0;
     try {
-        Evaluate(value, outcome.Message);
+        evaluate(value, outcome.Message);
         outcome.ValueBits = std::bit_cast<std::uint64_t>(value);
     } catch (const FloatFault& fault) {
         outcome = Outcome{true, fault.kind(), 0, {}};
@@ -53,55 +53,55 @@ Outcome Capture(Evaluation Evaluate)
     return outcome;
 }
 
-TCalculForm VariablesAt(double R, double S)
+Evaluator VariablesAt(double r, double s)
 {
-    TCalculForm form;
-    form.R = R;
-    form.S = S;
+    Evaluator form;
+    form.R = r;
+    form.S = s;
     return form;
 }
 
 // The rewriting evaluator, the reference.
-Outcome EvaluateByRewriting(const std::string& Formula, double R, double S)
+Outcome EvaluateByRewriting(const std::string& formula, double r, double s)
 {
-    const TCalculForm form = VariablesAt(R, S);
+    const Evaluator form = VariablesAt(r, s);
     return Capture(
-        [&](double& Value, std::string& Message) { form.Evaluate(Formula, Value, Message); });
+        [&](double& value, std::string& message) { form.Evaluate(formula, value, message); });
 }
 
 // The compiled form, replayed at (R, S): its value bits, message and fault
 // kind must equal the rewriting evaluator's.
-Outcome Replay(const TCompiledFormula& Compiled, double R, double S)
+Outcome Replay(const CompiledFormula& compiled, double r, double s)
 {
-    const TCalculForm form = VariablesAt(R, S);
+    const Evaluator form = VariablesAt(r, s);
     return Capture(
-        [&](double& Value, std::string& Message) { Compiled.Run(form, Value, Message); });
+        [&](double& value, std::string& message) { compiled.Run(form, value, message); });
 }
 
 // A disagreement is a finding: it is reported and the run ends like a crash,
 // so libFuzzer keeps the input.
-void RequireSameOutcome(const std::string& Formula, double R, double S, const Outcome& Rewriting,
-                        const Outcome& Compiled)
+void RequireSameOutcome(const std::string& formula, double r, double s, const Outcome& rewriting,
+                        const Outcome& compiled)
 {
-    if (Rewriting == Compiled)
+    if (rewriting == compiled)
         return;
     std::fprintf(stderr,
                  "evaluators disagree on [%s] with R = %a, S = %a\n"
                  "  rewriting: %s\n  compiled:  %s\n",
-                 Formula.c_str(), R, S, Describe(Rewriting).c_str(), Describe(Compiled).c_str());
+                 formula.c_str(), r, s, Describe(rewriting).c_str(), Describe(compiled).c_str());
     std::abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Bytes, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    const std::string input(reinterpret_cast<const char*>(Bytes), Size);
+    const std::string input(reinterpret_cast<const char*>(bytes), size);
     const std::size_t end = input.find('\n');
     const std::string formula = input.substr(0, end);
     const std::string choices = end == std::string::npos ? "" : input.substr(end + 1);
     FuzzedDataProvider data(reinterpret_cast<const std::uint8_t*>(choices.data()), choices.size());
-    const TCompiledFormula compiled = Compile(formula);
+    const CompiledFormula compiled = Compile(formula);
     for (int point = 0; point < 2; ++point) {
         const double r = ChooseVariable(data);
         const double s = ChooseVariable(data);

@@ -9,7 +9,7 @@
 
 // One byte picks an edge value, a value where the grids usually lie, or a
 // double of any magnitude read from further bytes.
-inline double ChooseVariable(FuzzedDataProvider& Data)
+inline double ChooseVariable(FuzzedDataProvider& data)
 {
     static constexpr double Edges[] = {
         0,
@@ -36,10 +36,10 @@ inline double ChooseVariable(FuzzedDataProvider& Data)
         2147483648.0,
         -2147483649.0,
     };
-    const std::uint8_t choice = Data.ConsumeIntegral<std::uint8_t>();
+    const std::uint8_t choice = data.ConsumeIntegral<std::uint8_t>();
     if (choice < std::size(Edges))
         return Edges[choice];
     if (choice < 160)
-        return Data.ConsumeFloatingPointInRange(-10.0, 10.0);
-    return Data.ConsumeFloatingPoint<double>();
+        return data.ConsumeFloatingPointInRange(-10.0, 10.0);
+    return data.ConsumeFloatingPoint<double>();
 }

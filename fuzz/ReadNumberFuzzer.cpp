@@ -15,34 +15,34 @@
 
 namespace {
 
-void Require(bool Holds, const char* What, const std::string& Text)
+void Require(bool holds, const char* what, const std::string& text)
 {
-    if (Holds)
+    if (holds)
         return;
-    std::fprintf(stderr, "%s, for the text [%s]\n", What, Text.c_str());
+    std::fprintf(stderr, "%s, for the text [%s]\n", what, text.c_str());
     std::abort();
 }
 
 // The limit fields' second step: 40 significant bits, so within a relative
 // 2^-40 of the value read, or 0 below 2^-128; only overflow may fault.
-void CheckThroughReal48(double Value, const std::string& Text)
+void CheckThroughReal48(double value, const std::string& text)
 {
     try {
-        const double stored = ThroughReal48(Value);
-        Require(stored == 0 ? std::fabs(Value) < 0x1p-128
-                            : std::fabs(stored - Value) <= std::fabs(Value) * 0x1p-40,
-                "the 48-bit real moved the value too far", Text);
+        const double stored = ThroughReal48(value);
+        Require(stored == 0 ? std::fabs(value) < 0x1p-128
+                            : std::fabs(stored - value) <= std::fabs(value) * 0x1p-40,
+                "the 48-bit real moved the value too far", text);
     } catch (const FloatFault& fault) {
-        Require(fault.kind() == FloatFault::Kind::Overflow && std::fabs(Value) >= 0x1p126,
-                "the 48-bit real faulted below its range", Text);
+        Require(fault.kind() == FloatFault::Kind::Overflow && std::fabs(value) >= 0x1p126,
+                "the 48-bit real faulted below its range", text);
     }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Bytes, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(Bytes), Size);
+    const std::string text(reinterpret_cast<const char*>(bytes), size);
     const bool whole = IsWholeNumber(text);
     double value = 0;
     try {

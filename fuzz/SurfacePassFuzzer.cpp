@@ -2,8 +2,8 @@
 // line, in the order of Fields below; fields after the last line keep the
 // panel's initial contents. A FloatFault is a normal end of a pass.
 
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "FloatFault.h"
 #include "PanelTexts.h"
 #include "PassHost.h"
@@ -19,24 +19,24 @@
 namespace {
 
 // Formulas and limits first: they change the most with the fewest bytes.
-std::string TPanelTexts::*const Fields[] = {
-    &TPanelTexts::EditRovX,      &TPanelTexts::EditRovY, &TPanelTexts::EditRovZ,
-    &TPanelTexts::EditR1,        &TPanelTexts::EditR2,   &TPanelTexts::EditS1,
-    &TPanelTexts::EditS2,        &TPanelTexts::EditX1,   &TPanelTexts::EditX2,
-    &TPanelTexts::EditY1,        &TPanelTexts::EditY2,   &TPanelTexts::SpinEditAlfa,
-    &TPanelTexts::SpinEditBeta,  &TPanelTexts::EditD,    &TPanelTexts::EditAlfaLight,
-    &TPanelTexts::EditBetaLight,
+std::string PanelTexts::*const Fields[] = {
+    &PanelTexts::FormulaX,      &PanelTexts::FormulaY, &PanelTexts::FormulaZ,
+    &PanelTexts::R1,        &PanelTexts::R2,   &PanelTexts::S1,
+    &PanelTexts::S2,        &PanelTexts::X1,   &PanelTexts::X2,
+    &PanelTexts::Y1,        &PanelTexts::Y2,   &PanelTexts::Alpha,
+    &PanelTexts::Beta,  &PanelTexts::EyeDistance,    &PanelTexts::LightAlpha,
+    &PanelTexts::LightBeta,
 };
 
-TPanelTexts PanelFrom(const std::string& Input)
+PanelTexts PanelFrom(const std::string& input)
 {
-    TPanelTexts panel;
+    PanelTexts panel;
     std::size_t start = 0;
-    for (std::string TPanelTexts::*field : Fields) {
-        if (start > Input.size())
+    for (std::string PanelTexts::*field : Fields) {
+        if (start > input.size())
             break;
-        const std::size_t end = std::min(Input.find('\n', start), Input.size());
-        panel.*field = Input.substr(start, end - start);
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        panel.*field = input.substr(start, end - start);
         start = end + 1;
     }
     return panel;
@@ -50,30 +50,30 @@ public:
     int Repaints = 0;
 };
 
-void Require(bool Holds, const char* What)
+void Require(bool holds, const char* what)
 {
-    if (Holds)
+    if (holds)
         return;
-    std::fprintf(stderr, "%s (QuadCount %d)\n", What, QuadCount);
+    std::fprintf(stderr, "%s (QuadCount %d)\n", what, QuadCount);
     std::abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Bytes, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    const TPanelTexts panel = PanelFrom(std::string(reinterpret_cast<const char*>(Bytes), Size));
+    const PanelTexts panel = PanelFrom(std::string(reinterpret_cast<const char*>(bytes), size));
     // Every input starts from the same state as the first: the store is the
     // one piece of state a pass leaves behind, so a stale record from an
     // earlier input can never decide what this one does.
-    Quads.fill(TQuad{});
+    Quads.fill(Quad{});
     QuadCount = 0;
-    TDraw3DCore draw3D;
-    draw3D.SetImageSize(500, 600);
-    TCalculForm calculForm;
+    Scene scene;
+    scene.SetImageSize(500, 600);
+    Evaluator evaluator;
     CountingHost host;
     try {
-        Plocha(panel, draw3D, calculForm, host);
+        DrawSurface(panel, scene, evaluator, host);
     } catch (const FloatFault&) {
         return 0;
     }

@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ struct Frame {
     double ux, vx, uy, vy;
 };
 
-void ExpectFrame(const TDraw3DCore& view, const Frame& f, double tolerance)
+void ExpectFrame(const Scene& view, const Frame& f, double tolerance)
 {
     EXPECT_NEAR(view.UX, f.ux, tolerance);
     EXPECT_NEAR(view.VX, f.vx, tolerance);
@@ -24,7 +24,7 @@ void ExpectFrame(const TDraw3DCore& view, const Frame& f, double tolerance)
     EXPECT_NEAR(view.VY, f.vy, tolerance);
 }
 
-void ExpectNear(const TPoint3D& p, double x, double y, double z, double tolerance)
+void ExpectNear(const Point3D& p, double x, double y, double z, double tolerance)
 {
     EXPECT_NEAR(p.X, x, tolerance);
     EXPECT_NEAR(p.Y, y, tolerance);
@@ -38,7 +38,7 @@ double Rad(double degrees)
 
 TEST(CameraTest, DefaultView)
 {
-    TDraw3DCore view;
+    Scene view;
     view.SetViewPoint(view.Eye, 30, 25, 40);
     EXPECT_EQ(view.Projection, 2);
     ExpectNear(view.Eye, 31.395423, 18.126156, 16.904730, 1e-6);
@@ -61,7 +61,7 @@ TEST(CameraTest, AnglesAboveNinetyTurnTheFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alfa);
-        TDraw3DCore view;
+        Scene view;
         view.SetViewPoint(view.Eye, c.alfa, 25, 40);
         ExpectFrame(view, c.frame, 1e-6);
         EXPECT_EQ(view.UZ, 0);
@@ -79,7 +79,7 @@ TEST(CameraTest, FrameFollowsTheClosedFormInEveryQuadrant)
          {1.0, 30.0, 89.0, 91.0, 150.0, 179.0, 181.0, 230.0, 269.0, 271.0, 330.0, 359.0}) {
         for (const double beta : {1.0, 25.0, 60.0, 89.0}) {
             SCOPED_TRACE(::testing::Message() << "alfa " << alfa << ", beta " << beta);
-            TDraw3DCore view;
+            Scene view;
             view.SetViewPoint(view.Eye, alfa, beta, 40);
             const double a = Rad(alfa), b = Rad(beta);
             ExpectFrame(
@@ -105,7 +105,7 @@ TEST(CameraTest, PanelSubstitutesForZeroAndNinetyGiveFiniteFrames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
-        TDraw3DCore view;
+        Scene view;
         view.SetViewPoint(view.Eye, c.angle, c.angle, 40);
         ExpectFrame(view, c.frame, 1e-6);
         EXPECT_NEAR(view.VZ, c.vz, 1e-6);
@@ -116,7 +116,7 @@ TEST(CameraTest, AxisInterceptFaultKeepsWhatWasStoredBefore)
 {
     // At alfa = 0 the y component of the working direction is exactly 0, so
     // the y-axis intercept divides by zero after the eye and Normal are set.
-    TDraw3DCore view;
+    Scene view;
     view.UX = 7;
     EXPECT_EQ(FaultText([&] { view.SetViewPoint(view.Eye, 0, 25, 40); }), DivisionByZero);
     EXPECT_EQ(view.Projection, 2);
@@ -127,8 +127,8 @@ TEST(CameraTest, AxisInterceptFaultKeepsWhatWasStoredBefore)
 
 TEST(CameraTest, LightDirection)
 {
-    TDraw3DCore view;
-    TPoint3D light{0, 0, 0, 5};
+    Scene view;
+    Point3D light{0, 0, 0, 5};
     view.SetLight(light, 60, 30);
     ExpectNear(light, 0.433013, 0.75, 0.5, 1e-6);
     EXPECT_EQ(light.Reserved, 5) << "the fourth member is never written";

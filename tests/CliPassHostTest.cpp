@@ -21,28 +21,28 @@ using pass_test::PassWorld;
 // Keeps the first and the last frame as the animation showed them.
 class FrameKeepingHost : public CliPassHost {
 public:
-    explicit FrameKeepingHost(const TDraw3DCore& Draw3D) : CliPassHost(Draw3D), draw3D_(Draw3D) {}
+    explicit FrameKeepingHost(const Scene& scene) : CliPassHost(scene), scene_(scene) {}
 
     void RepaintImage() override
     {
         CliPassHost::RepaintImage();
         if (Frames() == 1)
-            First = draw3D_.Image;
-        Last = draw3D_.Image;
+            First = scene_.Image;
+        Last = scene_.Image;
     }
 
     Picture First, Last;
 
 private:
-    const TDraw3DCore& draw3D_;
+    const Scene& scene_;
 };
 
-int ColourCount(const Picture& Image)
+int ColourCount(const Picture& image)
 {
     std::set<std::uint32_t> colours;
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x) {
-            const Colour c = Image.Pixel(x, y);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const Colour c = image.Pixel(x, y);
             colours.insert(std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue);
         }
     return static_cast<int>(colours.size());
@@ -50,18 +50,18 @@ int ColourCount(const Picture& Image)
 
 // A decoded frame is the frame exactly when that has at most 256 colours,
 // otherwise each channel within one of the quantiser's boxes.
-void ExpectDecodesTo(const Picture& Decoded, const Picture& Frame, const char* Which)
+void ExpectDecodesTo(const Picture& decoded, const Picture& frame, const char* which)
 {
-    SCOPED_TRACE(Which);
-    if (ColourCount(Frame) <= 256) {
-        EXPECT_EQ(Decoded, Frame);
+    SCOPED_TRACE(which);
+    if (ColourCount(frame) <= 256) {
+        EXPECT_EQ(decoded, frame);
         return;
     }
     int worst = 0;
-    for (int y = 0; y < Frame.Height(); ++y)
-        for (int x = 0; x < Frame.Width(); ++x) {
-            const Colour a = Frame.Pixel(x, y);
-            const Colour b = Decoded.Pixel(x, y);
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const Colour a = frame.Pixel(x, y);
+            const Colour b = decoded.Pixel(x, y);
             worst = std::max({worst, std::abs(a.Red - b.Red), std::abs(a.Green - b.Green),
                               std::abs(a.Blue - b.Blue)});
         }
@@ -77,10 +77,10 @@ class CliPassHostGifTest : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(CliPassHostGifTest, RecordsTheScrewAnimationAsALoopingGif)
 {
     PassWorld world;
-    FrameKeepingHost host(world.Draw3D);
+    FrameKeepingHost host(world.View);
     GifAnimation animation(70);
     host.RecordInto(animation);
-    Sroubuj(PanelWithPreset(Presets[GetParam()]), world.Draw3D, world.CalculForm, host);
+    PlayScrewAnimation(PanelWithPreset(Presets[GetParam()]), world.View, world.FormulaEvaluator, host);
 
     const std::optional<DecodedGif> gif = DecodeGif(animation.Encode());
     ASSERT_TRUE(gif.has_value());
@@ -97,11 +97,11 @@ TEST_P(CliPassHostGifTest, RecordsTheScrewAnimationAsALoopingGif)
 INSTANTIATE_TEST_SUITE_P(EveryPreset, CliPassHostGifTest,
                          ::testing::Range(std::size_t{0}, Presets.size()));
 
-std::string Contents(std::FILE* File)
+std::string Contents(std::FILE* file)
 {
-    std::rewind(File);
+    std::rewind(file);
     std::string text;
-    for (int c = std::fgetc(File); c != EOF; c = std::fgetc(File))
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
         text += static_cast<char>(c);
     return text;
 }
@@ -112,9 +112,9 @@ TEST(CliPassHostTest, ProgressIsOneLineRewrittenAndClearedAtTheEnd)
     ASSERT_NE(out, nullptr);
     {
         PassWorld world;
-        CliPassHost host(world.Draw3D);
+        CliPassHost host(world.View);
         host.ShowProgress(out, "animate");
-        Sroubuj(TPanelTexts{}, world.Draw3D, world.CalculForm, host);
+        PlayScrewAnimation(PanelTexts{}, world.View, world.FormulaEvaluator, host);
         EXPECT_EQ(host.Frames(), 81);
     }
     const std::string text = Contents(out);

@@ -1,6 +1,6 @@
 #include "CompiledFormula.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "EvaluatorMessages.h"
 
 #include "FaultText.h"
@@ -21,18 +21,18 @@ namespace {
 
 // Everything a caller can observe of one evaluation. Value and ErrorText
 // start with values that no evaluation writes, so "left untouched" shows.
-struct TOutcome {
+struct Outcome {
     std::string Fault;
     std::uint64_t ValueBits;
     std::string ErrorText;
 
-    bool operator==(const TOutcome&) const = default;
+    bool operator==(const Outcome&) const = default;
 };
 
 constexpr double Untouched = -12345.678;
 
 template <class Evaluation>
-TOutcome Observe(Evaluation evaluation)
+Outcome Observe(Evaluation evaluation)
 {
     double value = Untouched;
     std::string errorText = "left over";
@@ -56,7 +56,7 @@ std::string Printable(const std::string& formula)
     return text;
 }
 
-std::ostream& operator<<(std::ostream& out, const TOutcome& outcome)
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
 {
     return out << "{fault \"" << outcome.Fault << "\", value "
                << std::bit_cast<double>(outcome.ValueBits) << ", message \"" << outcome.ErrorText
@@ -94,16 +94,16 @@ const std::vector<double> EdgeValues = {0.0,
 class CompiledFormulaTest : public ::testing::Test {
 protected:
     void Compare(const std::string& formula, const std::vector<std::pair<double, double>>& points,
-                 TCalculForm form = {})
+                 Evaluator form = {})
     {
         SCOPED_TRACE("formula \"" + Printable(formula) + "\"");
-        const TCompiledFormula compiled = Compile(formula);
+        const CompiledFormula compiled = Compile(formula);
         for (const auto& [r, s] : points) {
             form.R = r;
             form.S = s;
-            const TOutcome expected =
+            const Outcome expected =
                 Observe([&](double& v, std::string& e) { form.Evaluate(formula, v, e); });
-            const TOutcome actual =
+            const Outcome actual =
                 Observe([&](double& v, std::string& e) { compiled.Run(form, v, e); });
             ASSERT_EQ(expected, actual) << "R = " << r << ", S = " << s;
             Count(expected);
@@ -131,7 +131,7 @@ protected:
         return points;
     }
 
-    void Count(const TOutcome& outcome)
+    void Count(const Outcome& outcome)
     {
         if (!outcome.Fault.empty())
             ++faults_;
@@ -282,7 +282,7 @@ TEST_F(CompiledFormulaTest, ReusedResultsTellSignedZerosApart)
 // of its own; here each has its own value, so that a wrong binding shows.
 TEST_F(CompiledFormulaTest, EveryLetterReadsItsOwnVariable)
 {
-    TCalculForm form;
+    Evaluator form;
     form.X = 0.125;
     form.Y = -0.25;
     form.Z = 0.5;

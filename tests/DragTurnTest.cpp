@@ -8,16 +8,16 @@ namespace {
 
 struct Step {
     QPoint at;
-    TViewAngles angles;
+    ViewAngles angles;
     const char* reason;
 };
 
 // Each table is one drag, pressed at (100, 100) with the angles given, then
 // moved through the steps in order.
-void Drag(TViewAngles Start, const std::vector<Step>& Steps)
+void Drag(ViewAngles start, const std::vector<Step>& steps)
 {
-    TDragTurn drag(QPoint(100, 100), Start, 0, 90);
-    for (const Step& step : Steps) {
+    DragTurn drag(QPoint(100, 100), start, 0, 90);
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.reason);
         EXPECT_EQ(drag.AnglesAt(step.at), step.angles)
             << "got " << drag.AnglesAt(step.at).Alfa << ", " << drag.AnglesAt(step.at).Beta;

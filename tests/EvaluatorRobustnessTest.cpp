@@ -1,4 +1,4 @@
-#include "CalculForm.h"
+#include "Evaluator.h"
 
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
@@ -24,7 +24,7 @@ class EvaluatorRobustnessTest : public ::testing::Test {
 protected:
     void Run(const std::string& formula, double r, double s)
     {
-        TCalculForm form;
+        Evaluator form;
         form.R = r;
         form.S = s;
         double value = 0;

@@ -1,6 +1,6 @@
 #include "FormulaCoding.h"
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 
 #include "CodedText.h"
 
@@ -71,7 +71,7 @@ struct SubstitutionCase {
 
 TEST(FormulaCodingTest, SubstituteOperandsMarksOperandsAndFillsTheirSlots)
 {
-    TCalculForm form;
+    Evaluator form;
     form.R = 0.5;
     form.S = 2;
     form.N = 7;
@@ -109,7 +109,7 @@ TEST(FormulaCodingTest, SlotTableGrowsWithTheText)
     for (int i = 0; i < 300; ++i)
         text += "R+";
     text += "1)";
-    TCalculForm form;
+    Evaluator form;
     form.R = 3;
     std::vector<double> values;
     const std::string marked = SubstituteOperands(text, form, values);
@@ -124,7 +124,7 @@ TEST(FormulaCodingTest, SlotTableGrowsWithTheText)
 // from numbers; PI is a number.
 TEST(FormulaCodingTest, MarkOperandsListsVariablesByLetter)
 {
-    std::vector<TOperand> operands;
+    std::vector<Operand> operands;
     const std::string marked = MarkOperands("(2.5*R+PI-N)", operands);
     EXPECT_EQ("(h*h+h-h)", marked);
     ASSERT_EQ(4u, operands.size());

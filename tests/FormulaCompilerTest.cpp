@@ -12,20 +12,20 @@ namespace {
 // The operations of a program, written short: "^" power, "f200" the
 // function with code 200, "*", "/", "+", "-", "neg"; a costly one that
 // keeps a memo of its results is marked with "m".
-std::string Listing(const TFormulaProgram& program)
+std::string Listing(const FormulaProgram& program)
 {
     std::string listing;
-    for (const TInstruction& step : program.Instructions) {
+    for (const Instruction& step : program.Instructions) {
         if (!listing.empty())
             listing += ' ';
         switch (step.Operation) {
-        case TOperation::Power: listing += '^'; break;
-        case TOperation::Function: listing += "f" + std::to_string(step.Code); break;
-        case TOperation::Multiply: listing += '*'; break;
-        case TOperation::Divide: listing += '/'; break;
-        case TOperation::Add: listing += '+'; break;
-        case TOperation::Subtract: listing += '-'; break;
-        case TOperation::Negate: listing += "neg"; break;
+        case Opcode::Power: listing += '^'; break;
+        case Opcode::Function: listing += "f" + std::to_string(step.Code); break;
+        case Opcode::Multiply: listing += '*'; break;
+        case Opcode::Divide: listing += '/'; break;
+        case Opcode::Add: listing += '+'; break;
+        case Opcode::Subtract: listing += '-'; break;
+        case Opcode::Negate: listing += "neg"; break;
         }
         if (step.Memo >= 0)
             listing += 'm';
@@ -33,7 +33,7 @@ std::string Listing(const TFormulaProgram& program)
     return listing;
 }
 
-struct TListingCase {
+struct ListingCase {
     const char* Formula;
     const char* Listing;
     const char* Reason;
@@ -41,7 +41,7 @@ struct TListingCase {
 
 TEST(FormulaCompilerTest, OperationsInTheOrderOfTheReduction)
 {
-    const TListingCase cases[] = {
+    const ListingCase cases[] = {
         {"s*sin(r)", "f200m *", "the group (R) first, then the sine, then the product"},
         {"r", "", "a variable alone needs no operation"},
         {"-r+s^2*r", "^m * neg +", "powers, products, the leading minus, sums"},
@@ -54,10 +54,10 @@ TEST(FormulaCompilerTest, OperationsInTheOrderOfTheReduction)
         {"exp(1000)*r", "f202m *", "a function that faults stays, to fault in the run"},
         {"2^3^2*r", "*", "powers of numbers alone are computed once"},
     };
-    for (const TListingCase& c : cases) {
+    for (const ListingCase& c : cases) {
         SCOPED_TRACE(std::string(c.Formula) + ": " + c.Reason);
-        const TFormulaProgram program = CompileProgram(c.Formula);
-        EXPECT_EQ(TProgramStart::Reduce, program.Start);
+        const FormulaProgram program = CompileProgram(c.Formula);
+        EXPECT_EQ(ProgramStart::Reduce, program.Start);
         EXPECT_FALSE(program.EndsMalformed);
         EXPECT_EQ(c.Listing, Listing(program));
     }
@@ -65,22 +65,22 @@ TEST(FormulaCompilerTest, OperationsInTheOrderOfTheReduction)
 
 TEST(FormulaCompilerTest, ResultRegisters)
 {
-    const TFormulaProgram variable = CompileProgram("s");
+    const FormulaProgram variable = CompileProgram("s");
     EXPECT_EQ(FirstVariableRegister + 6, variable.Result);  // S, the seventh letter
-    const TFormulaProgram number = CompileProgram("2^10");
+    const FormulaProgram number = CompileProgram("2^10");
     ASSERT_GE(number.Result, FirstConstantRegister);
     EXPECT_EQ(1024, number.Registers[number.Result]);
-    const TFormulaProgram empty = CompileProgram("");
+    const FormulaProgram empty = CompileProgram("");
     EXPECT_EQ(EmptySlotRegister, empty.Result);
     EXPECT_EQ(1e-20, empty.Registers[EmptySlotRegister]);
 }
 
 TEST(FormulaCompilerTest, TextsThatNeverReachTheReduction)
 {
-    const TFormulaProgram forbidden = CompileProgram("r+\xC8");
-    EXPECT_EQ(TProgramStart::ForbiddenChar, forbidden.Start);
-    const TFormulaProgram number = CompileProgram("r+" + std::string(400, '9'));
-    EXPECT_EQ(TProgramStart::NumberFault, number.Start);
+    const FormulaProgram forbidden = CompileProgram("r+\xC8");
+    EXPECT_EQ(ProgramStart::ForbiddenChar, forbidden.Start);
+    const FormulaProgram number = CompileProgram("r+" + std::string(400, '9'));
+    EXPECT_EQ(ProgramStart::NumberFault, number.Start);
     EXPECT_EQ(FloatFault::Kind::Overflow, number.Fault);
 }
 
@@ -88,7 +88,7 @@ TEST(FormulaCompilerTest, TextsThatNeverReachTheReduction)
 // a domain test among them still speaks first.
 TEST(FormulaCompilerTest, MalformedTextsEndAfterTheOperationsBeforeTheFault)
 {
-    const TFormulaProgram program = CompileProgram("ln(r))");
+    const FormulaProgram program = CompileProgram("ln(r))");
     EXPECT_TRUE(program.EndsMalformed);
     EXPECT_EQ("f203m", Listing(program));
     EXPECT_TRUE(CompileProgram("s*r").EndsMalformed);

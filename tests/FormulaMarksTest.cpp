@@ -14,14 +14,14 @@ namespace {
 
 class FormulaMarksTest : public RunningProgram {
 protected:
-    static bool Marked(const QLineEdit* Field)
+    static bool Marked(const QLineEdit* field)
     {
-        return Field->palette().color(QPalette::Base) == MarkedFormulaBackground();
+        return field->palette().color(QPalette::Base) == MarkedFormulaBackground();
     }
     QString MarkedFields() const
     {
         QString marked;
-        for (const QLineEdit* field : {Panel.EditRovX, Panel.EditRovY, Panel.EditRovZ})
+        for (const QLineEdit* field : {Panel.FormulaX, Panel.FormulaY, Panel.FormulaZ})
             marked += Marked(field) ? QLatin1Char('+') : QLatin1Char('-');
         return marked;
     }
@@ -30,48 +30,48 @@ protected:
 TEST_F(FormulaMarksTest, AFormulaWithAMessageMarksOnlyItsFieldAndDrawsAsWithout)
 {
     EXPECT_EQ(MarkedFields(), QStringLiteral("---")) << "before any pass";
-    Panel.EditRovY->setText(QStringLiteral("1/s"));
-    QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
+    Panel.FormulaY->setText(QStringLiteral("1/s"));
+    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     EXPECT_EQ(MarkedFields(), QStringLiteral("-+-"));
-    EXPECT_EQ(Panel.EditRovY->toolTip(), QString::fromUtf8("Děleni nulou: 162 of 6 804 points"));
-    EXPECT_TRUE(Panel.EditRovX->toolTip().isEmpty());
+    EXPECT_EQ(Panel.FormulaY->toolTip(), QString::fromUtf8("Děleni nulou: 162 of 6 804 points"));
+    EXPECT_TRUE(Panel.FormulaX->toolTip().isEmpty());
     EXPECT_TRUE(Faults.isEmpty()) << "no message box";
 
     // The same pass without the window layer.
-    TDraw3DCore plain;
+    Scene plain;
     plain.SetImageSize(500, 600);
-    TCalculForm calculForm;
+    Evaluator evaluator;
     struct : PassHost {
         void ShowViewWindow() override {}
         void RepaintImage() override {}
         void Pause(int) override {}
     } host;
-    Plocha(Panel.Texts(), plain, calculForm, host);
-    EXPECT_EQ(Draw3D.Image, plain.Image);
+    DrawSurface(Panel.Texts(), plain, evaluator, host);
+    EXPECT_EQ(View.Image, plain.Image);
 }
 
 TEST_F(FormulaMarksTest, TheMarkClearsAfterAPassWithoutAMessage)
 {
-    Panel.EditRovX->setText(QStringLiteral("s*sin(r"));
-    QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
-    EXPECT_EQ(Panel.EditRovX->toolTip(),
+    Panel.FormulaX->setText(QStringLiteral("s*sin(r"));
+    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
+    EXPECT_EQ(Panel.FormulaX->toolTip(),
               QString::fromUtf8("Chybný zápis vzorce: 6 804 of 6 804 points"));
     ASSERT_EQ(MarkedFields(), QStringLiteral("+--"));
 
-    Panel.EditRovX->setText(QStringLiteral("s*sin(r)"));
-    QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
+    Panel.FormulaX->setText(QStringLiteral("s*sin(r)"));
+    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     EXPECT_EQ(MarkedFields(), QStringLiteral("---"));
-    EXPECT_TRUE(Panel.EditRovX->toolTip().isEmpty());
-    EXPECT_EQ(Panel.EditRovX->palette(), Panel.EditRovY->palette()) << "plain again";
+    EXPECT_TRUE(Panel.FormulaX->toolTip().isEmpty());
+    EXPECT_EQ(Panel.FormulaX->palette(), Panel.FormulaY->palette()) << "plain again";
 }
 
 TEST_F(FormulaMarksTest, AFaultInAFormulaMarksItsFieldBesideTheMessageBox)
 {
-    Panel.EditRovZ->setText(QStringLiteral("2^(r*1000000000)"));
-    QTest::mouseClick(Panel.Start_Button, Qt::LeftButton);
+    Panel.FormulaZ->setText(QStringLiteral("2^(r*1000000000)"));
+    QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
     EXPECT_EQ(Faults, QStringList{QStringLiteral("Invalid floating point operation")});
     EXPECT_EQ(MarkedFields(), QStringLiteral("--+"));
-    EXPECT_EQ(Panel.EditRovZ->toolTip(),
+    EXPECT_EQ(Panel.FormulaZ->toolTip(),
               QStringLiteral("Invalid floating point operation at r = -7, s = 0: "
                              "the drawing stopped there"));
 }

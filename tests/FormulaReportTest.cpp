@@ -32,7 +32,7 @@ TEST(FormulaReportTest, CountsAreGroupedByThousands)
 
 TEST(FormulaReportTest, EachMessageAndTheFaultHaveTheirLine)
 {
-    TFormulaOutcome outcome;
+    FormulaOutcome outcome;
     outcome.Points = 6804;
     EXPECT_EQ(OutcomeLines(outcome), Lines{}) << "nothing to say";
 
@@ -49,20 +49,20 @@ TEST(FormulaReportTest, EachMessageAndTheFaultHaveTheirLine)
 class FormulaReportPassTest : public ::testing::Test {
 protected:
     PassWorld world;
-    RecordingHost host{world.Draw3D};
-    TFormulaReport report;
+    RecordingHost host{world.View};
+    FormulaReport report;
 };
 
 // 1/s fails at s = 0: corners 0 and 3 of the first cell of each of the 81
 // rows, out of 4 corners of 1 701 cells.
 TEST_F(FormulaReportPassTest, ASurfacePassCountsEveryCornerOfEveryCell)
 {
-    TPanelTexts panel;
-    panel.EditRovX = "1/s";
-    Plocha(panel, world.Draw3D, world.CalculForm, host, report);
-    EXPECT_EQ(OutcomeLines(report.Outcome(TFormula::X)),
+    PanelTexts panel;
+    panel.FormulaX = "1/s";
+    DrawSurface(panel, world.View, world.FormulaEvaluator, host, report);
+    EXPECT_EQ(OutcomeLines(report.Outcome(Coordinate::X)),
               Lines{"Děleni nulou: 162 of 6 804 points"});
-    for (TFormula other : {TFormula::Y, TFormula::Z}) {
+    for (Coordinate other : {Coordinate::Y, Coordinate::Z}) {
         EXPECT_EQ(report.Outcome(other).Points, 6804);
         EXPECT_FALSE(report.Outcome(other).Marked());
     }
@@ -72,40 +72,40 @@ TEST_F(FormulaReportPassTest, ASurfacePassCountsEveryCornerOfEveryCell)
 // rows are built for 81 frames, and their corners are all counted.
 TEST_F(FormulaReportPassTest, TheAnimationCountsTheRowsItBuildsAgain)
 {
-    TPanelTexts panel;
-    panel.EditRovZ = "1/s";
-    Sroubuj(panel, world.Draw3D, world.CalculForm, host, report);
-    EXPECT_EQ(OutcomeLines(report.Outcome(TFormula::Z)),
+    PanelTexts panel;
+    panel.FormulaZ = "1/s";
+    PlayScrewAnimation(panel, world.View, world.FormulaEvaluator, host, report);
+    EXPECT_EQ(OutcomeLines(report.Outcome(Coordinate::Z)),
               Lines{"Děleni nulou: 322 of 13 524 points"});
-    EXPECT_FALSE(report.Outcome(TFormula::X).Marked());
+    EXPECT_FALSE(report.Outcome(Coordinate::X).Marked());
 }
 
 // A whole exponent of 2^31 or more is an invalid operation: with r from 3 on,
 // y faults at the first corner, where x = r has just been evaluated.
 TEST_F(FormulaReportPassTest, AFaultInAFormulaIsReportedAsItLeavesThePass)
 {
-    TPanelTexts panel;
-    panel.EditRovX = "r";
-    panel.EditRovY = "2^(r*1000000000)";
-    panel.EditR1 = "3";
-    EXPECT_EQ(FaultText([&] { Plocha(panel, world.Draw3D, world.CalculForm, host, report); }),
+    PanelTexts panel;
+    panel.FormulaX = "r";
+    panel.FormulaY = "2^(r*1000000000)";
+    panel.R1 = "3";
+    EXPECT_EQ(FaultText([&] { DrawSurface(panel, world.View, world.FormulaEvaluator, host, report); }),
               InvalidOperation);
-    const TFormulaOutcome& y = report.Outcome(TFormula::Y);
+    const FormulaOutcome& y = report.Outcome(Coordinate::Y);
     EXPECT_EQ(OutcomeLines(y),
               Lines{"Invalid floating point operation at r = 3, s = 0: the drawing stopped there"});
     EXPECT_EQ(y.Points, 0);
-    EXPECT_EQ(report.Outcome(TFormula::X).Points, 1);
-    EXPECT_FALSE(report.Outcome(TFormula::X).Marked());
-    EXPECT_FALSE(report.Outcome(TFormula::Z).Marked());
+    EXPECT_EQ(report.Outcome(Coordinate::X).Points, 1);
+    EXPECT_FALSE(report.Outcome(Coordinate::X).Marked());
+    EXPECT_FALSE(report.Outcome(Coordinate::Z).Marked());
 }
 
 TEST_F(FormulaReportPassTest, AFaultOutsideTheFormulasMarksNone)
 {
-    TPanelTexts panel;
-    panel.EditX2 = "-10";  // an empty window: SetWindow divides by zero
-    EXPECT_EQ(FaultText([&] { Plocha(panel, world.Draw3D, world.CalculForm, host, report); }),
+    PanelTexts panel;
+    panel.X2 = "-10";  // an empty window: SetWindow divides by zero
+    EXPECT_EQ(FaultText([&] { DrawSurface(panel, world.View, world.FormulaEvaluator, host, report); }),
               DivisionByZero);
-    for (TFormula formula : {TFormula::X, TFormula::Y, TFormula::Z})
+    for (Coordinate formula : {Coordinate::X, Coordinate::Y, Coordinate::Z})
         EXPECT_FALSE(report.Outcome(formula).Marked());
 }
 

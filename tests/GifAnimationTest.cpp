@@ -10,31 +10,31 @@
 
 namespace {
 
-Picture Filled(int Width, int Height, Colour C)
+Picture Filled(int width, int height, Colour c)
 {
-    Picture picture(Width, Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            picture.SetPixel(x, y, C);
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, c);
     return picture;
 }
 
 // Count colours in a Width x 1 block from (0, Y) on: colour i is a shade
 // of a face colour, like the shading of a surface.
-void PutShades(Picture& Image, int Y, int Count, int First = 0)
+void PutShades(Picture& image, int y, int count, int first = 0)
 {
-    for (int i = 0; i < Count; ++i) {
-        const int shade = First + i;
-        Image.SetPixel(i % Image.Width(), Y + i / Image.Width(),
+    for (int i = 0; i < count; ++i) {
+        const int shade = first + i;
+        image.SetPixel(i % image.Width(), y + i / image.Width(),
                        {static_cast<std::uint8_t>(shade % 256),
                         static_cast<std::uint8_t>(200 * (shade % 256) / 255),
                         static_cast<std::uint8_t>(shade / 256 * 90)});
     }
 }
 
-DecodedGif Decoded(const GifAnimation& Animation)
+DecodedGif Decoded(const GifAnimation& animation)
 {
-    const std::optional<DecodedGif> decoded = DecodeGif(Animation.Encode());
+    const std::optional<DecodedGif> decoded = DecodeGif(animation.Encode());
     EXPECT_TRUE(decoded.has_value());
     return decoded.value_or(DecodedGif{});
 }

@@ -31,22 +31,22 @@ struct Source {
     std::size_t Next = 0;
 };
 
-inline int Read(GifFileType* Gif, GifByteType* Out, int Length)
+inline int Read(GifFileType* gif, GifByteType* out, int length)
 {
-    auto& source = *static_cast<Source*>(Gif->UserData);
+    auto& source = *static_cast<Source*>(gif->UserData);
     const auto count =
-        std::min(static_cast<std::size_t>(Length), source.Bytes->size() - source.Next);
-    std::memcpy(Out, source.Bytes->data() + source.Next, count);
+        std::min(static_cast<std::size_t>(length), source.Bytes->size() - source.Next);
+    std::memcpy(out, source.Bytes->data() + source.Next, count);
     source.Next += count;
     return static_cast<int>(count);
 }
 
 // The loop count of the NETSCAPE2.0 block among a frame's extensions.
-inline int LoopsOf(const SavedImage& Image)
+inline int LoopsOf(const SavedImage& image)
 {
-    for (int i = 0; i + 1 < Image.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& name = Image.ExtensionBlocks[i];
-        const ExtensionBlock& data = Image.ExtensionBlocks[i + 1];
+    for (int i = 0; i + 1 < image.ExtensionBlockCount; ++i) {
+        const ExtensionBlock& name = image.ExtensionBlocks[i];
+        const ExtensionBlock& data = image.ExtensionBlocks[i + 1];
         if (name.Function == APPLICATION_EXT_FUNC_CODE && name.ByteCount == 11 &&
             std::memcmp(name.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3)
             return data.Bytes[1] | data.Bytes[2] << 8;
@@ -57,9 +57,9 @@ inline int LoopsOf(const SavedImage& Image)
 }  // namespace gif_decode
 
 // The animation a GIF holds, or nothing when giflib cannot read it.
-inline std::optional<DecodedGif> DecodeGif(const std::vector<std::uint8_t>& Bytes)
+inline std::optional<DecodedGif> DecodeGif(const std::vector<std::uint8_t>& bytes)
 {
-    gif_decode::Source source{&Bytes};
+    gif_decode::Source source{&bytes};
     int error = 0;
     GifFileType* gif = DGifOpen(&source, gif_decode::Read, &error);
     if (!gif)

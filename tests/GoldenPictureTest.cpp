@@ -21,32 +21,32 @@ namespace {
 using pass_test::PassWorld;
 using pass_test::RecordingHost;
 
-std::string Digest(const Picture& Image)
+std::string Digest(const Picture& image)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(Image.Bytes()),
-                           static_cast<qsizetype>(Image.ByteCount()));
+    const QByteArray bytes(reinterpret_cast<const char*>(image.Bytes()),
+                           static_cast<qsizetype>(image.ByteCount()));
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 template <typename Change>
-TPanelTexts Changed(Change change)
+PanelTexts Changed(Change change)
 {
-    TPanelTexts panel;
+    PanelTexts panel;
     change(panel);
     return panel;
 }
 
 struct GoldenCase {
     const char* Name;
-    TPanelTexts Panel;
+    PanelTexts Panel;
     std::string Fault;  // the fault text the pass ends with, or ""
     int QuadCount;
     const char* Sha256;
 };
 
-void PrintTo(const GoldenCase& Case, std::ostream* Out)
+void PrintTo(const GoldenCase& goldenCase, std::ostream* out)
 {
-    *Out << Case.Name;
+    *out << goldenCase.Name;
 }
 
 const std::vector<GoldenCase>& SurfaceCases()
@@ -72,19 +72,19 @@ const std::vector<GoldenCase>& SurfaceCases()
          "df1dd32aba038a20f62d73ff5bc134d2008123877fba0c6942749c0a65302f6d"},
         {"Preset7", PanelWithPreset(Presets[6]), "", 1722,
          "bd85bb667cdca0fb3b3450b3ec2c81d98aa10b2c3af5461a7d75cea96d965fd0"},
-        {"MirroredWindow", Changed([](TPanelTexts& p) {
-             p.EditX1 = "10";
-             p.EditX2 = "-10";
+        {"MirroredWindow", Changed([](PanelTexts& p) {
+             p.X1 = "10";
+             p.X2 = "-10";
          }),
          "", 1722, "fab495e376261bcb5b76c6a7eef208d69f9ae62a1f99af3127b2803c0c9e04c2"},
-        {"ReversedRLimits", Changed([](TPanelTexts& p) {
-             p.EditR1 = "7";
-             p.EditR2 = "-7";
+        {"ReversedRLimits", Changed([](PanelTexts& p) {
+             p.R1 = "7";
+             p.R2 = "-7";
          }),
          "", 42, "8625909eb9f30350189caf880c81bffe982a2d558eb12b1cce3e25f6abe1a6dc"},
-        {"DomainErrorsAtSomePoints", Changed([](TPanelTexts& p) { p.EditRovZ = "ln(r)"; }), "",
+        {"DomainErrorsAtSomePoints", Changed([](PanelTexts& p) { p.FormulaZ = "ln(r)"; }), "",
          1722, "dd4f93fd5e1b14312d94106a51ee1e7315bbd27eb3c441ff1969111fcf06fc49"},
-        {"OverflowPartway", Changed([](TPanelTexts& p) { p.EditRovZ = "exp(r*200)"; }), Overflow,
+        {"OverflowPartway", Changed([](PanelTexts& p) { p.FormulaZ = "exp(r*200)"; }), Overflow,
          1092, "c46b624db4ffe205bea6e4f7e54117376077fe69d1d0615b2fa28eda6bb22546"},
     };
     return cases;
@@ -96,12 +96,12 @@ TEST_P(GoldenSurfaceTest, PictureAndStoreAreUnchanged)
 {
     const GoldenCase& golden = GetParam();
     PassWorld world;
-    RecordingHost host(world.Draw3D);
+    RecordingHost host(world.View);
     const std::string fault =
-        FaultText([&] { Plocha(golden.Panel, world.Draw3D, world.CalculForm, host); });
+        FaultText([&] { DrawSurface(golden.Panel, world.View, world.FormulaEvaluator, host); });
     EXPECT_EQ(fault, golden.Fault);
     EXPECT_EQ(QuadCount, golden.QuadCount);
-    EXPECT_EQ(Digest(world.Draw3D.Image), golden.Sha256);
+    EXPECT_EQ(Digest(world.View.Image), golden.Sha256);
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceCases()),
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceC
 TEST(GoldenAnimationTest, FirstSecondAndLastFramesAreUnchanged)
 {
     PassWorld world;
-    pass_test::FrameRecordingHost<std::string> host(world.Draw3D, Digest);
-    Sroubuj(TPanelTexts{}, world.Draw3D, world.CalculForm, host);
+    pass_test::FrameRecordingHost<std::string> host(world.View, Digest);
+    PlayScrewAnimation(PanelTexts{}, world.View, world.FormulaEvaluator, host);
     ASSERT_EQ(host.Frames.size(), 81u);
     EXPECT_EQ(host.QuadCountAtRepaint[0], 42);
     EXPECT_EQ(host.Frames[0], "6d57c4607c1cb22123dfebfda43735cd054f7d079d28c975a33e536ecc91dfb3");

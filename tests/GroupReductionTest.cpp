@@ -13,9 +13,9 @@
 namespace {
 
 // A state as substitution leaves it: every slot 1e-20 but the given ones.
-TEvaluation State(const std::string& readable, const std::map<int, double>& slots)
+Evaluation State(const std::string& readable, const std::map<int, double>& slots)
 {
-    TEvaluation state;
+    Evaluation state;
     state.Work = Coded(readable);
     state.Values.assign(state.Work.size(), 1e-20);
     for (const auto& [position, value] : slots)
@@ -25,7 +25,7 @@ TEvaluation State(const std::string& readable, const std::map<int, double>& slot
 
 TEST(GroupReductionTest, WorkedExampleGroupByGroup)
 {
-    TEvaluation state = State("(h*{200}(h))", {{2, 2}, {6, 0.5}});
+    Evaluation state = State("(h*{200}(h))", {{2, 2}, {6, 0.5}});
     ReduceGroup(state, 5, 7);
     EXPECT_EQ(Coded("(h*{200}h)"), state.Work);
     EXPECT_EQ(0.5, state.Slot(5));
@@ -37,7 +37,7 @@ TEST(GroupReductionTest, WorkedExampleGroupByGroup)
 
 TEST(GroupReductionTest, SlotsBehindTheGroupMoveWithTheirCharacters)
 {
-    TEvaluation state = State("(h+h)*(h)", {{2, 1}, {4, 2}, {8, 5}});
+    Evaluation state = State("(h+h)*(h)", {{2, 1}, {4, 2}, {8, 5}});
     ReduceGroup(state, 1, 5);
     EXPECT_EQ("h*(h)", state.Work);
     ASSERT_EQ(state.Work.size(), state.Values.size());
@@ -48,7 +48,7 @@ TEST(GroupReductionTest, SlotsBehindTheGroupMoveWithTheirCharacters)
 
 TEST(GroupReductionTest, CharacterOutsideTheSyntaxActsAsItsSlot)
 {
-    TEvaluation state = State("(h*E+Q)", {{2, 2}});
+    Evaluation state = State("(h*E+Q)", {{2, 2}});
     ReduceGroup(state, 1, 7);
     EXPECT_EQ("h", state.Work);
     EXPECT_DOUBLE_EQ(3e-20, state.Slot(1));
@@ -56,7 +56,7 @@ TEST(GroupReductionTest, CharacterOutsideTheSyntaxActsAsItsSlot)
 
 TEST(GroupReductionTest, EmptyGroupBecomesAMarkHolding1e20th)
 {
-    TEvaluation state = State("()", {});
+    Evaluation state = State("()", {});
     ReduceGroup(state, 1, 2);
     EXPECT_EQ("h", state.Work);
     EXPECT_EQ(1e-20, state.Slot(1));
@@ -66,7 +66,7 @@ TEST(GroupReductionTest, EmptyGroupBecomesAMarkHolding1e20th)
 TEST(GroupReductionTest, FailedTestLeavesWorkAsItStood)
 {
     // The functions pass has run when the division fails.
-    TEvaluation state = State("({206}h+h/h)", {{3, 3}, {5, 1}, {7, 0}});
+    Evaluation state = State("({206}h+h/h)", {{3, 3}, {5, 1}, {7, 0}});
     ReduceGroup(state, 1, 8);
     EXPECT_EQ(DivisionMessage, state.ErrorText);
     EXPECT_EQ("(h+h/h)", state.Work);
@@ -75,7 +75,7 @@ TEST(GroupReductionTest, FailedTestLeavesWorkAsItStood)
 
 TEST(GroupReductionTest, FunctionsAreTestedBeforeDivisions)
 {
-    TEvaluation state = State("(h/h+{207}h)", {{2, 1}, {4, 0}, {7, -4}});
+    Evaluation state = State("(h/h+{207}h)", {{2, 1}, {4, 0}, {7, -4}});
     ReduceGroup(state, 1, 8);
     EXPECT_EQ(SquareRootMessage, state.ErrorText);
 }
@@ -99,7 +99,7 @@ TEST(GroupReductionTest, GroupThatRunsOutOfWorkIsMalformed)
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(std::string(c.Work) + ": " + c.Reason);
-        TEvaluation state = State(c.Work, {});
+        Evaluation state = State(c.Work, {});
         ReduceGroup(state, c.Open, c.Close);
         EXPECT_EQ(MalformedMessage, state.ErrorText);
         EXPECT_EQ(state.Work.size(), state.Values.size());
@@ -110,7 +110,7 @@ TEST(GroupReductionTest, OperandParenthesisIsEatenWhenMoreTextFollows)
 {
     // The product takes the closing parenthesis as its right operand; the
     // final step then takes the characters behind the group.
-    TEvaluation state = State("(h*)+h)", {{2, 3}, {6, 4}});
+    Evaluation state = State("(h*)+h)", {{2, 3}, {6, 4}});
     ReduceGroup(state, 1, 4);
     EXPECT_EQ("", state.ErrorText);
     EXPECT_EQ("hh)", state.Work);

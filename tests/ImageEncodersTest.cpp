@@ -27,21 +27,21 @@ Picture SmallPicture()
     return image;
 }
 
-std::uint32_t LittleEndian(const Bytes& Data, std::size_t At, int Count)
+std::uint32_t LittleEndian(const Bytes& data, std::size_t at, int count)
 {
     std::uint32_t value = 0;
-    for (int i = Count - 1; i >= 0; --i)
-        value = value << 8 | Data[At + i];
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | data[at + i];
     return value;
 }
 
 // The picture's rows as red, green, blue triples, top row first.
-Bytes RgbRows(const Picture& Image)
+Bytes RgbRows(const Picture& image)
 {
     Bytes rgb;
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x) {
-            const Colour pixel = Image.Pixel(x, y);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const Colour pixel = image.Pixel(x, y);
             rgb.insert(rgb.end(), {pixel.Red, pixel.Green, pixel.Blue});
         }
     return rgb;

@@ -50,9 +50,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    static std::vector<std::uint8_t> Contents(const fs::path& Path)
+    static std::vector<std::uint8_t> Contents(const fs::path& path)
     {
-        std::ifstream in(Path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
@@ -82,10 +82,10 @@ TEST_F(ImageFileWriteTest, AMissingDirectoryFailsAndLeavesNothing)
 }
 
 // The names in dir, sorted.
-std::vector<std::string> Names(const fs::path& Dir)
+std::vector<std::string> Names(const fs::path& dir)
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Dir))
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

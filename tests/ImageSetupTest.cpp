@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@ namespace {
 
 TEST(ImageSetupTest, StartUpPictureIs500By600)
 {
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(500, 600);
     EXPECT_EQ(view.Image.Width(), 500);
     EXPECT_EQ(view.Image.Height(), 600);
@@ -16,7 +16,7 @@ TEST(ImageSetupTest, StartUpPictureIs500By600)
 
 TEST(ImageSetupTest, ClearWritesBlueGreenRedIntoEveryPixel)
 {
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(500, 600);
     view.ClearImage({255, 255, 230});
     for (int y = 0; y < 600; ++y)
@@ -27,7 +27,7 @@ TEST(ImageSetupTest, ClearWritesBlueGreenRedIntoEveryPixel)
 
 TEST(ImageSetupTest, ClearLeavesRowPaddingAlone)
 {
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(3, 2);  // 9 bytes a row, 3 of padding
     view.ClearImage({1, 2, 3});
     for (int y = 0; y < 2; ++y) {
@@ -41,7 +41,7 @@ TEST(ImageSetupTest, ClearLeavesRowPaddingAlone)
 
 TEST(ImageSetupTest, NewSizeGivesAFreshPicture)
 {
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(4, 4);
     view.ClearImage({9, 9, 9});
     view.SetImageSize(6, 2);

@@ -16,12 +16,12 @@ struct Answer {
     std::string Output;
 };
 
-Answer Handle(std::vector<const char*> Arguments)
+Answer Handle(std::vector<const char*> arguments)
 {
-    Arguments.insert(Arguments.begin(), "helicoid");
+    arguments.insert(arguments.begin(), "helicoid");
     std::ostringstream output;
     const std::optional<int> status =
-        HandleInfoOption(static_cast<int>(Arguments.size()), Arguments.data(), output);
+        HandleInfoOption(static_cast<int>(arguments.size()), arguments.data(), output);
     return {status, output.str()};
 }
 

@@ -8,13 +8,13 @@
 // the screen.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget& Widget) { Widget.installEventFilter(this); }
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
     int Count = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* Event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (Event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint)
             ++Count;
         return false;
     }

@@ -3,8 +3,8 @@
 // Shared by the pass tests: a host that records what a pass asks of the
 // window, and a view state sized like the view window.
 
-#include "CalculForm.h"
-#include "Draw3DCore.h"
+#include "Evaluator.h"
+#include "Scene.h"
 #include "PassHost.h"
 #include "PictureTestSupport.h"
 #include "QuadStore.h"
@@ -20,7 +20,7 @@ namespace pass_test {
 // Records every call in order, and the store's size at each repaint.
 class RecordingHost : public PassHost {
 public:
-    explicit RecordingHost(const TDraw3DCore& Draw3D) : draw3D_(Draw3D) {}
+    explicit RecordingHost(const Scene& scene) : scene_(scene) {}
 
     void ShowViewWindow() override { Calls.push_back("show"); }
     void RepaintImage() override
@@ -28,13 +28,13 @@ public:
         Calls.push_back("repaint");
         QuadCountAtRepaint.push_back(QuadCount);
     }
-    void Pause(int Milliseconds) override
+    void Pause(int milliseconds) override
     {
-        Calls.push_back("pause " + std::to_string(Milliseconds));
+        Calls.push_back("pause " + std::to_string(milliseconds));
     }
 
     // The picture the pass has painted so far.
-    const Picture& LastPicture() const { return draw3D_.Image; }
+    const Picture& LastPicture() const { return scene_.Image; }
 
     int Repaints() const { return static_cast<int>(QuadCountAtRepaint.size()); }
 
@@ -42,15 +42,15 @@ public:
     std::vector<int> QuadCountAtRepaint;
 
 private:
-    const TDraw3DCore& draw3D_;
+    const Scene& scene_;
 };
 
 // Keeps Record(picture) of every frame, as the pass shows it.
 template <class Value>
 class FrameRecordingHost : public RecordingHost {
 public:
-    FrameRecordingHost(const TDraw3DCore& Draw3D, std::function<Value(const Picture&)> Record)
-        : RecordingHost(Draw3D), record_(std::move(Record))
+    FrameRecordingHost(const Scene& scene, std::function<Value(const Picture&)> record)
+        : RecordingHost(scene), record_(std::move(record))
     {
     }
 
@@ -68,9 +68,9 @@ private:
 
 // The view state with the view window's 500 x 600 picture, and the evaluator.
 struct PassWorld {
-    PassWorld() { Draw3D.SetImageSize(500, 600); }
-    TDraw3DCore Draw3D;
-    TCalculForm CalculForm;
+    PassWorld() { View.SetImageSize(500, 600); }
+    Scene View;
+    Evaluator FormulaEvaluator;
 };
 
 }  // namespace pass_test

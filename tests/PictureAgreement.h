@@ -17,21 +17,21 @@ struct PictureAgreement {
 // An edge of Reference is where a pixel differs from one of its eight
 // neighbours; a disagreement counts as on an edge when some pixel within
 // Reach of it (a square of side 2 Reach + 1) is on one.
-inline PictureAgreement ComparePictures(const Picture& Reference, const Picture& Other,
-                                        int Tolerance, int Reach)
+inline PictureAgreement ComparePictures(const Picture& reference, const Picture& other,
+                                        int tolerance, int reach)
 {
-    const int width = Reference.Width();
-    const int height = Reference.Height();
-    auto onEdge = [&](int X, int Y) {
-        for (int y = std::max(Y - 1, 0); y <= std::min(Y + 1, height - 1); ++y)
-            for (int x = std::max(X - 1, 0); x <= std::min(X + 1, width - 1); ++x)
-                if (Reference.Pixel(x, y) != Reference.Pixel(X, Y))
+    const int width = reference.Width();
+    const int height = reference.Height();
+    auto onEdge = [&](int column, int row) {
+        for (int y = std::max(row - 1, 0); y <= std::min(row + 1, height - 1); ++y)
+            for (int x = std::max(column - 1, 0); x <= std::min(column + 1, width - 1); ++x)
+                if (reference.Pixel(x, y) != reference.Pixel(column, row))
                     return true;
         return false;
     };
-    auto nearEdge = [&](int X, int Y) {
-        for (int y = std::max(Y - Reach, 0); y <= std::min(Y + Reach, height - 1); ++y)
-            for (int x = std::max(X - Reach, 0); x <= std::min(X + Reach, width - 1); ++x)
+    auto nearEdge = [&](int column, int row) {
+        for (int y = std::max(row - reach, 0); y <= std::min(row + reach, height - 1); ++y)
+            for (int x = std::max(column - reach, 0); x <= std::min(column + reach, width - 1); ++x)
                 if (onEdge(x, y))
                     return true;
         return false;
@@ -40,11 +40,11 @@ inline PictureAgreement ComparePictures(const Picture& Reference, const Picture&
     PictureAgreement result;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const Colour a = Reference.Pixel(x, y);
-            const Colour b = Other.Pixel(x, y);
+            const Colour a = reference.Pixel(x, y);
+            const Colour b = other.Pixel(x, y);
             const int difference = std::max(
                 {std::abs(a.Red - b.Red), std::abs(a.Green - b.Green), std::abs(a.Blue - b.Blue)});
-            if (difference <= Tolerance)
+            if (difference <= tolerance)
                 ++agreeing;
             else if (!nearEdge(x, y))
                 ++result.OffEdges;

@@ -22,25 +22,25 @@ protected:
     PictureOutputTest() : image(6, 4)
     {
         image.SetPixel(1, 1, {1, 2, 3});
-        drawing = {6, 4, {255, 255, 230}, [](TTriangleMedium& Medium) {
-                       TPictureTriangle t;
-                       t.Spot = {TPixelSpot{-1, -1}, TPixelSpot{9, -1}, TPixelSpot{-1, 9}};
-                       Medium.FillFace(std::span(&t, 1), {9, 99, 199});
+        drawing = {6, 4, {255, 255, 230}, [](TriangleMedium& medium) {
+                       PictureTriangle t;
+                       t.Spot = {PixelSpot{-1, -1}, PixelSpot{9, -1}, PixelSpot{-1, 9}};
+                       medium.FillFace(std::span(&t, 1), {9, 99, 199});
                    }};
         dir = fs::path(::testing::TempDir()) / ("PictureOutputTest-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }
     ~PictureOutputTest() override { fs::remove_all(dir); }
 
-    std::vector<std::uint8_t> Written(const TPictureOutput& Output)
+    std::vector<std::uint8_t> Written(const PictureOutput& output)
     {
-        WritePictureOutput(image, drawing, Output);
-        std::ifstream in(Output.Path, std::ios::binary);
+        WritePictureOutput(image, drawing, output);
+        std::ifstream in(output.Path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     Picture image;
-    TPictureDrawing drawing;
+    PictureDrawing drawing;
     fs::path dir;
 };
 

@@ -8,26 +8,26 @@
 
 #include <ostream>
 
-inline void PrintTo(const Colour& C, std::ostream* Out)
+inline void PrintTo(const Colour& c, std::ostream* out)
 {
-    *Out << "(" << int{C.Red} << ", " << int{C.Green} << ", " << int{C.Blue} << ")";
+    *out << "(" << int{c.Red} << ", " << int{c.Green} << ", " << int{c.Blue} << ")";
 }
 
-inline int CountPixels(const Picture& Image, Colour C)
+inline int CountPixels(const Picture& image, Colour c)
 {
     int count = 0;
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x)
-            count += Image.Pixel(x, y) == C;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            count += image.Pixel(x, y) == c;
     return count;
 }
 
 // Pixels where two pictures of the same size differ.
-inline int CountDifferentPixels(const Picture& A, const Picture& B)
+inline int CountDifferentPixels(const Picture& a, const Picture& b)
 {
     int count = 0;
-    for (int y = 0; y < A.Height(); ++y)
-        for (int x = 0; x < A.Width(); ++x)
-            count += A.Pixel(x, y) != B.Pixel(x, y);
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            count += a.Pixel(x, y) != b.Pixel(x, y);
     return count;
 }

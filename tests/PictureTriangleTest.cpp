@@ -8,10 +8,10 @@ namespace {
 
 // A view without projection in which the model point (x, y, 0) lands on
 // pixel space (x, y): u = x and v = y, column u and row 0 - (-1) v.
-TDraw3DCore IdentityView(int Width, int Height)
+Scene IdentityView(int width, int height)
 {
-    TDraw3DCore view;
-    view.SetImageSize(Width, Height);
+    Scene view;
+    view.SetImageSize(width, height);
     view.Projection = 0;
     view.UX = 1;
     view.VY = 1;
@@ -20,11 +20,11 @@ TDraw3DCore IdentityView(int Width, int Height)
     return view;
 }
 
-bool Painted(const Picture& Image)
+bool Painted(const Picture& image)
 {
-    for (int y = 0; y < Image.Height(); ++y)
-        for (int x = 0; x < Image.Width(); ++x)
-            if (Image.Pixel(x, y) != Colour{})
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) != Colour{})
                 return true;
     return false;
 }
@@ -34,12 +34,12 @@ TEST(PictureTriangleTest, CornersAreThePipelinesPixelsBeforeAndAfterRounding)
     // The default view, 25 pixels per plane unit, u = 0 on column 250 and
     // v = 0 on row 250: the origin lands on (250, 250) and (0, 0, 10) at
     // row 250 - 25 * 10.133755 = -3.34, which rounds to -3.
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(500, 600);
     view.SetViewPoint(view.Eye, 30, 25, 40);
     view.ScaleX = view.ScaleY = 25;
     view.OffsetX = view.OffsetY = 250;
-    const TPictureTriangle triangle = ToPicture(view, {0, 0, 0}, {0, 0, 10}, {10, 0, 0});
+    const PictureTriangle triangle = ToPicture(view, {0, 0, 0}, {0, 0, 10}, {10, 0, 0});
 
     EXPECT_NEAR(triangle.Spot[0].X, 250, 1e-9);
     EXPECT_NEAR(triangle.Spot[0].Y, 250, 1e-9);
@@ -63,7 +63,7 @@ TEST(PictureTriangleTest, LiesInPictureWhenTheRasterPaintsIt)
 {
     struct Case {
         const char* reason;
-        TPoint3D a, b, c;
+        Point3D a, b, c;
         bool inside;
     };
     const Case cases[] = {
@@ -83,9 +83,9 @@ TEST(PictureTriangleTest, LiesInPictureWhenTheRasterPaintsIt)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reason);
-        TDraw3DCore view = IdentityView(10, 8);
+        Scene view = IdentityView(10, 8);
         view.DrawTriangle(row.a, row.b, row.c, {9, 9, 9});
-        const TPictureTriangle triangle = ToPicture(view, row.a, row.b, row.c);
+        const PictureTriangle triangle = ToPicture(view, row.a, row.b, row.c);
         EXPECT_EQ(Painted(view.Image), row.inside);
         EXPECT_EQ(LiesInPicture(triangle, view.Image), row.inside);
         EXPECT_EQ(triangle.Spot[0].X, row.a.X) << "unrounded";

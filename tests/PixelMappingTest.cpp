@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(view.OffsetY, m.offsetY);
     }
 
-    TDraw3DCore view;
+    Scene view;
 };
 
 TEST_F(PixelMappingTest, WindowsGiveScalesAndOffsets)

@@ -12,11 +12,11 @@
 #include <vector>
 
 // The picture a PNG holds, or nothing when libpng cannot read it.
-inline std::optional<Picture> DecodePng(const std::vector<std::uint8_t>& Png)
+inline std::optional<Picture> DecodePng(const std::vector<std::uint8_t>& png)
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, Png.data(), Png.size()))
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
         return std::nullopt;
     image.format = PNG_FORMAT_BGR;
     Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));

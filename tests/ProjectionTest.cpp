@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,33 @@ class ProjectionTest : public ::testing::Test {
 protected:
     ProjectionTest() { view.SetViewPoint(view.Eye, 30, 25, 40); }
 
-    TPlanePoint CentralUV(TPoint3D p) const
+    PlanePoint CentralUV(Point3D p) const
     {
-        TPoint3D q;
+        Point3D q;
         view.CentralProject(p, q);
-        TPlanePoint uv;
+        PlanePoint uv;
         view.PlaneCoords(q, uv);
         return uv;
     }
 
     // s * e_u + t * e_v: a point of the picture plane with coordinates (s, t).
-    TPoint3D InPlane(double s, double t) const
+    Point3D InPlane(double s, double t) const
     {
         return {s * view.UX + t * view.VX, s * view.UY + t * view.VY, s * view.UZ + t * view.VZ};
     }
 
-    static double Distance(TPoint3D a, TPoint3D b)
+    static double Distance(Point3D a, Point3D b)
     {
         return std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
     }
 
-    TDraw3DCore view;
+    Scene view;
 };
 
 TEST_F(ProjectionTest, CentralProjectionOfTheDefaultView)
 {
     struct Case {
-        TPoint3D p;
+        Point3D p;
         double u, v;
     };
     const Case cases[] = {
@@ -48,7 +48,7 @@ TEST_F(ProjectionTest, CentralProjectionOfTheDefaultView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.p.X << ", " << c.p.Y << ", " << c.p.Z);
-        const TPlanePoint uv = CentralUV(c.p);
+        const PlanePoint uv = CentralUV(c.p);
         EXPECT_NEAR(uv.U, c.u, 1e-6);
         EXPECT_NEAR(uv.V, c.v, 1e-6);
     }
@@ -56,8 +56,8 @@ TEST_F(ProjectionTest, CentralProjectionOfTheDefaultView)
 
 TEST_F(ProjectionTest, PointsOfThePictureStayAndTheSightLineMeetsTheOrigin)
 {
-    const TPoint3D planePoint = InPlane(3, -2);
-    TPoint3D q;
+    const Point3D planePoint = InPlane(3, -2);
+    Point3D q;
     view.CentralProject(planePoint, q);
     EXPECT_LT(Distance(q, planePoint), 1e-14);
 
@@ -70,9 +70,9 @@ TEST_F(ProjectionTest, PointsOfThePictureStayAndTheSightLineMeetsTheOrigin)
 
 TEST_F(ProjectionTest, ResultMayOverwriteTheInput)
 {
-    TPoint3D p{5, 5, 5};
+    Point3D p{5, 5, 5};
     view.CentralProject(p, p);
-    TPlanePoint uv;
+    PlanePoint uv;
     view.PlaneCoords(p, uv);
     EXPECT_NEAR(uv.U, 2.309548, 1e-6);
     EXPECT_NEAR(uv.V, 2.075928, 1e-6);
@@ -80,7 +80,7 @@ TEST_F(ProjectionTest, ResultMayOverwriteTheInput)
 
 TEST_F(ProjectionTest, PlaneCoordsOfTheNormalAndTheEyeVanish)
 {
-    TPlanePoint uv;
+    PlanePoint uv;
     view.PlaneCoords(view.Normal, uv);
     EXPECT_NEAR(uv.U, 0, 1e-15);
     EXPECT_NEAR(uv.V, 0, 1e-15);
@@ -92,11 +92,11 @@ TEST_F(ProjectionTest, PlaneCoordsOfTheNormalAndTheEyeVanish)
 TEST_F(ProjectionTest, PlaneCoordsAreTheOrthogonalProjection)
 {
     // Moving a point along Normal does not change its coordinates.
-    TPoint3D p = InPlane(1.5, 4);
+    Point3D p = InPlane(1.5, 4);
     p.X += 7 * view.Normal.X;
     p.Y += 7 * view.Normal.Y;
     p.Z += 7 * view.Normal.Z;
-    TPlanePoint uv;
+    PlanePoint uv;
     view.PlaneCoords(p, uv);
     EXPECT_NEAR(uv.U, 1.5, 1e-13);
     EXPECT_NEAR(uv.V, 4, 1e-13);
@@ -105,16 +105,16 @@ TEST_F(ProjectionTest, PlaneCoordsAreTheOrthogonalProjection)
 TEST_F(ProjectionTest, SphereProjectionKeepsRadiusAboutTheEye)
 {
     const double radius = 39;  // |Eye| - 1
-    for (const TPoint3D p : {TPoint3D{10, 0, 0}, TPoint3D{0, -3, 8}, TPoint3D{50, 50, 50}}) {
+    for (const Point3D p : {Point3D{10, 0, 0}, Point3D{0, -3, 8}, Point3D{50, 50, 50}}) {
         SCOPED_TRACE(::testing::Message() << p.X << ", " << p.Y << ", " << p.Z);
-        TPoint3D q;
+        Point3D q;
         view.SphereProject(p, q);
         EXPECT_NEAR(Distance(q, view.Eye), radius, 1e-12);
         // q lies on the ray from the eye towards p.
         const double along = Distance(p, view.Eye);
         EXPECT_NEAR(Distance(q, p), std::abs(along - radius), 1e-12);
     }
-    TPoint3D q;
+    Point3D q;
     view.SphereProject({0, 0, 0}, q);
     EXPECT_LT(Distance(q, view.Normal), 1e-14);
 }

@@ -16,16 +16,16 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        Application_ = std::make_unique<QApplication>(ArgumentCount_, Arguments_);
+        application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
     }
 
-    void TearDown() override { Application_.reset(); }
+    void TearDown() override { application_.reset(); }
 
 private:
-    inline static int ArgumentCount_ = 1;
-    inline static char Name_[] = "helicoid-window-tests";
-    inline static char* Arguments_[] = {Name_, nullptr};
-    std::unique_ptr<QApplication> Application_;
+    inline static int argumentCount_ = 1;
+    inline static char name_[] = "helicoid-window-tests";
+    inline static char* arguments_[] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
 };
 
 inline ::testing::Environment* const QtTestApplicationRegistered =

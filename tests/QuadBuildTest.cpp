@@ -14,19 +14,19 @@ namespace {
 
 using pass_test::PassWorld;
 
-void ExpectPoint(const TPoint3D& Point, double X, double Y, double Z)
+void ExpectPoint(const Point3D& point, double x, double y, double z)
 {
-    EXPECT_EQ(Point.X, X);
-    EXPECT_EQ(Point.Y, Y);
-    EXPECT_EQ(Point.Z, Z);
+    EXPECT_EQ(point.X, x);
+    EXPECT_EQ(point.Y, y);
+    EXPECT_EQ(point.Z, z);
 }
 
 TEST(QuadBuildTest, AxisStripRunsUpTheZAxisInTwentyOnePieces)
 {
-    TDraw3DCore draw3D;
-    draw3D.Eye = {10, 0, 0};
+    Scene scene;
+    scene.Eye = {10, 0, 0};
     QuadCount = 0;
-    BuildAxisStrip(draw3D);
+    BuildAxisStrip(scene);
     EXPECT_EQ(QuadCount, 21) << "the store holds the strip and nothing else";
     ExpectPoint(Quads[0].Corner[0], 0.05, -0.05, -7);
     ExpectPoint(Quads[0].Corner[1], 0.05, 0.05, -7);
@@ -49,20 +49,20 @@ protected:
         inputs.FormulaX = "r";
         inputs.FormulaY = "s";
         inputs.FormulaZ = "0";
-        world.Draw3D.Eye = {0, 0, 10};
-        world.Draw3D.DR = 0.5;
-        world.Draw3D.DS = 0.25;
-        world.Draw3D.S2 = 1;
-        world.CalculForm.R = 2;
-        world.CalculForm.S = 0;
+        world.View.Eye = {0, 0, 10};
+        world.View.DR = 0.5;
+        world.View.DS = 0.25;
+        world.View.S2 = 1;
+        world.FormulaEvaluator.R = 2;
+        world.FormulaEvaluator.S = 0;
         QuadCount = 21;
     }
 
-    void Build() { BuildRow(TSurfaceFormulas(inputs), world.Draw3D, world.CalculForm, report); }
+    void Build() { BuildRow(SurfaceFormulas(inputs), world.View, world.FormulaEvaluator, report); }
 
     PassWorld world;
-    TPassInputs inputs;
-    TFormulaReport report;
+    PassInputs inputs;
+    FormulaReport report;
 };
 
 TEST_F(QuadBuildRowTest, CellsGoAroundTheGridCellUntilSPassesS2)
@@ -79,8 +79,8 @@ TEST_F(QuadBuildRowTest, CellsGoAroundTheGridCellUntilSPassesS2)
     EXPECT_EQ(Quads[21].Depth, 4 + 0 + 100);
     EXPECT_EQ(Quads[25].Depth, 4 + 1 + 100);
     // R is back where the row started; S one step beyond the last cell.
-    EXPECT_EQ(world.CalculForm.R, 2);
-    EXPECT_EQ(world.CalculForm.S, 1.25);
+    EXPECT_EQ(world.FormulaEvaluator.R, 2);
+    EXPECT_EQ(world.FormulaEvaluator.S, 1.25);
 }
 
 struct OneCellCase {
@@ -102,9 +102,9 @@ TEST_F(QuadBuildRowTest, StepsThatDoNotMoveSGiveOneCell)
     for (const OneCellCase& row : cases) {
         SCOPED_TRACE(row.reason);
         QuadCount = 21;
-        world.CalculForm.S = row.s;
-        world.Draw3D.DS = row.ds;
-        world.Draw3D.S2 = row.s2;
+        world.FormulaEvaluator.S = row.s;
+        world.View.DS = row.ds;
+        world.View.S2 = row.s2;
         Build();
         EXPECT_EQ(QuadCount, 22);
     }
@@ -112,7 +112,7 @@ TEST_F(QuadBuildRowTest, StepsThatDoNotMoveSGiveOneCell)
 
 TEST_F(QuadBuildRowTest, AFullStoreStopsTheRowWithoutWritingPastIt)
 {
-    world.Draw3D.DS = 1e-3;  // a thousand cells wanted
+    world.View.DS = 1e-3;  // a thousand cells wanted
     QuadCount = QuadCapacity - 3;
     Build();
     EXPECT_EQ(QuadCount, QuadCapacity);
@@ -125,7 +125,7 @@ TEST_F(QuadBuildRowTest, AFullStoreStopsTheRowWithoutWritingPastIt)
 TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
 {
     inputs.FormulaX = "1/s";
-    world.CalculForm.S = 0;
+    world.FormulaEvaluator.S = 0;
     Build();
     EXPECT_EQ(Quads[21].Corner[0].X, 1e20);
     EXPECT_EQ(Quads[21].Corner[1].X, 4);
@@ -142,7 +142,7 @@ TEST_F(QuadBuildRowTest, TheReportCountsEachFormulasMessagesByPoint)
 {
     inputs.FormulaX = "ln(s)+1/(r-2)";
     Build();
-    const TFormulaOutcome& x = report.Outcome(TFormula::X);
+    const FormulaOutcome& x = report.Outcome(Coordinate::X);
     EXPECT_EQ(x.Points, 20);
     ASSERT_EQ(x.Messages.size(), 2u);
     EXPECT_EQ(x.Messages[0].Message, LogarithmMessage) << "met first, at (2, 0)";
@@ -150,7 +150,7 @@ TEST_F(QuadBuildRowTest, TheReportCountsEachFormulasMessagesByPoint)
     EXPECT_EQ(x.Messages[1].Message, DivisionMessage);
     EXPECT_EQ(x.Messages[1].Points, 9) << "r = 2 and s > 0";
     EXPECT_TRUE(x.Fault.empty());
-    for (TFormula other : {TFormula::Y, TFormula::Z}) {
+    for (Coordinate other : {Coordinate::Y, Coordinate::Z}) {
         EXPECT_EQ(report.Outcome(other).Points, 20);
         EXPECT_FALSE(report.Outcome(other).Marked());
     }
@@ -162,14 +162,14 @@ TEST_F(QuadBuildRowTest, AFaultIsNotedOnTheFormulaThatRaisedIt)
 {
     inputs.FormulaY = "2^(s*10000000000)";
     EXPECT_EQ(FaultText([&] { Build(); }), InvalidOperation);
-    const TFormulaOutcome& y = report.Outcome(TFormula::Y);
+    const FormulaOutcome& y = report.Outcome(Coordinate::Y);
     EXPECT_EQ(y.Fault, InvalidOperation);
     EXPECT_EQ(y.FaultR, 2);
     EXPECT_EQ(y.FaultS, 0.25);
     EXPECT_EQ(y.Points, 1) << "the faulting evaluation gave nothing";
-    EXPECT_EQ(report.Outcome(TFormula::X).Points, 2) << "x was evaluated before y";
-    EXPECT_EQ(report.Outcome(TFormula::Z).Points, 1);
-    EXPECT_FALSE(report.Outcome(TFormula::X).Marked());
+    EXPECT_EQ(report.Outcome(Coordinate::X).Points, 2) << "x was evaluated before y";
+    EXPECT_EQ(report.Outcome(Coordinate::Z).Points, 1);
+    EXPECT_FALSE(report.Outcome(Coordinate::X).Marked());
 }
 
 }  // namespace

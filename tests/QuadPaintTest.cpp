@@ -15,27 +15,27 @@ class QuadPaintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        world.Draw3D.ClearImage({255, 255, 230});
-        world.Draw3D.SetWindow(-10, 10, -12, 10);
-        world.Draw3D.SetViewPoint(world.Draw3D.Eye, 30, 25, 40);
+        world.View.ClearImage({255, 255, 230});
+        world.View.SetWindow(-10, 10, -12, 10);
+        world.View.SetViewPoint(world.View.Eye, 30, 25, 40);
     }
 
-    void PlaceSquare(bool NormalAlongPlusX)
+    void PlaceSquare(bool normalAlongPlusX)
     {
-        const TPoint3D a{0, -2, -2}, b{0, 2, -2}, c{0, 2, 2}, d{0, -2, 2};
-        Quads[0] = NormalAlongPlusX ? TQuad{{a, b, c, d}, 0, {}} : TQuad{{a, d, c, b}, 0, {}};
+        const Point3D a{0, -2, -2}, b{0, 2, -2}, c{0, 2, 2}, d{0, -2, 2};
+        Quads[0] = normalAlongPlusX ? Quad{{a, b, c, d}, 0, {}} : Quad{{a, d, c, b}, 0, {}};
     }
 
-    Colour FaceColour() const { return {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}; }
+    Colour FaceColour() const { return {world.View.Red, world.View.Green, world.View.Blue}; }
 
     // The colour at the pixel a model point projects to.
-    Colour PixelOf(TPoint3D Point) const
+    Colour PixelOf(Point3D point) const
     {
-        TPoint3D projected;
-        TPlanePoint uv;
-        world.Draw3D.CentralProject(Point, projected);
-        world.Draw3D.PlaneCoords(projected, uv);
-        return world.Draw3D.Image.Pixel(world.Draw3D.ScreenX(uv.U), world.Draw3D.ScreenY(uv.V));
+        Point3D projected;
+        PlanePoint uv;
+        world.View.CentralProject(point, projected);
+        world.View.PlaneCoords(projected, uv);
+        return world.View.Image.Pixel(world.View.ScreenX(uv.U), world.View.ScreenY(uv.V));
     }
 
     PassWorld world;
@@ -61,9 +61,9 @@ TEST_F(QuadPaintTest, FacingAndLightChooseTheColour)
     };
     for (const FaceCase& row : cases) {
         SCOPED_TRACE(row.reason);
-        TDraw3DCore::SetLight(world.Draw3D.Light, row.lightAlfa, row.lightAlfa == 0 ? 0 : 30);
+        Scene::SetLight(world.View.Light, row.lightAlfa, row.lightAlfa == 0 ? 0 : 30);
         PlaceSquare(row.front);
-        PaintQuad(0, world.Draw3D);
+        PaintQuad(0, world.View);
         EXPECT_EQ(FaceColour(), row.expected);
         EXPECT_EQ(PixelOf({0, 0, 0}), row.expected) << "the origin lies inside the square";
     }
@@ -71,10 +71,10 @@ TEST_F(QuadPaintTest, FacingAndLightChooseTheColour)
 
 TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 {
-    TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
-    const TPoint3D point{1, 1, 1};
-    Quads[0] = TQuad{{point, point, point, point}, 0, {}};
-    PaintQuad(0, world.Draw3D);
+    Scene::SetLight(world.View.Light, 60, 30);
+    const Point3D point{1, 1, 1};
+    Quads[0] = Quad{{point, point, point, point}, 0, {}};
+    PaintQuad(0, world.View);
     EXPECT_EQ(FaceColour(), (Colour{0, 0, 0}));
 }
 
@@ -83,9 +83,9 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 // leaves the notch unpainted; a split along C1-C3 would fill it.
 TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
 {
-    TDraw3DCore::SetLight(world.Draw3D.Light, 60, 30);
-    Quads[0] = TQuad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0, {}};
-    PaintQuad(0, world.Draw3D);
+    Scene::SetLight(world.View.Light, 60, 30);
+    Quads[0] = Quad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0, {}};
+    PaintQuad(0, world.View);
     const Colour background{255, 255, 230};
     EXPECT_EQ(PixelOf({0, 0, -1}), background) << "the notch";
     EXPECT_NE(PixelOf({0, 0, 1}), background) << "the shaft, in both halves";

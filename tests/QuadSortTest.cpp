@@ -12,20 +12,20 @@ namespace {
 
 // Each record carries its original index in Corner[0].X, so the test can
 // follow the whole records as the sort exchanges them.
-void Fill(const std::vector<double>& Depths)
+void Fill(const std::vector<double>& depths)
 {
-    for (std::size_t k = 0; k < Depths.size(); ++k) {
-        Quads[k] = TQuad{};
-        Quads[k].Depth = Depths[k];
+    for (std::size_t k = 0; k < depths.size(); ++k) {
+        Quads[k] = Quad{};
+        Quads[k].Depth = depths[k];
         Quads[k].Corner[0].X = static_cast<double>(k);
         Quads[k].Corner[3].Z = 100.0 + k;
     }
 }
 
-std::vector<int> OriginalOrder(int Count)
+std::vector<int> OriginalOrder(int count)
 {
     std::vector<int> order;
-    for (int k = 0; k < Count; ++k)
+    for (int k = 0; k < count; ++k)
         order.push_back(static_cast<int>(Quads[k].Corner[0].X));
     return order;
 }
@@ -91,26 +91,26 @@ TEST(QuadSortTest, SortsOnlyTheGivenRange)
 }
 
 // The quicksort exchanging whole records, as first written.
-void RecordQuicksort(std::vector<TQuad>& Records, int First, int Last)
+void RecordQuicksort(std::vector<Quad>& records, int first, int last)
 {
-    int i = First;
-    int j = Last;
-    const double pivot = Records[(First + Last) / 2].Depth;
+    int i = first;
+    int j = last;
+    const double pivot = records[(first + last) / 2].Depth;
     do {
-        while (Records[i].Depth < pivot)
+        while (records[i].Depth < pivot)
             ++i;
-        while (pivot < Records[j].Depth)
+        while (pivot < records[j].Depth)
             --j;
         if (i <= j) {
-            std::swap(Records[i], Records[j]);
+            std::swap(records[i], records[j]);
             ++i;
             --j;
         }
     } while (i <= j);
-    if (First < j)
-        RecordQuicksort(Records, First, j);
-    if (i < Last)
-        RecordQuicksort(Records, i, Last);
+    if (first < j)
+        RecordQuicksort(records, first, j);
+    if (i < last)
+        RecordQuicksort(records, i, last);
 }
 
 // Ties decide which of two overlapping faces is painted last, so the sort
@@ -125,7 +125,7 @@ TEST(QuadSortTest, LeavesEveryRecordWhereExchangingRecordsWould)
         for (int k = 0; k < count; ++k)
             depths.push_back(static_cast<double>(random() % distinct));
         Fill(depths);
-        std::vector<TQuad> expected(Quads.begin(), Quads.begin() + count);
+        std::vector<Quad> expected(Quads.begin(), Quads.begin() + count);
         RecordQuicksort(expected, 0, count - 1);
         SortQuads(0, count - 1);
         for (int k = 0; k < count; ++k)

@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,22 +31,22 @@ protected:
     std::set<Pixel> Painted() const { return PaintedPixels(view.Image, Background); }
     bool Untouched() const { return view.Image == Cleared().Image; }
 
-    static TDraw3DCore Cleared()
+    static Scene Cleared()
     {
-        TDraw3DCore blank;
+        Scene blank;
         blank.SetImageSize(Width, Height);
         blank.ClearImage({255, 255, 230});
         return blank;
     }
 
-    TDraw3DCore view;
+    Scene view;
 };
 
 // --- DrawLine ------------------------------------------------------------
 
 struct LineCase {
     const char* reason;
-    TPixelPoint a, b;
+    PixelPoint a, b;
     std::set<Pixel> pixels;
 };
 
@@ -76,7 +76,7 @@ TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
     for (const LineCase& c : cases) {
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(::testing::Message() << c.reason << (reversed ? ", reversed" : ""));
-            TDraw3DCore line = Cleared();
+            Scene line = Cleared();
             line.DrawLine(reversed ? c.b : c.a, reversed ? c.a : c.b, {10, 20, 30});
             EXPECT_EQ(PaintedPixels(line.Image, Background), c.pixels);
         }
@@ -96,7 +96,7 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     const struct {
         const char* reason;
-        TPixelPoint outside;
+        PixelPoint outside;
     } cases[] = {
         {"column W", {Width, 3}}, {"row H", {3, Height}},      {"column -1", {-1, 3}},
         {"row -1", {3, -1}},      {"extreme low", {Min, Min}}, {"extreme high", {Max, Max}},
@@ -132,7 +132,7 @@ TEST_F(RasterTest, DegenerateTrianglesPaintPointOrLine)
 
     // Three corners on one line, the middle one given first: the pixels of
     // the line between the two outermost corners.
-    TDraw3DCore line = Cleared();
+    Scene line = Cleared();
     line.FillTriangle({2, 1}, {0, 0}, {4, 2}, {1, 2, 3});
     EXPECT_EQ(PaintedPixels(line.Image, Background),
               (std::set<Pixel>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
@@ -142,7 +142,7 @@ TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
 {
     const struct {
         const char* reason;
-        TPixelPoint corner;
+        PixelPoint corner;
         bool painted;
     } cases[] = {
         {"last column", {Width - 1, 3}, true},
@@ -155,7 +155,7 @@ TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        TDraw3DCore triangle = Cleared();
+        Scene triangle = Cleared();
         triangle.FillTriangle({1, 1}, c.corner, {4, 2}, {1, 2, 3});
         EXPECT_EQ(PaintedPixels(triangle.Image, Background).count({c.corner.X, c.corner.Y}),
                   c.painted ? 1u : 0u);
@@ -184,7 +184,7 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
 {
     // The two halves of a quadrilateral, split along corner 0 to corner 2,
     // in two colours to tell them apart.
-    const TPixelPoint c0{1, 0}, c1{9, 2}, c2{7, 7}, c3{0, 6};
+    const PixelPoint c0{1, 0}, c1{9, 2}, c2{7, 7}, c3{0, 6};
     view.FillTriangle(c0, c1, c2, {200, 0, 0});
     view.FillTriangle(c2, c3, c0, {0, 0, 200});
 
@@ -200,7 +200,7 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
             EXPECT_NE(view.Image.Pixel(x, y), Background) << "gap at column " << x;
     }
     // The second half repaints the shared edge.
-    TDraw3DCore diagonal = Cleared();
+    Scene diagonal = Cleared();
     diagonal.DrawLine(c0, c2, {0, 0, 200});
     for (const Pixel& p : PaintedPixels(diagonal.Image, Background))
         EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{0, 0, 200}));
@@ -210,19 +210,19 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
 
 // The fill as first written: the outline drawn in the marker colour, then
 // each row painted from its leftmost to its rightmost marker pixel.
-void MarkerFill(TDraw3DCore& View, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, Colour C)
+void MarkerFill(Scene& view, PixelPoint p1, PixelPoint p2, PixelPoint p3, Colour c)
 {
     const Colour marker{254, 254, 254};
-    const Picture& image = View.Image;
-    const std::int32_t xmin = std::min({P1.X, P2.X, P3.X});
-    const std::int32_t xmax = std::max({P1.X, P2.X, P3.X});
-    const std::int32_t ymin = std::min({P1.Y, P2.Y, P3.Y});
-    const std::int32_t ymax = std::max({P1.Y, P2.Y, P3.Y});
+    const Picture& image = view.Image;
+    const std::int32_t xmin = std::min({p1.X, p2.X, p3.X});
+    const std::int32_t xmax = std::max({p1.X, p2.X, p3.X});
+    const std::int32_t ymin = std::min({p1.Y, p2.Y, p3.Y});
+    const std::int32_t ymax = std::max({p1.Y, p2.Y, p3.Y});
     if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height())
         return;
-    View.DrawLine(P1, P2, marker);
-    View.DrawLine(P2, P3, marker);
-    View.DrawLine(P1, P3, marker);
+    view.DrawLine(p1, p2, marker);
+    view.DrawLine(p2, p3, marker);
+    view.DrawLine(p1, p3, marker);
     for (std::int32_t y = ymin; y <= ymax; ++y) {
         std::int32_t left = xmin;
         while (left <= xmax && image.Pixel(left, y) != marker)
@@ -233,7 +233,7 @@ void MarkerFill(TDraw3DCore& View, TPixelPoint P1, TPixelPoint P2, TPixelPoint P
         while (right > left && image.Pixel(right, y) != marker)
             --right;
         for (std::int32_t x = left; x <= right; ++x)
-            View.Image.SetPixel(x, y, C);
+            view.Image.SetPixel(x, y, c);
     }
 }
 
@@ -249,8 +249,8 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
     for (int round = 0; round < 40; ++round) {
         const int width = 1 + static_cast<int>(random() % 40);
         const int height = 1 + static_cast<int>(random() % 30);
-        TDraw3DCore fast, reference;
-        for (TDraw3DCore* view : {&fast, &reference}) {
+        Scene fast, reference;
+        for (Scene* view : {&fast, &reference}) {
             view->SetImageSize(width, height);
             view->ClearImage({255, 255, 230});
         }
@@ -265,12 +265,12 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
         }
         auto corner = [&] {
             const std::int32_t spread = random() % 4 == 0 ? 3 : 0;
-            return TPixelPoint{static_cast<std::int32_t>(random() % (width + 2 * spread)) - spread,
+            return PixelPoint{static_cast<std::int32_t>(random() % (width + 2 * spread)) - spread,
                                static_cast<std::int32_t>(random() % (height + 2 * spread)) -
                                    spread};
         };
         for (int t = 0; t < 200; ++t) {
-            TPixelPoint p1 = corner(), p2 = corner(), p3 = corner();
+            PixelPoint p1 = corner(), p2 = corner(), p3 = corner();
             if (t % 10 == 0)
                 p3 = p1;  // a repeated corner
             if (t % 17 == 0)

@@ -2,7 +2,7 @@
 
 #include "FaultText.h"
 
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "FloatFault.h"
 
 #include <gtest/gtest.h>
@@ -16,46 +16,46 @@ constexpr double S2Through48 = 6.27999999999883584678173065185546875;
 
 TEST(ReadParametersTest, PanelDefaults)
 {
-    TDraw3DCore draw3D;
-    const TPassInputs inputs = ReadParameters(TPanelTexts{}, draw3D);
-    EXPECT_EQ(draw3D.X1, -10);
-    EXPECT_EQ(draw3D.X2, 10);
-    EXPECT_EQ(draw3D.Y1, -12);
-    EXPECT_EQ(draw3D.Y2, 10);
-    EXPECT_EQ(draw3D.R1, -7);
-    EXPECT_EQ(draw3D.R2, 7);
-    EXPECT_EQ(draw3D.S1, 0);
-    EXPECT_EQ(draw3D.S2, S2Through48);
-    EXPECT_EQ(draw3D.AlfaLight, 60);
-    EXPECT_EQ(draw3D.BetaLight, 30);
-    EXPECT_EQ(draw3D.CenterDist, 40);
+    Scene scene;
+    const PassInputs inputs = ReadParameters(PanelTexts{}, scene);
+    EXPECT_EQ(scene.X1, -10);
+    EXPECT_EQ(scene.X2, 10);
+    EXPECT_EQ(scene.Y1, -12);
+    EXPECT_EQ(scene.Y2, 10);
+    EXPECT_EQ(scene.R1, -7);
+    EXPECT_EQ(scene.R2, 7);
+    EXPECT_EQ(scene.S1, 0);
+    EXPECT_EQ(scene.S2, S2Through48);
+    EXPECT_EQ(scene.LightAlpha, 60);
+    EXPECT_EQ(scene.LightBeta, 30);
+    EXPECT_EQ(scene.EyeDistance, 40);
     EXPECT_EQ(inputs.FormulaX, "s*sin(r)");
     EXPECT_EQ(inputs.FormulaY, "s*cos(r)");
     EXPECT_EQ(inputs.FormulaZ, "r");
-    EXPECT_EQ(inputs.AlfaView, 30);
-    EXPECT_EQ(inputs.BetaView, 25);
+    EXPECT_EQ(inputs.Alpha, 30);
+    EXPECT_EQ(inputs.Beta, 25);
 }
 
 TEST(ReadParametersTest, LimitsPassTheFortyBitRealButTheDistanceDoesNot)
 {
-    TPanelTexts panel;
-    panel.EditS2 = "6.28";
-    panel.EditD = "6.28";
-    TDraw3DCore draw3D;
-    ReadParameters(panel, draw3D);
-    EXPECT_EQ(draw3D.S2, S2Through48);
-    EXPECT_EQ(draw3D.CenterDist, 6.28);
-    EXPECT_NE(draw3D.S2, draw3D.CenterDist);
+    PanelTexts panel;
+    panel.S2 = "6.28";
+    panel.EyeDistance = "6.28";
+    Scene scene;
+    ReadParameters(panel, scene);
+    EXPECT_EQ(scene.S2, S2Through48);
+    EXPECT_EQ(scene.EyeDistance, 6.28);
+    EXPECT_NE(scene.S2, scene.EyeDistance);
 }
 
 TEST(ReadParametersTest, FormulaTextsAreCopiedUnchanged)
 {
-    TPanelTexts panel;
-    panel.EditRovX = "";
-    panel.EditRovY = " S * cos( r ) ";
-    panel.EditRovZ = "r+0.8*s-2";
-    TDraw3DCore draw3D;
-    const TPassInputs inputs = ReadParameters(panel, draw3D);
+    PanelTexts panel;
+    panel.FormulaX = "";
+    panel.FormulaY = " S * cos( r ) ";
+    panel.FormulaZ = "r+0.8*s-2";
+    Scene scene;
+    const PassInputs inputs = ReadParameters(panel, scene);
     EXPECT_EQ(inputs.FormulaX, "");
     EXPECT_EQ(inputs.FormulaY, " S * cos( r ) ");
     EXPECT_EQ(inputs.FormulaZ, "r+0.8*s-2");
@@ -67,8 +67,8 @@ struct NumberCase {
     const char* reason;
 };
 
-// Field texts as a user types them; read through EditD (ReadNumber only) and
-// EditR1 (ReadNumber, then the 48-bit real: all these values have at most 40
+// Field texts as a user types them; read through EyeDistance (ReadNumber only) and
+// R1 (ReadNumber, then the 48-bit real: all these values have at most 40
 // significant bits, so both give the same number).
 TEST(ReadParametersTest, FieldTextsBecomeNumbersWithoutComplaint)
 {
@@ -91,75 +91,75 @@ TEST(ReadParametersTest, FieldTextsBecomeNumbersWithoutComplaint)
     };
     for (const NumberCase& row : cases) {
         SCOPED_TRACE(std::string(row.reason) + ": \"" + row.text + "\"");
-        TPanelTexts panel;
-        panel.EditD = row.text;
-        panel.EditR1 = row.text;
-        TDraw3DCore draw3D;
-        ReadParameters(panel, draw3D);
-        EXPECT_EQ(draw3D.CenterDist, row.expected);
-        EXPECT_EQ(draw3D.R1, row.expected);
+        PanelTexts panel;
+        panel.EyeDistance = row.text;
+        panel.R1 = row.text;
+        Scene scene;
+        ReadParameters(panel, scene);
+        EXPECT_EQ(scene.EyeDistance, row.expected);
+        EXPECT_EQ(scene.R1, row.expected);
     }
 }
 
 TEST(ReadParametersTest, TinyAndHugeLimits)
 {
-    TPanelTexts panel;
-    panel.EditR1 = "3e-39";
-    panel.EditR2 = "1e-39";
-    panel.EditS1 = "1e38";
-    panel.EditS2 = "-1e38";
-    TDraw3DCore draw3D;
-    ReadParameters(panel, draw3D);
-    EXPECT_EQ(draw3D.R1, 2.9999999999996433e-39);
-    EXPECT_EQ(draw3D.R2, 0);
-    EXPECT_EQ(draw3D.S1, 9.999999999999182e37);
-    EXPECT_EQ(draw3D.S2, -9.999999999999182e37);
+    PanelTexts panel;
+    panel.R1 = "3e-39";
+    panel.R2 = "1e-39";
+    panel.S1 = "1e38";
+    panel.S2 = "-1e38";
+    Scene scene;
+    ReadParameters(panel, scene);
+    EXPECT_EQ(scene.R1, 2.9999999999996433e-39);
+    EXPECT_EQ(scene.R2, 0);
+    EXPECT_EQ(scene.S1, 9.999999999999182e37);
+    EXPECT_EQ(scene.S2, -9.999999999999182e37);
 }
 
 TEST(ReadParametersTest, SpinEditTextsReachTheInputs)
 {
-    TPanelTexts panel;
-    panel.SpinEditAlfa = "0";
-    panel.SpinEditBeta = "90";
-    TDraw3DCore draw3D;
-    TPassInputs inputs = ReadParameters(panel, draw3D);
-    EXPECT_EQ(inputs.AlfaView, 0.05);
-    EXPECT_EQ(inputs.BetaView, 89.95);
+    PanelTexts panel;
+    panel.Alpha = "0";
+    panel.Beta = "90";
+    Scene scene;
+    PassInputs inputs = ReadParameters(panel, scene);
+    EXPECT_EQ(inputs.Alpha, 0.05);
+    EXPECT_EQ(inputs.Beta, 89.95);
 
-    panel.SpinEditAlfa = "4.5";  // not an integer: the minimum, 0
-    panel.SpinEditBeta = "120";  // typed beyond the range: as it is
-    inputs = ReadParameters(panel, draw3D);
-    EXPECT_EQ(inputs.AlfaView, 0.05);
-    EXPECT_EQ(inputs.BetaView, 120);
+    panel.Alpha = "4.5";  // not an integer: the minimum, 0
+    panel.Beta = "120";  // typed beyond the range: as it is
+    inputs = ReadParameters(panel, scene);
+    EXPECT_EQ(inputs.Alpha, 0.05);
+    EXPECT_EQ(inputs.Beta, 120);
 }
 
 // An overflow at a limit ends the reading there: the fields before it hold
 // their new values, that field and the later ones their old values.
 TEST(ReadParametersTest, OverflowAtALimitKeepsWhatWasStoredBeforeIt)
 {
-    TDraw3DCore draw3D;
-    draw3D.R1 = 111;
-    draw3D.R2 = 222;
-    draw3D.S1 = 333;
-    draw3D.S2 = 444;
-    draw3D.AlfaLight = 555;
-    draw3D.BetaLight = 666;
-    draw3D.CenterDist = 777;
-    TPanelTexts panel;
-    panel.EditR1 = "2e38";
-    EXPECT_EQ(FaultText([&] { ReadParameters(panel, draw3D); }), Overflow)
+    Scene scene;
+    scene.R1 = 111;
+    scene.R2 = 222;
+    scene.S1 = 333;
+    scene.S2 = 444;
+    scene.LightAlpha = 555;
+    scene.LightBeta = 666;
+    scene.EyeDistance = 777;
+    PanelTexts panel;
+    panel.R1 = "2e38";
+    EXPECT_EQ(FaultText([&] { ReadParameters(panel, scene); }), Overflow)
         << "2e38 cannot be held by the 48-bit real";
-    EXPECT_EQ(draw3D.X1, -10);
-    EXPECT_EQ(draw3D.X2, 10);
-    EXPECT_EQ(draw3D.Y1, -12);
-    EXPECT_EQ(draw3D.Y2, 10);
-    EXPECT_EQ(draw3D.R1, 111);
-    EXPECT_EQ(draw3D.R2, 222);
-    EXPECT_EQ(draw3D.S1, 333);
-    EXPECT_EQ(draw3D.S2, 444);
-    EXPECT_EQ(draw3D.AlfaLight, 555);
-    EXPECT_EQ(draw3D.BetaLight, 666);
-    EXPECT_EQ(draw3D.CenterDist, 777);
+    EXPECT_EQ(scene.X1, -10);
+    EXPECT_EQ(scene.X2, 10);
+    EXPECT_EQ(scene.Y1, -12);
+    EXPECT_EQ(scene.Y2, 10);
+    EXPECT_EQ(scene.R1, 111);
+    EXPECT_EQ(scene.R2, 222);
+    EXPECT_EQ(scene.S1, 333);
+    EXPECT_EQ(scene.S2, 444);
+    EXPECT_EQ(scene.LightAlpha, 555);
+    EXPECT_EQ(scene.LightBeta, 666);
+    EXPECT_EQ(scene.EyeDistance, 777);
 }
 
 }  // namespace

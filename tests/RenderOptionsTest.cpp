@@ -9,15 +9,15 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TRenderOptions Render(const Args& Arguments)
+RenderOptions Render(const Args& arguments)
 {
-    return ParseRenderOptions(RenderCommand::Render, Arguments);
+    return ParseRenderOptions(RenderCommand::Render, arguments);
 }
 
-std::string UsageMessage(RenderCommand Command, const Args& Arguments)
+std::string UsageMessage(RenderCommand command, const Args& arguments)
 {
     try {
-        ParseRenderOptions(Command, Arguments);
+        ParseRenderOptions(command, arguments);
     } catch (const UsageError& error) {
         return error.what();
     }
@@ -26,19 +26,19 @@ std::string UsageMessage(RenderCommand Command, const Args& Arguments)
 
 TEST(RenderOptionsTest, OptionsNotGivenKeepThePanelDefaults)
 {
-    const TRenderOptions options = Render({"-o", "out.png"});
-    const TPanelTexts defaults;
+    const RenderOptions options = Render({"-o", "out.png"});
+    const PanelTexts defaults;
     EXPECT_EQ(options.Output, "out.png");
-    EXPECT_EQ(options.Panel.EditRovX, defaults.EditRovX);
-    EXPECT_EQ(options.Panel.EditS2, "6.28");
-    EXPECT_EQ(options.Panel.EditY2, "10");
-    EXPECT_EQ(options.Panel.SpinEditAlfa, "30");
+    EXPECT_EQ(options.Panel.FormulaX, defaults.FormulaX);
+    EXPECT_EQ(options.Panel.S2, "6.28");
+    EXPECT_EQ(options.Panel.Y2, "10");
+    EXPECT_EQ(options.Panel.Alpha, "30");
     EXPECT_FALSE(options.Help);
 }
 
 struct FieldCase {
     const char* option;
-    std::string TPanelTexts::*field;
+    std::string PanelTexts::*field;
 };
 
 // Each option fills its field with the text exactly as given, also a text
@@ -46,30 +46,30 @@ struct FieldCase {
 TEST(RenderOptionsTest, EachOptionFillsItsField)
 {
     const FieldCase cases[] = {
-        {"--x", &TPanelTexts::EditRovX},
-        {"--y", &TPanelTexts::EditRovY},
-        {"--z", &TPanelTexts::EditRovZ},
-        {"--alpha", &TPanelTexts::SpinEditAlfa},
-        {"--beta", &TPanelTexts::SpinEditBeta},
-        {"--distance", &TPanelTexts::EditD},
-        {"--light-alpha", &TPanelTexts::EditAlfaLight},
-        {"--light-beta", &TPanelTexts::EditBetaLight},
-        {"--x1", &TPanelTexts::EditX1},
-        {"--x2", &TPanelTexts::EditX2},
-        {"--y1", &TPanelTexts::EditY1},
-        {"--y2", &TPanelTexts::EditY2},
-        {"--r1", &TPanelTexts::EditR1},
-        {"--r2", &TPanelTexts::EditR2},
-        {"--s1", &TPanelTexts::EditS1},
-        {"--s2", &TPanelTexts::EditS2},
+        {"--x", &PanelTexts::FormulaX},
+        {"--y", &PanelTexts::FormulaY},
+        {"--z", &PanelTexts::FormulaZ},
+        {"--alpha", &PanelTexts::Alpha},
+        {"--beta", &PanelTexts::Beta},
+        {"--distance", &PanelTexts::EyeDistance},
+        {"--light-alpha", &PanelTexts::LightAlpha},
+        {"--light-beta", &PanelTexts::LightBeta},
+        {"--x1", &PanelTexts::X1},
+        {"--x2", &PanelTexts::X2},
+        {"--y1", &PanelTexts::Y1},
+        {"--y2", &PanelTexts::Y2},
+        {"--r1", &PanelTexts::R1},
+        {"--r2", &PanelTexts::R2},
+        {"--s1", &PanelTexts::S1},
+        {"--s2", &PanelTexts::S2},
     };
     for (const FieldCase& row : cases) {
         SCOPED_TRACE(row.option);
         for (const std::string text : {"-7", "", " 2.50 ", "--help", "12abc"}) {
-            const TRenderOptions separate = Render({row.option, text, "-o", "a.png"});
+            const RenderOptions separate = Render({row.option, text, "-o", "a.png"});
             EXPECT_EQ(separate.Panel.*(row.field), text);
             EXPECT_FALSE(separate.Help) << "a value is never taken for an option";
-            const TRenderOptions joined =
+            const RenderOptions joined =
                 Render({std::string(row.option) + "=" + text, "-o", "a.png"});
             EXPECT_EQ(joined.Panel.*(row.field), text);
         }
@@ -78,22 +78,22 @@ TEST(RenderOptionsTest, EachOptionFillsItsField)
 
 TEST(RenderOptionsTest, LaterOptionsOverrideEarlierOnes)
 {
-    const TRenderOptions options = Render({"--r1", "1", "-o", "a.png", "--r1", "2", "-o", "b.bmp"});
-    EXPECT_EQ(options.Panel.EditR1, "2");
+    const RenderOptions options = Render({"--r1", "1", "-o", "a.png", "--r1", "2", "-o", "b.bmp"});
+    EXPECT_EQ(options.Panel.R1, "2");
     EXPECT_EQ(options.Output, "b.bmp");
 }
 
 TEST(RenderOptionsTest, PresetSetsTheFormulasBeforeSingleFormulas)
 {
-    TRenderOptions options = Render({"--preset", "válcová", "-o", "a.png"});
-    EXPECT_EQ(options.Panel.EditRovX, "3*sin(r)");
-    EXPECT_EQ(options.Panel.EditRovY, "3*cos(r)");
-    EXPECT_EQ(options.Panel.EditRovZ, "r+0.8*s-2");
+    RenderOptions options = Render({"--preset", "válcová", "-o", "a.png"});
+    EXPECT_EQ(options.Panel.FormulaX, "3*sin(r)");
+    EXPECT_EQ(options.Panel.FormulaY, "3*cos(r)");
+    EXPECT_EQ(options.Panel.FormulaZ, "r+0.8*s-2");
 
     // --z given before --preset still wins over the preset's z.
     options = Render({"--z", "0", "--preset", "cyklická osová", "-o", "a.png"});
-    EXPECT_EQ(options.Panel.EditRovX, "sin(r)*(4+2*cos(s))");
-    EXPECT_EQ(options.Panel.EditRovZ, "0");
+    EXPECT_EQ(options.Panel.FormulaX, "sin(r)*(4+2*cos(s))");
+    EXPECT_EQ(options.Panel.FormulaZ, "0");
 }
 
 TEST(RenderOptionsTest, PresetNamesMatchExactly)
@@ -174,8 +174,8 @@ TEST(RenderOptionsTest, ScaleAndDelayTakeWholeNumbers)
     EXPECT_EQ(Render({"-o", "a.png"}).Scale, 1);
     EXPECT_EQ(Render({"--scale", "8", "-o", "a.bmp"}).Scale, 8);
     EXPECT_EQ(Render({"--scale", "1", "-o", "a.svg"}).Scale, 1) << "1 is no scaling";
-    const auto animate = [](const Args& Arguments) {
-        return ParseRenderOptions(RenderCommand::Animate, Arguments);
+    const auto animate = [](const Args& arguments) {
+        return ParseRenderOptions(RenderCommand::Animate, arguments);
     };
     EXPECT_EQ(animate({"-o", "a.gif"}).Delay, 40);
     EXPECT_EQ(animate({"--delay=70", "-o", "a.GIF"}).Delay, 70);

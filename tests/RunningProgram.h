@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalculForm.h"
+#include "Evaluator.h"
 #include "ControlPanel.h"
-#include "Draw3D.h"
+#include "ViewWindow.h"
 #include "ImageView.h"
 #include "StartUp.h"
 
@@ -22,15 +22,15 @@
 class RunningProgram : public ::testing::Test {
 protected:
     RunningProgram()
-        : Panel(*Forms.Control_Panel), Draw3D(*Panel.Draw3D), Paints(*Draw3D.ImageControl)
+        : Panel(*Forms.Control_Panel), View(*Panel.View), Paints(*View.ImageControl)
     {
-        Panel.Platform.Pause = [this](int Milliseconds) {
-            Pauses.push_back(Milliseconds);
+        Panel.Platform.Pause = [this](int milliseconds) {
+            Pauses.push_back(milliseconds);
             PaintsBeforePause.push_back(Paints.Count);
         };
         Panel.Platform.Quit = [this] { ++Quits; };
-        Panel.Platform.ShowFault = [this](const QString& Text) { Faults << Text; };
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Draw3D));
+        Panel.Platform.ShowFault = [this](const QString& text) { Faults << text; };
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&View));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Panel));
         Panel.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Panel));
@@ -38,31 +38,31 @@ protected:
     }
 
     // Moves the focus into Field, the way a click does.
-    void Enter(QWidget* Field) { QTest::mouseClick(Field, Qt::LeftButton); }
+    void Enter(QWidget* field) { QTest::mouseClick(field, Qt::LeftButton); }
     // Types Text into Field key by key, letters beyond ASCII included.
-    static void Type(QWidget* Field, const QString& Text)
+    static void Type(QWidget* field, const QString& text)
     {
-        for (const QChar character : Text) {
+        for (const QChar character : text) {
             if (character.unicode() < 128)
-                QTest::keyClick(Field, static_cast<char>(character.unicode()));
+                QTest::keyClick(field, static_cast<char>(character.unicode()));
             else
-                QTest::sendKeyEvent(QTest::Click, Field, Qt::Key_unknown, QString(character),
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
                                     Qt::NoModifier);
         }
     }
-    // Leaves the focused field by clicking EditD, another control.
-    void LeaveByClick() { QTest::mouseClick(Panel.EditD, Qt::LeftButton); }
+    // Leaves the focused field by clicking EyeDistance, another control.
+    void LeaveByClick() { QTest::mouseClick(Panel.EyeDistance, Qt::LeftButton); }
 
     bool PictureIsAllZero() const
     {
-        const Picture& image = Draw3D.Image;
+        const Picture& image = View.Image;
         return std::all_of(image.Bytes(), image.Bytes() + image.ByteCount(),
-                           [](std::uint8_t Byte) { return Byte == 0; });
+                           [](std::uint8_t byte) { return byte == 0; });
     }
 
-    THelicoidForms Forms;
-    TControl_Panel& Panel;
-    TDraw3D& Draw3D;
+    HelicoidForms Forms;
+    ControlPanel& Panel;
+    ViewWindow& View;
     PaintCounter Paints;
     std::vector<int> Pauses;
     std::vector<int> PaintsBeforePause;

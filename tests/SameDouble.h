@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-inline void ExpectSameDouble(double Expected, double Actual)
+inline void ExpectSameDouble(double expected, double actual)
 {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(Expected), std::bit_cast<std::uint64_t>(Actual))
-        << "expected " << Expected << ", got " << Actual;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(actual))
+        << "expected " << expected << ", got " << actual;
 }

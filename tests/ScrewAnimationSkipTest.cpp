@@ -27,37 +27,37 @@ using pass_test::RecordingHost;
 
 // The animation as it was first written: every row is followed by a sort
 // and a repaint of the whole store, each quad projected afresh.
-void RepaintEveryRow(const TPanelTexts& Panel, TDraw3DCore& Draw3D, TCalculForm& CalculForm,
-                     PassHost& Host)
+void RepaintEveryRow(const PanelTexts& panel, Scene& scene, Evaluator& evaluator,
+                     PassHost& host)
 {
-    const TSurfaceFormulas formulas(PreparePass(Panel, Draw3D, Host));
-    TFormulaReport report;
-    double frameStart = Draw3D.R1;
-    double frameEnd = Draw3D.R1;
-    BuildAxisStrip(Draw3D);
+    const SurfaceFormulas formulas(PreparePass(panel, scene, host));
+    FormulaReport report;
+    double frameStart = scene.R1;
+    double frameEnd = scene.R1;
+    BuildAxisStrip(scene);
     for (;;) {
-        CalculForm.R = frameStart;
-        BuildRows(formulas, frameEnd, Draw3D, CalculForm, report, [&Draw3D] {
+        evaluator.R = frameStart;
+        BuildRows(formulas, frameEnd, scene, evaluator, report, [&scene] {
             SortQuads(0, QuadCount - 1);
             for (int k = QuadCount - 1; k >= 0; --k)
-                PaintQuad(k, Draw3D);
+                PaintQuad(k, scene);
         });
-        Host.RepaintImage();
+        host.RepaintImage();
         if (frameStart == frameEnd)
-            Host.Pause(3000);
+            host.Pause(3000);
         if (QuadStoreFull())
             return;
         frameStart = frameEnd;
-        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + Draw3D.DR);
-        if (frameEnd > Draw3D.R2 || !(frameEnd > frameStart))
+        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + scene.DR);
+        if (frameEnd > scene.R2 || !(frameEnd > frameStart))
             return;
     }
 }
 
-std::size_t Hash(const Picture& Image)
+std::size_t Hash(const Picture& image)
 {
     return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(Image.Bytes()), Image.ByteCount()));
+        std::string_view(reinterpret_cast<const char*>(image.Bytes()), image.ByteCount()));
 }
 
 // Everything an animation shows and leaves behind.
@@ -72,32 +72,32 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-using Animation = std::function<void(const TPanelTexts&, TDraw3DCore&, TCalculForm&, PassHost&)>;
+using Animation = std::function<void(const PanelTexts&, Scene&, Evaluator&, PassHost&)>;
 
-Outcome Run(const Animation& Animate, const TPanelTexts& Panel)
+Outcome Run(const Animation& animate, const PanelTexts& Panel)
 {
     PassWorld world;
     // A quarter of the view window's size keeps the reference quick; the
     // quads are painted and skipped the same way.
-    world.Draw3D.SetImageSize(125, 150);
-    pass_test::FrameRecordingHost<std::size_t> host(world.Draw3D, Hash);
+    world.View.SetImageSize(125, 150);
+    pass_test::FrameRecordingHost<std::size_t> host(world.View, Hash);
     Outcome outcome;
-    outcome.Fault = FaultText([&] { Animate(Panel, world.Draw3D, world.CalculForm, host); });
+    outcome.Fault = FaultText([&] { animate(Panel, world.View, world.FormulaEvaluator, host); });
     outcome.Frames = host.Frames;
-    outcome.FinalPicture = Hash(world.Draw3D.Image);
-    outcome.FaceColour = {world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue};
+    outcome.FinalPicture = Hash(world.View.Image);
+    outcome.FaceColour = {world.View.Red, world.View.Green, world.View.Blue};
     outcome.QuadCount = QuadCount;
     outcome.Calls = host.Calls;
     return outcome;
 }
 
-void ExpectSameOutcome(const TPanelTexts& Panel)
+void ExpectSameOutcome(const PanelTexts& panel)
 {
-    SCOPED_TRACE(Panel.EditRovX + " | " + Panel.EditRovY + " | " + Panel.EditRovZ);
-    const Outcome expected = Run(RepaintEveryRow, Panel);
-    const Outcome actual = Run([](const TPanelTexts& P, TDraw3DCore& D, TCalculForm& C,
-                                  PassHost& H) { Sroubuj(P, D, C, H); },
-                               Panel);
+    SCOPED_TRACE(panel.FormulaX + " | " + panel.FormulaY + " | " + panel.FormulaZ);
+    const Outcome expected = Run(RepaintEveryRow, panel);
+    const Outcome actual = Run([](const PanelTexts& p, Scene& d, Evaluator& c,
+                                  PassHost& h) { PlayScrewAnimation(p, d, c, h); },
+                               panel);
     EXPECT_EQ(actual.Fault, expected.Fault);
     EXPECT_EQ(actual.Frames, expected.Frames);
     EXPECT_EQ(actual.FinalPicture, expected.FinalPicture);
@@ -106,19 +106,19 @@ void ExpectSameOutcome(const TPanelTexts& Panel)
     EXPECT_EQ(actual.Calls, expected.Calls);
 }
 
-TPanelTexts WithFormulas(std::string X, std::string Y, std::string Z)
+PanelTexts WithFormulas(std::string x, std::string y, std::string z)
 {
-    TPanelTexts panel;
-    panel.EditRovX = std::move(X);
-    panel.EditRovY = std::move(Y);
-    panel.EditRovZ = std::move(Z);
-    panel.EditS2 = "3";  // fewer cells keep the slow reference quick
+    PanelTexts panel;
+    panel.FormulaX = std::move(x);
+    panel.FormulaY = std::move(y);
+    panel.FormulaZ = std::move(z);
+    panel.S2 = "3";  // fewer cells keep the slow reference quick
     return panel;
 }
 
 TEST(ScrewAnimationSkipTest, EveryPresetShowsTheSameFrames)
 {
-    for (const TPreset& preset : Presets)
+    for (const Preset& preset : Presets)
         ExpectSameOutcome(WithFormulas(std::string(preset.FormulaX), std::string(preset.FormulaY),
                                        std::string(preset.FormulaZ)));
 }
@@ -130,7 +130,7 @@ TEST(ScrewAnimationSkipTest, EveryPresetShowsTheSameFrames)
 TEST(ScrewAnimationSkipTest, AFaultLeavesTheSamePictureWhereverItHappens)
 {
     struct Case {
-        TPanelTexts Panel;
+        PanelTexts Panel;
         const char* Fault;
     };
     // Along the picture plane's u axis at the default angles, 10^9 s e^(3r)
@@ -148,8 +148,8 @@ TEST(ScrewAnimationSkipTest, AFaultLeavesTheSamePictureWhereverItHappens)
     for (const Case& c : cases) {
         ExpectSameOutcome(c.Panel);
         PassWorld world;
-        RecordingHost host(world.Draw3D);
-        EXPECT_EQ(FaultText([&] { Sroubuj(c.Panel, world.Draw3D, world.CalculForm, host); }),
+        RecordingHost host(world.View);
+        EXPECT_EQ(FaultText([&] { PlayScrewAnimation(c.Panel, world.View, world.FormulaEvaluator, host); }),
                   c.Fault);
     }
 }

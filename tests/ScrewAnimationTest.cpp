@@ -15,16 +15,16 @@ using pass_test::RecordingHost;
 
 class ScrewAnimationTest : public ::testing::Test {
 protected:
-    void Animate(const TPanelTexts& Panel, RecordingHost& Host)
+    void Animate(const PanelTexts& panel, RecordingHost& host)
     {
-        Sroubuj(Panel, world.Draw3D, world.CalculForm, Host);
+        PlayScrewAnimation(panel, world.View, world.FormulaEvaluator, host);
     }
 
     // The calls a host sees for an animation of Frames frames.
-    static std::vector<std::string> CallsFor(int Frames)
+    static std::vector<std::string> CallsFor(int frames)
     {
         std::vector<std::string> calls{"show", "repaint", "pause 3000"};
-        for (int frame = 2; frame <= Frames; ++frame)
+        for (int frame = 2; frame <= frames; ++frame)
             calls.push_back("repaint");
         return calls;
     }
@@ -44,14 +44,14 @@ public:
         }
         RecordingHost::RepaintImage();
     }
-    std::vector<TQuad> FirstStore;
+    std::vector<Quad> FirstStore;
     Picture FirstPicture;
 };
 
 TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
 {
-    FirstFrameHost host(world.Draw3D);
-    Animate(TPanelTexts{}, host);
+    FirstFrameHost host(world.View);
+    Animate(PanelTexts{}, host);
     EXPECT_EQ(host.Calls, CallsFor(81));
     // The first frame holds the strip and one row; every later frame two
     // more rows: 161 rows of 21 cells.
@@ -65,7 +65,7 @@ TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
     // corners show it.
     ASSERT_EQ(host.FirstStore.size(), 42u);
     int strip = 0;
-    for (const TQuad& quad : host.FirstStore) {
+    for (const Quad& quad : host.FirstStore) {
         if (quad.Corner[0].X == 0.05 && quad.Corner[1].X == 0.05 && quad.Corner[2].Y == 0.05) {
             ++strip;
             continue;
@@ -82,12 +82,12 @@ TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
 // defaults no pixel differs; a few are allowed.
 TEST_F(ScrewAnimationTest, LastFrameMatchesTheSurfacePass)
 {
-    RecordingHost animation(world.Draw3D);
-    Animate(TPanelTexts{}, animation);
-    const Picture lastFrame = world.Draw3D.Image;
-    RecordingHost surface(world.Draw3D);
-    Plocha(TPanelTexts{}, world.Draw3D, world.CalculForm, surface);
-    const int differing = CountDifferentPixels(lastFrame, world.Draw3D.Image);
+    RecordingHost animation(world.View);
+    Animate(PanelTexts{}, animation);
+    const Picture lastFrame = world.View.Image;
+    RecordingHost surface(world.View);
+    DrawSurface(PanelTexts{}, world.View, world.FormulaEvaluator, surface);
+    const int differing = CountDifferentPixels(lastFrame, world.View.Image);
     RecordProperty("DifferingPixels", differing);
     EXPECT_LE(differing, 50) << differing << " pixels differ";
 }
@@ -115,12 +115,12 @@ TEST_F(ScrewAnimationTest, LimitsThatStopTheStepsEndTheFrames)
     };
     for (const FrameCase& row : cases) {
         SCOPED_TRACE(row.reason);
-        TPanelTexts panel;
-        panel.EditR1 = row.r1;
-        panel.EditR2 = row.r2;
-        panel.EditS1 = row.s1;
-        panel.EditS2 = row.s2;
-        RecordingHost host(world.Draw3D);
+        PanelTexts panel;
+        panel.R1 = row.r1;
+        panel.R2 = row.r2;
+        panel.S1 = row.s1;
+        panel.S2 = row.s2;
+        RecordingHost host(world.View);
         Animate(panel, host);
         EXPECT_EQ(host.Calls, CallsFor(row.frames));
         EXPECT_EQ(QuadCount, row.quadCount);
@@ -131,19 +131,19 @@ TEST_F(ScrewAnimationTest, LimitsThatStopTheStepsEndTheFrames)
 // run on its own: the picture is cleared and the store rebuilt.
 TEST_F(ScrewAnimationTest, PressingStartAgainStartsFromAClearedPicture)
 {
-    TPanelTexts earlier;
-    earlier.EditRovX = "3*sin(r)";
-    earlier.EditS2 = "0";  // one cell per row keeps it short
-    RecordingHost first(world.Draw3D);
+    PanelTexts earlier;
+    earlier.FormulaX = "3*sin(r)";
+    earlier.S2 = "0";  // one cell per row keeps it short
+    RecordingHost first(world.View);
     Animate(earlier, first);
-    FirstFrameHost again(world.Draw3D);
-    Animate(TPanelTexts{}, again);
+    FirstFrameHost again(world.View);
+    Animate(PanelTexts{}, again);
 
     PassWorld fresh;
-    FirstFrameHost alone(fresh.Draw3D);
-    Sroubuj(TPanelTexts{}, fresh.Draw3D, fresh.CalculForm, alone);
+    FirstFrameHost alone(fresh.View);
+    PlayScrewAnimation(PanelTexts{}, fresh.View, fresh.FormulaEvaluator, alone);
     EXPECT_EQ(again.FirstPicture, alone.FirstPicture);
-    EXPECT_EQ(world.Draw3D.Image, fresh.Draw3D.Image);
+    EXPECT_EQ(world.View.Image, fresh.View.Image);
     EXPECT_EQ(again.Calls, alone.Calls);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(ShrinkingIndexSetTest, NeighboursSkipErasedMembers)
 {
-    TShrinkingIndexSet set;
+    ShrinkingIndexSet set;
     for (int index : {2, 5, 7, 11})
         set.Add(index);
     EXPECT_EQ(2, set.FirstAfter(-1));
@@ -35,7 +35,7 @@ TEST(ShrinkingIndexSetTest, NeighboursSkipErasedMembers)
 
 TEST(ShrinkingIndexSetTest, EmptySetHasNoNeighbours)
 {
-    TShrinkingIndexSet set;
+    ShrinkingIndexSet set;
     EXPECT_EQ(-1, set.FirstAfter(0));
     EXPECT_EQ(-1, set.LastBefore(0));
 }
@@ -46,7 +46,7 @@ TEST(ShrinkingIndexSetTest, AgreesWithAnOrderedSet)
 {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> pick(-1, 400);
-    TShrinkingIndexSet set;
+    ShrinkingIndexSet set;
     std::set<int> expected;
     for (int index = 0; index < 400; index += 1 + static_cast<int>(random() % 3)) {
         set.Add(index);

@@ -15,23 +15,23 @@ class SpinEditTest : public ::testing::Test {
 protected:
     SpinEditTest()
     {
-        SpinEdit = new TSpinEdit(&Window);
+        Spin = new SpinEdit(&Window);
         Other = new QLineEdit(&Window);
-        SpinEdit->setGeometry(10, 10, 39, 22);
+        Spin->setGeometry(10, 10, 39, 22);
         Other->setGeometry(10, 40, 60, 21);
-        SpinEdit->MinValue = 0;
-        SpinEdit->MaxValue = 90;
-        SpinEdit->Increment = 5;
-        SpinEdit->SetValue(30);
+        Spin->MinValue = 0;
+        Spin->MaxValue = 90;
+        Spin->Increment = 5;
+        Spin->SetValue(30);
         Window.show();
         Window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
     }
 
-    void SetText(const QString& Text) { SpinEdit->Editor->setText(Text); }
+    void SetText(const QString& text) { Spin->Editor->setText(text); }
 
     QWidget Window;
-    TSpinEdit* SpinEdit;
+    SpinEdit* Spin;
     QLineEdit* Other;
 };
 
@@ -57,7 +57,7 @@ TEST_F(SpinEditTest, ValueIsTheIntegerInTheTextOrTheMinimum)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         SetText(QString::fromLatin1(c.text));
-        EXPECT_EQ(SpinEdit->Value(), c.value);
+        EXPECT_EQ(Spin->Value(), c.value);
     }
 }
 
@@ -84,12 +84,12 @@ TEST_F(SpinEditTest, ButtonsAndArrowKeysStepWithinTheRange)
         for (const bool key : {false, true}) {
             SCOPED_TRACE(std::string(c.reason) + (key ? " (arrow key)" : " (button)"));
             SetText(QString::fromLatin1(c.start));
-            QSignalSpy changes(SpinEdit, &TSpinEdit::Changed);
+            QSignalSpy changes(Spin, &SpinEdit::Changed);
             if (key)
-                QTest::keyClick(SpinEdit->Editor, c.up ? Qt::Key_Up : Qt::Key_Down);
+                QTest::keyClick(Spin->Editor, c.up ? Qt::Key_Up : Qt::Key_Down);
             else
-                QTest::mouseClick(c.up ? SpinEdit->UpButton : SpinEdit->DownButton, Qt::LeftButton);
-            EXPECT_EQ(SpinEdit->Text(), QString::fromLatin1(c.after));
+                QTest::mouseClick(c.up ? Spin->UpButton : Spin->DownButton, Qt::LeftButton);
+            EXPECT_EQ(Spin->Text(), QString::fromLatin1(c.after));
             EXPECT_EQ(changes.count(), c.changes);
         }
     }
@@ -98,21 +98,21 @@ TEST_F(SpinEditTest, ButtonsAndArrowKeysStepWithinTheRange)
 TEST_F(SpinEditTest, TypingAdmitsDigitsSignsSeparatorAndControlKeys)
 {
     SetText(QString());
-    QTest::keyClicks(SpinEdit->Editor, QStringLiteral("1a2 ,x+-.9"));
-    EXPECT_EQ(SpinEdit->Text(), QStringLiteral("12+-.9"));
-    QTest::keyClick(SpinEdit->Editor, Qt::Key_Backspace);
-    QTest::keyClick(SpinEdit->Editor, Qt::Key_Home);
-    QTest::keyClick(SpinEdit->Editor, Qt::Key_Delete);
-    EXPECT_EQ(SpinEdit->Text(), QStringLiteral("2+-."));
+    QTest::keyClicks(Spin->Editor, QStringLiteral("1a2 ,x+-.9"));
+    EXPECT_EQ(Spin->Text(), QStringLiteral("12+-.9"));
+    QTest::keyClick(Spin->Editor, Qt::Key_Backspace);
+    QTest::keyClick(Spin->Editor, Qt::Key_Home);
+    QTest::keyClick(Spin->Editor, Qt::Key_Delete);
+    EXPECT_EQ(Spin->Text(), QStringLiteral("2+-."));
 }
 
 TEST_F(SpinEditTest, EveryTypedCharacterRaisesAChange)
 {
-    SpinEdit->Editor->selectAll();
-    QSignalSpy changes(SpinEdit, &TSpinEdit::Changed);
-    QTest::keyClicks(SpinEdit->Editor, QStringLiteral("120"));
+    Spin->Editor->selectAll();
+    QSignalSpy changes(Spin, &SpinEdit::Changed);
+    QTest::keyClicks(Spin->Editor, QStringLiteral("120"));
     ASSERT_EQ(changes.count(), 3);
-    EXPECT_EQ(SpinEdit->Text(), QStringLiteral("120")) << "typing alone does not hold the range";
+    EXPECT_EQ(Spin->Text(), QStringLiteral("120")) << "typing alone does not hold the range";
 }
 
 TEST_F(SpinEditTest, LeavingPullsATypedValueBackIntoTheRange)
@@ -131,34 +131,34 @@ TEST_F(SpinEditTest, LeavingPullsATypedValueBackIntoTheRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        SpinEdit->Editor->setFocus();
+        Spin->Editor->setFocus();
         SetText(QString::fromLatin1(c.typed));
-        QSignalSpy changes(SpinEdit, &TSpinEdit::Changed);
-        QTest::keyClick(SpinEdit->Editor, Qt::Key_Tab);
+        QSignalSpy changes(Spin, &SpinEdit::Changed);
+        QTest::keyClick(Spin->Editor, Qt::Key_Tab);
         ASSERT_TRUE(Other->hasFocus());
-        EXPECT_EQ(SpinEdit->Text(), QString::fromLatin1(c.afterLeaving));
+        EXPECT_EQ(Spin->Text(), QString::fromLatin1(c.afterLeaving));
         EXPECT_EQ(changes.count(), c.changes);
     }
 }
 
 TEST_F(SpinEditTest, DeactivatingTheWindowIsNotLeaving)
 {
-    SpinEdit->Editor->setFocus();
+    Spin->Editor->setFocus();
     SetText(QStringLiteral("120"));
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    EXPECT_EQ(SpinEdit->Text(), QStringLiteral("120"));
+    EXPECT_EQ(Spin->Text(), QStringLiteral("120"));
 }
 
 TEST_F(SpinEditTest, ClickingAButtonTakesTheFocusFromAnotherField)
 {
     Other->setFocus();
     ASSERT_TRUE(Other->hasFocus());
-    QTest::mouseClick(SpinEdit->UpButton, Qt::LeftButton);
-    EXPECT_TRUE(SpinEdit->Editor->hasFocus());
-    EXPECT_EQ(SpinEdit->Text(), QStringLiteral("35"));
+    QTest::mouseClick(Spin->UpButton, Qt::LeftButton);
+    EXPECT_TRUE(Spin->Editor->hasFocus());
+    EXPECT_EQ(Spin->Text(), QStringLiteral("35"));
 }
 
 }  // namespace

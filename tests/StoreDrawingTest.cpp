@@ -23,26 +23,26 @@ class CountingRasterMedium : public RasterMedium {
 public:
     using RasterMedium::RasterMedium;
 
-    void FillFace(std::span<const TPictureTriangle> Triangles, Colour C) override
+    void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
     {
         ++Faces;
-        Triangles_ += static_cast<int>(Triangles.size());
-        RasterMedium::FillFace(Triangles, C);
+        triangles_ += static_cast<int>(triangles.size());
+        RasterMedium::FillFace(triangles, c);
     }
 
     int Faces = 0;
-    int Triangles_ = 0;
+    int triangles_ = 0;
 };
 
-TPanelTexts Zoomed()
+PanelTexts Zoomed()
 {
     // A window a third as wide: the surface reaches past every edge and
     // many triangles are skipped whole.
-    TPanelTexts panel;
-    panel.EditX1 = "-3.3";
-    panel.EditX2 = "3.3";
-    panel.EditY1 = "-4";
-    panel.EditY2 = "3.9";
+    PanelTexts panel;
+    panel.X1 = "-3.3";
+    panel.X2 = "3.3";
+    panel.Y1 = "-4";
+    panel.Y2 = "3.9";
     return panel;
 }
 
@@ -53,7 +53,7 @@ TEST(StoreDrawingTest, TheRasterMediumRepaintsThePassesPicture)
 {
     struct Case {
         const char* name;
-        TPanelTexts panel;
+        PanelTexts panel;
         bool skips;
     };
     const Case cases[] = {
@@ -65,20 +65,20 @@ TEST(StoreDrawingTest, TheRasterMediumRepaintsThePassesPicture)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         PassWorld world;
-        RecordingHost host(world.Draw3D);
-        Plocha(row.panel, world.Draw3D, world.CalculForm, host);
+        RecordingHost host(world.View);
+        DrawSurface(row.panel, world.View, world.FormulaEvaluator, host);
 
-        TDraw3DCore canvas = world.Draw3D;
+        Scene canvas = world.View;
         canvas.ClearImage(PictureBackground);
         CountingRasterMedium medium(canvas);
-        const TPictureDrawing drawing = StoreDrawing(world.Draw3D);
+        const PictureDrawing drawing = StoreDrawing(world.View);
         drawing.Draw(medium);
 
-        EXPECT_EQ(canvas.Image, world.Draw3D.Image);
+        EXPECT_EQ(canvas.Image, world.View.Image);
         EXPECT_EQ(drawing.Width, 500);
         EXPECT_EQ(drawing.Height, 600);
         EXPECT_EQ(drawing.Background, (Colour{255, 255, 230}));
-        EXPECT_EQ(medium.Triangles_ < 2 * QuadCount, row.skips);
+        EXPECT_EQ(medium.triangles_ < 2 * QuadCount, row.skips);
         EXPECT_LE(medium.Faces, QuadCount);
     }
 }
@@ -101,13 +101,13 @@ TEST(StoreDrawingTest, ScrewFrameCountIsTheAnimationsFrames)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reason);
-        TPanelTexts panel;
-        panel.EditR1 = row.r1;
-        panel.EditR2 = row.r2;
+        PanelTexts panel;
+        panel.R1 = row.r1;
+        panel.R2 = row.r2;
         PassWorld world;
-        RecordingHost host(world.Draw3D);
-        Sroubuj(panel, world.Draw3D, world.CalculForm, host);
-        EXPECT_EQ(ScrewFrameCount(world.Draw3D), host.Repaints());
+        RecordingHost host(world.View);
+        PlayScrewAnimation(panel, world.View, world.FormulaEvaluator, host);
+        EXPECT_EQ(ScrewFrameCount(world.View), host.Repaints());
     }
 }
 

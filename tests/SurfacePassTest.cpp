@@ -21,15 +21,15 @@ class SurfacePassTest : public ::testing::Test {
 protected:
     // Runs the surface pass on Panel; the store and the picture stay for the
     // checks.
-    void Run(const TPanelTexts& Panel) { Plocha(Panel, world.Draw3D, world.CalculForm, host); }
+    void Run(const PanelTexts& panel) { DrawSurface(panel, world.View, world.FormulaEvaluator, host); }
 
-    std::string FaultOf(const TPanelTexts& Panel)
+    std::string FaultOf(const PanelTexts& panel)
     {
-        return FaultText([&] { Run(Panel); });
+        return FaultText([&] { Run(panel); });
     }
 
     PassWorld world;
-    RecordingHost host{world.Draw3D};
+    RecordingHost host{world.View};
 };
 
 struct CountCase {
@@ -55,11 +55,11 @@ TEST_F(SurfacePassTest, GridSizeFollowsTheLimits)
     };
     for (const CountCase& row : cases) {
         SCOPED_TRACE(row.reason);
-        TPanelTexts panel;
-        panel.EditR1 = row.r1;
-        panel.EditR2 = row.r2;
-        panel.EditS1 = row.s1;
-        panel.EditS2 = row.s2;
+        PanelTexts panel;
+        panel.R1 = row.r1;
+        panel.R2 = row.r2;
+        panel.S1 = row.s1;
+        panel.S2 = row.s2;
         Run(panel);
         EXPECT_EQ(QuadCount, row.quadCount);
     }
@@ -70,10 +70,10 @@ TEST_F(SurfacePassTest, GridSizeFollowsTheLimits)
 // it up by DR and back: the rows are counted to 1e-9.
 TEST_F(SurfacePassTest, TheGridReachesBothUpperLimits)
 {
-    TPanelTexts panel;
-    panel.EditRovX = "r";
-    panel.EditRovY = "s";
-    panel.EditRovZ = "0";
+    PanelTexts panel;
+    panel.FormulaX = "r";
+    panel.FormulaY = "s";
+    panel.FormulaZ = "0";
     Run(panel);
     std::set<double> rows, columns;
     for (int k = 0; k < QuadCount; ++k) {
@@ -88,16 +88,16 @@ TEST_F(SurfacePassTest, TheGridReachesBothUpperLimits)
     EXPECT_NEAR(*rows.rbegin(), 7, 1e-12);
     EXPECT_EQ(*columns.begin(), 0);
     EXPECT_NEAR(*columns.rbegin(), 6.28, 1e-9);
-    EXPECT_EQ(world.Draw3D.DR, 0.175);
-    EXPECT_EQ(world.Draw3D.DS, static_cast<double>(world.Draw3D.S2 * 0.05L));
+    EXPECT_EQ(world.View.DR, 0.175);
+    EXPECT_EQ(world.View.DS, static_cast<double>(world.View.S2 * 0.05L));
 }
 
 TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
 {
-    Run(TPanelTexts{});
+    Run(PanelTexts{});
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
     EXPECT_EQ(host.QuadCountAtRepaint, std::vector<int>{1722});
-    const Picture& image = world.Draw3D.Image;
+    const Picture& image = world.View.Image;
     EXPECT_EQ(image.Pixel(0, 0), Background) << "a corner of the picture stays clear";
     EXPECT_GT(CountPixels(image, Background), 0);
     EXPECT_LT(CountPixels(image, Background), 500 * 600 * 8 / 10) << "the surface covers a fifth";
@@ -108,37 +108,37 @@ TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
 // with the cosine 0.433013.
 TEST_F(SurfacePassTest, AxisStripIsPaintedInItsLitFrontColour)
 {
-    Run(TPanelTexts{});
+    Run(PanelTexts{});
     int stripQuads = 0;
     for (int k = 0; k < QuadCount; ++k) {
-        const TQuad& quad = Quads[k];
+        const Quad& quad = Quads[k];
         if (quad.Corner[0].X != 0.05 || quad.Corner[2].X != 0.05 || quad.Corner[0].Y != -0.05)
             continue;
         ++stripQuads;
-        PaintQuad(k, world.Draw3D);
-        EXPECT_EQ((Colour{world.Draw3D.Red, world.Draw3D.Green, world.Draw3D.Blue}),
+        PaintQuad(k, world.View);
+        EXPECT_EQ((Colour{world.View.Red, world.View.Green, world.View.Blue}),
                   (Colour{61, 101, 110}));
     }
     EXPECT_EQ(stripQuads, 21);
-    EXPECT_NEAR(TDraw3DCore::CosAngle(world.Draw3D.Light, {0.05, 0, 0}), 0.433013, 1e-6);
+    EXPECT_NEAR(Scene::CosAngle(world.View.Light, {0.05, 0, 0}), 0.433013, 1e-6);
 }
 
 TEST_F(SurfacePassTest, AxisStripShowsInThePicture)
 {
-    Run(TPanelTexts{});
-    EXPECT_GT(CountPixels(world.Draw3D.Image, {61, 101, 110}), 20);
+    Run(PanelTexts{});
+    EXPECT_GT(CountPixels(world.View.Image, {61, 101, 110}), 20);
 }
 
 // 1/s fails at s = 0, the first column of every row: corners 0 and 3 of the
 // first cell get 1e20, and the pass goes on without a word.
 TEST_F(SurfacePassTest, ADivisionByZeroAtAGridPointLeavesTheSentinel)
 {
-    TPanelTexts panel;
-    panel.EditRovX = "1/s";
+    PanelTexts panel;
+    panel.FormulaX = "1/s";
     ASSERT_EQ(FaultOf(panel), "");
     int sentinels = 0;
     for (int k = 0; k < QuadCount; ++k)
-        for (const TPoint3D& corner : Quads[k].Corner)
+        for (const Point3D& corner : Quads[k].Corner)
             sentinels += corner.X == 1e20;
     EXPECT_EQ(sentinels, 81 * 2);
     EXPECT_EQ(QuadCount, 1722);
@@ -150,32 +150,32 @@ TEST_F(SurfacePassTest, ADivisionByZeroAtAGridPointLeavesTheSentinel)
 // earlier pass shows through.
 TEST_F(SurfacePassTest, TheSameInputsGiveTheSamePicture)
 {
-    Run(TPanelTexts{});
-    const Picture first = world.Draw3D.Image;
-    TPanelTexts other;
-    other.EditRovZ = "r+0.8*s-2";
-    other.SpinEditAlfa = "60";
+    Run(PanelTexts{});
+    const Picture first = world.View.Image;
+    PanelTexts other;
+    other.FormulaZ = "r+0.8*s-2";
+    other.Alpha = "60";
     Run(other);
-    EXPECT_NE(world.Draw3D.Image, first);
-    Run(TPanelTexts{});
-    EXPECT_EQ(world.Draw3D.Image, first);
+    EXPECT_NE(world.View.Image, first);
+    Run(PanelTexts{});
+    EXPECT_EQ(world.View.Image, first);
     EXPECT_EQ(QuadCount, 1722);
 }
 
 TEST_F(SurfacePassTest, AnEmptyWindowEndsThePassAfterClearing)
 {
-    TPanelTexts panel;
-    panel.EditX2 = "-10";  // X1 = X2
-    world.Draw3D.Image.Row(0)[0] = 1;
+    PanelTexts panel;
+    panel.X2 = "-10";  // X1 = X2
+    world.View.Image.Row(0)[0] = 1;
     EXPECT_EQ(FaultOf(panel), "Floating point division by zero");
     EXPECT_EQ(host.Calls, std::vector<std::string>{"show"}) << "no repaint";
-    EXPECT_EQ(world.Draw3D.Image.Pixel(0, 0), Background) << "already cleared";
+    EXPECT_EQ(world.View.Image.Pixel(0, 0), Background) << "already cleared";
 }
 
 TEST_F(SurfacePassTest, AnOverflowingLimitEndsThePassBeforeTheWindowShows)
 {
-    TPanelTexts panel;
-    panel.EditS2 = "2e38";
+    PanelTexts panel;
+    panel.S2 = "2e38";
     EXPECT_EQ(FaultOf(panel), "Floating point overflow");
     EXPECT_TRUE(host.Calls.empty());
 }

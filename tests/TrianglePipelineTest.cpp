@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ using renderer_test::Pixel;
 const Colour Background{255, 255, 230};
 
 // A view with the default angles 30 and 25 at distance 40.
-TDraw3DCore DefaultView(int width, int height, double x1, double x2, double y1, double y2)
+Scene DefaultView(int width, int height, double x1, double x2, double y1, double y2)
 {
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(width, height);
     view.ClearImage({255, 255, 230});
     view.SetWindow(x1, x2, y1, y2);
@@ -29,7 +29,7 @@ TDraw3DCore DefaultView(int width, int height, double x1, double x2, double y1, 
 }
 
 // The one pixel a triangle with three equal corners paints.
-std::set<Pixel> PointPixel(TDraw3DCore view, TPoint3D p)
+std::set<Pixel> PointPixel(Scene view, Point3D p)
 {
     view.DrawTriangle(p, p, p, {1, 2, 3});
     return PaintedPixels(view.Image, Background);
@@ -41,8 +41,8 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
     // (0,0,0), (4,0,0), (4,4,0), (0,4,0) of the xy plane lands on the pixel
     // points (8,6), (4,9), (11,11), (15,8); its halves are painted in two
     // colours so that the picture shows which half owns the shared diagonal.
-    TDraw3DCore view = DefaultView(16, 12, -4, 4, -3, 3);
-    const TPoint3D corner[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    Scene view = DefaultView(16, 12, -4, 4, -3, 3);
+    const Point3D corner[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
     view.DrawTriangle(corner[0], corner[1], corner[2], {200, 40, 40});
     view.DrawTriangle(corner[2], corner[3], corner[0], {40, 40, 200});
 
@@ -68,7 +68,7 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
 TEST(TrianglePipelineTest, RedTriangleBytesInStorageOrder)
 {
     // Parallel view with u = x and v = y: a triangle in plain pixel terms.
-    TDraw3DCore view;
+    Scene view;
     view.SetImageSize(8, 8);
     view.SetWindow(0, 8, 0, 8);  // column = x, row = 8 - y
     view.UX = 1;
@@ -85,7 +85,7 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
 {
     // A single-pixel triangle at p, in the default view with 25 pixels per
     // unit, u = 0 on column 250, v = 0 on row 250.
-    const TPoint3D p{3, -2, 4};
+    const Point3D p{3, -2, 4};
     const double D = 40;
     const double a = 30 * std::numbers::pi / 180, b = 25 * std::numbers::pi / 180;
     const double eu = -std::sin(a) * p.X + std::cos(a) * p.Y;
@@ -107,7 +107,7 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.projection);
-        TDraw3DCore view = DefaultView(500, 500, -10, 10, -10, 10);
+        Scene view = DefaultView(500, 500, -10, 10, -10, 10);
         view.Projection = static_cast<std::uint8_t>(c.projection);
         const Pixel expected{static_cast<int>(std::lround(250 + 25 * c.scale * eu)),
                              static_cast<int>(std::lround(250 - 25 * c.scale * ev))};
@@ -117,7 +117,7 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
 
 TEST(TrianglePipelineTest, OriginOnCentreAndTriangleAboveThePictureSkipped)
 {
-    TDraw3DCore view = DefaultView(500, 500, -10, 10, -10, 10);
+    Scene view = DefaultView(500, 500, -10, 10, -10, 10);
     EXPECT_EQ(PointPixel(view, {0, 0, 0}), (std::set<Pixel>{{250, 250}}));
 
     // (0, 0, 10) maps to row 250 - 25 * 10.133755 = -3.34, above the picture.
@@ -129,13 +129,13 @@ TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
 {
     // A triangle lying in the picture plane: central projection leaves it
     // where the parallel view puts it.
-    TDraw3DCore central = DefaultView(200, 200, -10, 10, -10, 10);
+    Scene central = DefaultView(200, 200, -10, 10, -10, 10);
     const auto inPlane = [&](double u, double v) {
-        return TPoint3D{u * central.UX + v * central.VX, u * central.UY + v * central.VY,
+        return Point3D{u * central.UX + v * central.VX, u * central.UY + v * central.VY,
                         u * central.UZ + v * central.VZ};
     };
-    const TPoint3D p1 = inPlane(-6.02, -3.01), p2 = inPlane(7.03, -1.02), p3 = inPlane(0.04, 8.03);
-    TDraw3DCore parallel = central;
+    const Point3D p1 = inPlane(-6.02, -3.01), p2 = inPlane(7.03, -1.02), p3 = inPlane(0.04, 8.03);
+    Scene parallel = central;
     parallel.Projection = 0;
     central.DrawTriangle(p1, p2, p3, {9, 99, 199});
     parallel.DrawTriangle(p1, p2, p3, {9, 99, 199});
@@ -145,11 +145,11 @@ TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
 
 TEST(TrianglePipelineTest, CornersOnOneSightLineCollapseToOnePixel)
 {
-    TDraw3DCore view = DefaultView(500, 500, -10, 10, -10, 10);
+    Scene view = DefaultView(500, 500, -10, 10, -10, 10);
     // Points on the line from the eye through (2, 1, 0).
-    const TPoint3D target{2, 1, 0};
+    const Point3D target{2, 1, 0};
     const auto along = [&](double k) {
-        return TPoint3D{view.Eye.X + k * (target.X - view.Eye.X),
+        return Point3D{view.Eye.X + k * (target.X - view.Eye.X),
                         view.Eye.Y + k * (target.Y - view.Eye.Y),
                         view.Eye.Z + k * (target.Z - view.Eye.Z)};
     };

@@ -1,4 +1,4 @@
-#include "Draw3DCore.h"
+#include "Scene.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 using renderer_test::FaultText;
 using renderer_test::Overflow;
 
-void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected)
+void ExpectPoint(const Point3D& actual, const Point3D& expected)
 {
     EXPECT_EQ(actual.X, expected.X);
     EXPECT_EQ(actual.Y, expected.Y);
@@ -19,31 +19,31 @@ void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected)
 
 TEST(VectorOpsTest, DifferenceAndLength)
 {
-    TPoint3D r;
-    TDraw3DCore::VectorFrom({1, 2, 3}, {4, 6, 8}, r);
+    Point3D r;
+    Scene::VectorFrom({1, 2, 3}, {4, 6, 8}, r);
     ExpectPoint(r, {3, 4, 5});
-    EXPECT_NEAR(TDraw3DCore::VecLength(r), 7.0710678118654755, 1e-15);
-    EXPECT_EQ(TDraw3DCore::VecLength({3, 4, 0}), 5);
+    EXPECT_NEAR(Scene::VecLength(r), 7.0710678118654755, 1e-15);
+    EXPECT_EQ(Scene::VecLength({3, 4, 0}), 5);
 }
 
 TEST(VectorOpsTest, CrossIsRightHanded)
 {
-    TPoint3D r;
-    TDraw3DCore::Cross({1, 0, 0}, {0, 1, 0}, r);
+    Point3D r;
+    Scene::Cross({1, 0, 0}, {0, 1, 0}, r);
     ExpectPoint(r, {0, 0, 1});
-    TDraw3DCore::Cross({0, 1, 0}, {1, 0, 0}, r);
+    Scene::Cross({0, 1, 0}, {1, 0, 0}, r);
     ExpectPoint(r, {0, 0, -1});
-    TDraw3DCore::Cross({0, 1, 0}, {0, 0, 1}, r);
+    Scene::Cross({0, 1, 0}, {0, 0, 1}, r);
     ExpectPoint(r, {1, 0, 0});
 }
 
 TEST(VectorOpsTest, ResultMayOverwriteAnInput)
 {
-    TPoint3D a{0, 1, 0};
-    TDraw3DCore::Cross(a, {0, 0, 1}, a);
+    Point3D a{0, 1, 0};
+    Scene::Cross(a, {0, 0, 1}, a);
     ExpectPoint(a, {1, 0, 0});
-    TPoint3D b{4, 6, 8};
-    TDraw3DCore::VectorFrom({1, 2, 3}, b, b);
+    Point3D b{4, 6, 8};
+    Scene::VectorFrom({1, 2, 3}, b, b);
     ExpectPoint(b, {3, 4, 5});
 }
 
@@ -52,15 +52,15 @@ TEST(VectorOpsTest, DotSumsInExtendedAndRoundsOnce)
     // 1 + 2^-53 + 2^-53: summed in doubles each half-ulp is lost to
     // rounding, summed in extended they add up to one ulp of 1.
     const double half = std::ldexp(1.0, -53);
-    EXPECT_EQ(TDraw3DCore::Dot({1, 1, 1}, {1, half, half}), 1 + 2 * half);
-    EXPECT_EQ(TDraw3DCore::Dot({1, 2, 3}, {4, -5, 6}), 12);
+    EXPECT_EQ(Scene::Dot({1, 1, 1}, {1, half, half}), 1 + 2 * half);
+    EXPECT_EQ(Scene::Dot({1, 2, 3}, {4, -5, 6}), 12);
 }
 
 TEST(VectorOpsTest, CosAngle)
 {
     struct Case {
         const char* reason;
-        TPoint3D a, b;
+        Point3D a, b;
         double cosine;
     };
     const Case cases[] = {
@@ -74,19 +74,19 @@ TEST(VectorOpsTest, CosAngle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        EXPECT_DOUBLE_EQ(TDraw3DCore::CosAngle(c.a, c.b), c.cosine);
+        EXPECT_DOUBLE_EQ(Scene::CosAngle(c.a, c.b), c.cosine);
     }
-    EXPECT_NEAR(TDraw3DCore::CosAngle({1, 0, 0}, {1, 1, 0}), std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(Scene::CosAngle({1, 0, 0}, {1, 1, 0}), std::sqrt(0.5), 1e-15);
 }
 
 TEST(VectorOpsTest, CosAngleTestsTheFirstVectorFirst)
 {
     // The length of a huge first vector overflows before the short second
     // one could give 0; the other way round the short one decides first.
-    const TPoint3D huge{1.5e308, 1.5e308, 1.5e308};  // length 2.6e308
-    const TPoint3D tiny{1e-30, 0, 0};
-    EXPECT_EQ(FaultText([&] { TDraw3DCore::CosAngle(huge, tiny); }), Overflow);
-    EXPECT_EQ(TDraw3DCore::CosAngle(tiny, huge), 0);
+    const Point3D huge{1.5e308, 1.5e308, 1.5e308};  // length 2.6e308
+    const Point3D tiny{1e-30, 0, 0};
+    EXPECT_EQ(FaultText([&] { Scene::CosAngle(huge, tiny); }), Overflow);
+    EXPECT_EQ(Scene::CosAngle(tiny, huge), 0);
 }
 
 }  // namespace

@@ -23,17 +23,17 @@ using pass_test::RecordingHost;
 
 // One face: the square whose corners lie on the centres of pixels (2, 1)
 // and (6, 4), as two triangles, on a picture of 10 x 8.
-TPictureDrawing SquareDrawing()
+PictureDrawing SquareDrawing()
 {
-    auto triangle = [](TPixelSpot A, TPixelSpot B, TPixelSpot C) {
-        TPictureTriangle t;
-        t.Spot = {A, B, C};
+    auto triangle = [](PixelSpot a, PixelSpot b, PixelSpot c) {
+        PictureTriangle t;
+        t.Spot = {a, b, c};
         return t;
     };
-    return {10, 8, {255, 255, 230}, [=](TTriangleMedium& Medium) {
-                const TPictureTriangle halves[] = {triangle({2, 1}, {6, 1}, {6, 4}),
+    return {10, 8, {255, 255, 230}, [=](TriangleMedium& medium) {
+                const PictureTriangle halves[] = {triangle({2, 1}, {6, 1}, {6, 4}),
                                                    triangle({6, 4}, {2, 4}, {2, 1})};
-                Medium.FillFace(halves, {200, 40, 10});
+                medium.FillFace(halves, {200, 40, 10});
             }};
 }
 
@@ -84,25 +84,25 @@ TEST(VectorPictureTest, SvgAndPdfHaveThePicturesSize)
 
 // --- The pictures of the surface pass on every medium -------------------------
 
-std::vector<std::uint8_t> Contents(const fs::path& Path)
+std::vector<std::uint8_t> Contents(const fs::path& path)
 {
-    std::ifstream in(Path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Store(const fs::path& Path, const std::vector<std::uint8_t>& Bytes)
+void Store(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream out(Path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(Bytes.data()),
-              static_cast<std::streamsize>(Bytes.size()));
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // The file another program rasterised, at 500 x 600.
-Picture Rasterised(const std::string& Command, const fs::path& Png)
+Picture Rasterised(const std::string& command, const fs::path& png)
 {
-    EXPECT_EQ(std::system(Command.c_str()), 0) << Command;
-    const std::optional<Picture> picture = DecodePng(Contents(Png));
-    EXPECT_TRUE(picture.has_value()) << Command;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::optional<Picture> picture = DecodePng(Contents(png));
+    EXPECT_TRUE(picture.has_value()) << command;
     return picture.value_or(Picture());
 }
 
@@ -112,12 +112,12 @@ Picture Rasterised(const std::string& Command, const fs::path& Png)
 // not agree lie within 2 pixels of an edge of the raster picture, but for a
 // few on seams, where two faces of one colour meet over a face of another
 // and smooth edges let the face behind show through faintly.
-void ExpectAgreement(const Picture& Raster, const Picture& Other, const char* Medium)
+void ExpectAgreement(const Picture& raster, const Picture& other, const char* medium)
 {
-    SCOPED_TRACE(Medium);
-    ASSERT_EQ(Other.Width(), 500);
-    ASSERT_EQ(Other.Height(), 600);
-    const PictureAgreement agreement = ComparePictures(Raster, Other, 4, 2);
+    SCOPED_TRACE(medium);
+    ASSERT_EQ(other.Width(), 500);
+    ASSERT_EQ(other.Height(), 600);
+    const PictureAgreement agreement = ComparePictures(raster, other, 4, 2);
     EXPECT_GE(agreement.Agreeing, 0.97);
     EXPECT_LE(agreement.OffEdges, 30) << "one in ten thousand";
 }
@@ -127,10 +127,10 @@ class VectorPicturePresetTest : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
 {
     PassWorld world;
-    RecordingHost host(world.Draw3D);
-    Plocha(PanelWithPreset(Presets[GetParam()]), world.Draw3D, world.CalculForm, host);
-    const Picture& raster = world.Draw3D.Image;
-    const TPictureDrawing drawing = StoreDrawing(world.Draw3D);
+    RecordingHost host(world.View);
+    DrawSurface(PanelWithPreset(Presets[GetParam()]), world.View, world.FormulaEvaluator, host);
+    const Picture& raster = world.View.Image;
+    const PictureDrawing drawing = StoreDrawing(world.View);
 
     const fs::path dir =
         fs::path(::testing::TempDir()) / ("VectorPictureTest-" + std::to_string(GetParam()));

@@ -17,9 +17,9 @@ namespace {
 
 class ViewExplorationTest : public RunningProgram {
 protected:
-    ViewExplorationTest() : Image(*Draw3D.ImageControl)
+    ViewExplorationTest() : Image(*View.ImageControl)
     {
-        Exploration = Draw3D.findChild<TViewExploration*>();
+        Exploration = View.findChild<ViewExploration*>();
         EXPECT_NE(Exploration, nullptr);
     }
 
@@ -33,29 +33,29 @@ protected:
 
     std::string Angles() const
     {
-        return (Panel.SpinEditAlfa->Text() + QLatin1Char('/') + Panel.SpinEditBeta->Text())
+        return (Panel.Alpha->Text() + QLatin1Char('/') + Panel.Beta->Text())
             .toStdString();
     }
 
-    void Wheel(QPointF At, int Delta)
+    void Wheel(QPointF at, int delta)
     {
-        QWheelEvent event(At, Image.mapToGlobal(At), QPoint(), QPoint(0, Delta), Qt::NoButton,
+        QWheelEvent event(at, Image.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&Image, &event);
     }
 
-    double Field(const QLineEdit* Edit) const { return ReadNumber(Edit->text().toStdString()); }
+    double Field(const QLineEdit* edit) const { return ReadNumber(edit->text().toStdString()); }
 
     // The plane point at a picture position, by the window the panel shows.
-    QPointF PlanePoint(QPointF At) const
+    QPointF PlanePoint(QPointF at) const
     {
-        const double x1 = Field(Panel.EditX1), x2 = Field(Panel.EditX2);
-        const double y1 = Field(Panel.EditY1), y2 = Field(Panel.EditY2);
-        return {x1 + At.x() / 500 * (x2 - x1), y2 - At.y() / 600 * (y2 - y1)};
+        const double x1 = Field(Panel.X1), x2 = Field(Panel.X2);
+        const double y1 = Field(Panel.Y1), y2 = Field(Panel.Y2);
+        return {x1 + at.x() / 500 * (x2 - x1), y2 - at.y() / 600 * (y2 - y1)};
     }
 
     QWidget& Image;
-    TViewExploration* Exploration = nullptr;
+    ViewExploration* Exploration = nullptr;
 };
 
 // --- Turning by dragging ----------------------------------------------------
@@ -90,9 +90,9 @@ TEST_F(ViewExplorationTest, ADragTurnsByADegreeForFourPixelsWithOnePassPerPositi
     EXPECT_EQ(Image.cursor().shape(), Qt::ArrowCursor);
 
     // The picture is the panel's own pass at the angles the drag wrote.
-    const Picture dragged = Draw3D.Image;
-    Panel.Plocha();
-    EXPECT_EQ(Draw3D.Image, dragged);
+    const Picture dragged = View.Image;
+    Panel.DrawSurface();
+    EXPECT_EQ(View.Image, dragged);
     EXPECT_TRUE(Faults.isEmpty());
 }
 
@@ -124,25 +124,25 @@ TEST_F(ViewExplorationTest, OtherButtonsDoNotTurn)
 
 TEST_F(ViewExplorationTest, TheWheelZoomsAboutThePointUnderTheCursor)
 {
-    ASSERT_EQ(Draw3D.ClientWidth(), Draw3D.ClientHeight());
+    ASSERT_EQ(View.ClientWidth(), View.ClientHeight());
     const QPointF at(120, 180);
     const QPointF before = PlanePoint(at);
     Wheel(at, 120);
     EXPECT_EQ(Paints.Count, 1) << "one pass";
-    EXPECT_EQ(Panel.EditX1->text(), QStringLiteral("-9.04"));
-    EXPECT_EQ(Panel.EditX2->text(), QStringLiteral("6.96"));
-    EXPECT_DOUBLE_EQ(Field(Panel.EditX2) - Field(Panel.EditX1), 16) << "a notch is 1.25";
+    EXPECT_EQ(Panel.X1->text(), QStringLiteral("-9.04"));
+    EXPECT_EQ(Panel.X2->text(), QStringLiteral("6.96"));
+    EXPECT_DOUBLE_EQ(Field(Panel.X2) - Field(Panel.X1), 16) << "a notch is 1.25";
     // y2 by SetY2: the square client area gives a square window, to the
-    // two decimals EditY2 shows.
-    EXPECT_NEAR(Field(Panel.EditY2) - Field(Panel.EditY1), 16, 0.005);
+    // two decimals Y2 shows.
+    EXPECT_NEAR(Field(Panel.Y2) - Field(Panel.Y1), 16, 0.005);
     const QPointF after = PlanePoint(at);
     EXPECT_NEAR(after.x(), before.x(), 1e-9);
     EXPECT_NEAR(after.y(), before.y(), 0.005);
 
     Wheel(at, -120);
     EXPECT_EQ(Paints.Count, 2);
-    EXPECT_EQ(Panel.EditX1->text(), QStringLiteral("-10"));
-    EXPECT_EQ(Panel.EditX2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Panel.X1->text(), QStringLiteral("-10"));
+    EXPECT_EQ(Panel.X2->text(), QStringLiteral("10"));
     EXPECT_NEAR(PlanePoint(at).y(), before.y(), 0.01);
     EXPECT_TRUE(Faults.isEmpty());
 }
@@ -163,49 +163,49 @@ TEST_F(ViewExplorationTest, TheContextMenuOffersTheViewActionsBeforeTheFileActio
 
 TEST_F(ViewExplorationTest, F5RedrawsThePanelAsItStandsFromEitherWindow)
 {
-    Panel.ComboBox1->setEditText(QString::fromUtf8("válcová"));
-    QTest::keyClick(Panel.EditRovX, Qt::Key_F5);
+    Panel.PresetList->setEditText(QString::fromUtf8("válcová"));
+    QTest::keyClick(Panel.FormulaX, Qt::Key_F5);
     EXPECT_EQ(Paints.Count, 1) << "from the panel";
-    const Picture fromPanel = Draw3D.Image;
+    const Picture fromPanel = View.Image;
     EXPECT_FALSE(PictureIsAllZero());
 
-    Draw3D.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Draw3D));
-    QTest::keyClick(&Draw3D, Qt::Key_F5);
+    View.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
+    QTest::keyClick(&View, Qt::Key_F5);
     EXPECT_EQ(Paints.Count, 2) << "from the view window";
-    EXPECT_EQ(Draw3D.Image, fromPanel);
+    EXPECT_EQ(View.Image, fromPanel);
     EXPECT_EQ(Angles(), "30/25") << "the angles are not touched";
 }
 
 TEST_F(ViewExplorationTest, CtrlZeroRestoresTheStartUpWindowAndAnglesAndDrawsOnce)
 {
-    Panel.Plocha();
-    const Picture atStartUp = Draw3D.Image;
+    Panel.DrawSurface();
+    const Picture atStartUp = View.Image;
     Wheel(QPointF(100, 100), 360);
     QTest::mousePress(&Image, Qt::LeftButton, {}, QPoint(200, 200));
     QTest::mouseRelease(&Image, Qt::LeftButton, {}, QPoint(100, 300));
     ASSERT_EQ(Angles(), "55/50");
     Paints.Count = 0;
 
-    Draw3D.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Draw3D));
-    QTest::keyClick(&Draw3D, Qt::Key_0, Qt::ControlModifier);
+    View.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
+    QTest::keyClick(&View, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(Angles(), "30/25");
-    EXPECT_EQ(Panel.EditX1->text(), QStringLiteral("-10"));
-    EXPECT_EQ(Panel.EditX2->text(), QStringLiteral("10"));
-    EXPECT_EQ(Panel.EditY1->text(), QStringLiteral("-12"));
-    EXPECT_EQ(Panel.EditY2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Panel.X1->text(), QStringLiteral("-10"));
+    EXPECT_EQ(Panel.X2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Panel.Y1->text(), QStringLiteral("-12"));
+    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("10"));
     EXPECT_EQ(Paints.Count, 1);
-    EXPECT_EQ(Draw3D.Image, atStartUp);
+    EXPECT_EQ(View.Image, atStartUp);
 }
 
 TEST_F(ViewExplorationTest, F4BringsTheClosedControlPanelBack)
 {
     Panel.close();
     ASSERT_FALSE(Panel.isVisible());
-    Draw3D.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Draw3D));
-    QTest::keyClick(&Draw3D, Qt::Key_F4);
+    View.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
+    QTest::keyClick(&View, Qt::Key_F4);
     EXPECT_TRUE(Panel.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Panel));
 
@@ -219,11 +219,11 @@ TEST_F(ViewExplorationTest, F4BringsTheClosedControlPanelBack)
 TEST_F(ViewExplorationTest, AHintIsShownOverThePictureUntilTheFirstPass)
 {
     // Rows from Top down where a paint of the view differs from the picture.
-    const auto hintPixels = [&](int Top) {
+    const auto hintPixels = [&](int top) {
         const QImage shown = Image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = PictureImage(Draw3D.Image).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = PictureImage(View.Image).convertToFormat(QImage::Format_RGB32);
         int count = 0;
-        for (int y = Top; y < picture.height(); ++y)
+        for (int y = top; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 count += shown.pixel(x, y) != picture.pixel(x, y);
         return count;
@@ -232,7 +232,7 @@ TEST_F(ViewExplorationTest, AHintIsShownOverThePictureUntilTheFirstPass)
     EXPECT_TRUE(PictureIsAllZero()) << "and not in the picture";
     EXPECT_EQ(hintPixels(300), 0) << "it keeps to the middle of the part first seen";
 
-    QTest::mouseClick(Panel.SpinEditAlfa->UpButton, Qt::LeftButton);
+    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     EXPECT_EQ(hintPixels(0), 0) << "gone with the first pass";
 }
 

@@ -18,16 +18,16 @@ namespace {
 
 class ViewExportTest : public RunningProgram {
 protected:
-    ViewExportTest() : Export(*Draw3D.Export)
+    ViewExportTest() : Export(*View.Export)
     {
         EXPECT_TRUE(folder.isValid());
         Export.AskAnimationFileName = [this] { return AnimationFile; };
-        Export.ShowError = [this](const QString& Message) { Errors << Message; };
+        Export.ShowError = [this](const QString& message) { Errors << message; };
     }
 
-    std::vector<std::uint8_t> Contents(const QString& Name) const
+    std::vector<std::uint8_t> Contents(const QString& name) const
     {
-        QFile file(folder.filePath(Name));
+        QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const QByteArray bytes = file.readAll();
@@ -39,7 +39,7 @@ protected:
         return QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    TViewExport& Export;
+    ViewExport& Export;
     QTemporaryDir folder;
     QString AnimationFile = folder.filePath(QStringLiteral("screw"));
     QStringList Errors;
@@ -47,33 +47,33 @@ protected:
 
 TEST_F(ViewExportTest, ThePicturesContextMenuOffersBothAndCtrlCCopies)
 {
-    const QList<QAction*> menu = Draw3D.ImageControl->actions();
+    const QList<QAction*> menu = View.ImageControl->actions();
     EXPECT_TRUE(menu.contains(Export.SaveAnimationAction));
     EXPECT_TRUE(menu.contains(Export.CopyPictureAction));
     EXPECT_EQ(Export.SaveAnimationAction->text(), QString::fromUtf8("Save animation…"));
     EXPECT_EQ(Export.CopyPictureAction->text(), QStringLiteral("Copy picture"));
     EXPECT_EQ(Export.CopyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     // The file actions stay together, Save picture… first.
-    const qsizetype savePicture = menu.indexOf(Draw3D.SavePictureAction);
+    const qsizetype savePicture = menu.indexOf(View.SavePictureAction);
     EXPECT_EQ(menu.indexOf(Export.SaveAnimationAction), savePicture + 1);
     EXPECT_EQ(menu.indexOf(Export.CopyPictureAction), savePicture + 2);
 }
 
 TEST_F(ViewExportTest, CtrlCPutsThePictureAsShownOnTheClipboard)
 {
-    Panel.Plocha();
-    Draw3D.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Draw3D));
+    Panel.DrawSurface();
+    View.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
     QApplication::clipboard()->clear();
 
-    QTest::keyClick(&Draw3D, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&View, Qt::Key_C, Qt::ControlModifier);
 
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(500, 600));
-    const QImage shown = PictureImage(Draw3D.Image);
+    const QImage shown = PictureImage(View.Image);
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               shown.convertToFormat(QImage::Format_RGB32));
-    Draw3D.ClearImage({1, 2, 3});
+    View.ClearImage({1, 2, 3});
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               copied.convertToFormat(QImage::Format_RGB32))
         << "the clipboard keeps its own copy";
@@ -92,7 +92,7 @@ TEST_F(ViewExportTest, SaveAnimationWritesEveryFrameShown)
     EXPECT_EQ(gif->Delays.front(), 300);
     EXPECT_EQ(gif->Delays.back(), 4);
     EXPECT_EQ(gif->Loops, 0);
-    EXPECT_EQ(gif->Frames.back(), Draw3D.Image) << "the last frame as the window shows it";
+    EXPECT_EQ(gif->Frames.back(), View.Image) << "the last frame as the window shows it";
     EXPECT_TRUE(Pauses.empty()) << "the hold is in the file, not waited out";
     EXPECT_GE(Paints.Count - paintsBefore, 81) << "every frame shown";
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
@@ -127,13 +127,13 @@ TEST_F(ViewExportTest, ACancelStopsTheAnimationAndLeavesNothing)
 
 TEST_F(ViewExportTest, AFaultOrAWriteErrorIsShownAndLeavesNothing)
 {
-    Panel.EditX2->setText(Panel.EditX1->text());  // a window of no width
+    Panel.X2->setText(Panel.X1->text());  // a window of no width
     Export.SaveAnimation();
     EXPECT_EQ(Errors, QStringList{QStringLiteral("Floating point division by zero")});
     EXPECT_TRUE(FolderIsEmpty());
 
     Errors.clear();
-    Panel.EditX2->setText(QStringLiteral("10"));
+    Panel.X2->setText(QStringLiteral("10"));
     AnimationFile = folder.filePath(QStringLiteral("missing/screw.gif"));
     Export.SaveAnimation();
     ASSERT_EQ(Errors.size(), 1);
@@ -152,31 +152,31 @@ TEST_F(ViewExportTest, AFaultOrAWriteErrorIsShownAndLeavesNothing)
 // picture, all of the last pass.
 TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)
 {
-    Panel.Plocha();
+    Panel.DrawSurface();
     QString filter;
     QString name;
-    Draw3D.AskSaveFileName = [&](QString& ChosenFilter) {
-        ChosenFilter = filter;
+    View.AskSaveFileName = [&](QString& chosenFilter) {
+        chosenFilter = filter;
         return folder.filePath(name);
     };
     QStringList saveErrors;
-    Draw3D.ShowSaveError = [&](const QString& Message) { saveErrors << Message; };
+    View.ShowSaveError = [&](const QString& message) { saveErrors << message; };
 
     filter = QString::fromUtf8("PNG image, 2 × larger with smooth edges (*.png)");
     name = QStringLiteral("large");
-    Draw3D.SavePicture();
+    View.SavePicture();
     EXPECT_EQ(QImage(folder.filePath(QStringLiteral("large.png"))).size(), QSize(1000, 1200));
 
     filter = QStringLiteral("SVG drawing (*.svg)");
     name = QStringLiteral("drawing");
-    Draw3D.SavePicture();
+    View.SavePicture();
     const std::vector<std::uint8_t> svg = Contents(QStringLiteral("drawing.svg"));
     ASSERT_GT(svg.size(), 5u);
     EXPECT_EQ(std::string(svg.begin(), svg.begin() + 5), "<?xml");
 
     filter = QStringLiteral("PNG image (*.png)");
     name = QStringLiteral("handout.pdf");  // the extension wins over the filter
-    Draw3D.SavePicture();
+    View.SavePicture();
     const std::vector<std::uint8_t> pdf = Contents(QStringLiteral("handout.pdf"));
     ASSERT_GT(pdf.size(), 5u);
     EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
@@ -188,27 +188,27 @@ TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)
 // exact picture can be saved then.
 TEST_F(ViewExportTest, OnlyAFinishedPictureIsSavedAsADrawing)
 {
-    Draw3D.AskSaveFileName = [&](QString& ChosenFilter) {
-        ChosenFilter = QStringLiteral("SVG drawing (*.svg)");
+    View.AskSaveFileName = [&](QString& chosenFilter) {
+        chosenFilter = QStringLiteral("SVG drawing (*.svg)");
         return folder.filePath(QStringLiteral("drawing"));
     };
     QStringList saveErrors;
-    Draw3D.ShowSaveError = [&](const QString& Message) { saveErrors << Message; };
+    View.ShowSaveError = [&](const QString& message) { saveErrors << message; };
 
-    Draw3D.SavePicture();  // nothing drawn yet
+    View.SavePicture();  // nothing drawn yet
     ASSERT_EQ(saveErrors.size(), 1);
     EXPECT_TRUE(saveErrors.front().contains(QStringLiteral("not a finished drawing")));
 
     // z overflows partway: the store holds rows the picture never showed.
-    Panel.EditRovZ->setText(QStringLiteral("exp(r*200)"));
-    Panel.Plocha();
-    Draw3D.SavePicture();
+    Panel.FormulaZ->setText(QStringLiteral("exp(r*200)"));
+    Panel.DrawSurface();
+    View.SavePicture();
     EXPECT_EQ(saveErrors.size(), 2);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("drawing.svg"))));
 
-    Panel.EditRovZ->setText(QStringLiteral("r"));
-    Panel.Plocha();
-    Draw3D.SavePicture();
+    Panel.FormulaZ->setText(QStringLiteral("r"));
+    Panel.DrawSurface();
+    View.SavePicture();
     EXPECT_EQ(saveErrors.size(), 2);
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("drawing.svg"))));
 }

@@ -8,15 +8,15 @@ const QSize Picture(500, 600);
 const QSize SquareClient(485, 485);
 
 // The plane point at a picture position, for the window given.
-QPointF PlanePoint(const TPlaneWindow& Window, QPointF At)
+QPointF PlanePoint(const PlaneWindow& window, QPointF at)
 {
-    return {Window.X1 + At.x() / Picture.width() * (Window.X2 - Window.X1),
-            Window.Y2 - At.y() / Picture.height() * (Window.Y2 - Window.Y1)};
+    return {window.X1 + at.x() / Picture.width() * (window.X2 - window.X1),
+            window.Y2 - at.y() / Picture.height() * (window.Y2 - window.Y1)};
 }
 
 TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
 {
-    const TPlaneWindow start{-10, 10, -12, 10};  // the panel's start-up window
+    const PlaneWindow start{-10, 10, -12, 10};  // the panel's start-up window
     const struct {
         QPointF at;
         double factor;
@@ -29,7 +29,7 @@ TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        const std::optional<TPlaneWindow> zoomed =
+        const std::optional<PlaneWindow> zoomed =
             ZoomedWindow(start, c.at, Picture, SquareClient, c.factor);
         ASSERT_TRUE(zoomed);
         const QPointF before = PlanePoint(start, c.at);
@@ -45,9 +45,9 @@ TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
 TEST(WheelZoomTest, TheWidthStopsAtTheNarrowestAndTheWidest)
 {
     const QPointF centre(250, 300);
-    const auto width = [&](const TPlaneWindow& Window, double Factor) {
-        const std::optional<TPlaneWindow> zoomed =
-            ZoomedWindow(Window, centre, Picture, SquareClient, Factor);
+    const auto width = [&](const PlaneWindow& window, double factor) {
+        const std::optional<PlaneWindow> zoomed =
+            ZoomedWindow(window, centre, Picture, SquareClient, factor);
         return zoomed ? zoomed->X2 - zoomed->X1 : -1.0;
     };
     EXPECT_DOUBLE_EQ(width({-0.6, 0.6, -1, 1}, 0.8), NarrowestZoomWidth) << "held at the limit";

@@ -17,15 +17,15 @@ namespace {
 
 // The steps as the x87 unit takes them, one by one and all of them: the
 // form that WholePower's quicker steps and early stops must reproduce.
-struct TStepsOnX87 {
+struct X87Steps {
     std::string Fault;
     double Value = 0;
     int TwiceRounded = 0;  // steps where the double operation alone would differ
 };
 
-TStepsOnX87 StepsOnX87(double base, std::int32_t n)
+X87Steps StepsOnX87(double base, std::int32_t n)
 {
-    TStepsOnX87 steps;
+    X87Steps steps;
     const Extended x = base;
     if (n < 0) {
         // A zero base faults at the first quotient.
@@ -48,7 +48,7 @@ TStepsOnX87 StepsOnX87(double base, std::int32_t n)
 
 void Check(double base, std::int32_t n, int& twiceRounded)
 {
-    const TStepsOnX87 expected = StepsOnX87(base, n);
+    const X87Steps expected = StepsOnX87(base, n);
     double value = 0;
     const std::string fault = FaultText([&] { value = WholePower(base, n); });
     ASSERT_EQ(expected.Fault, fault) << base << "^" << n;
@@ -78,7 +78,7 @@ TEST(WholePowerTest, StepsMatchTheX87UnitBitForBit)
     EXPECT_GT(twiceRounded, 100);
 }
 
-struct TPowerCase {
+struct PowerCase {
     double Base;
     std::int32_t N;
     const char* Reason;
@@ -88,7 +88,7 @@ struct TPowerCase {
 // values, powers of two, overflow, bases far from 1, zeros and NaN.
 TEST(WholePowerTest, EdgesOfTheQuickerSteps)
 {
-    const TPowerCase cases[] = {
+    const PowerCase cases[] = {
         {0.5, 1024, "reaches the subnormals"},
         {0.49, 1024, "rounds within the subnormals"},
         {-3.3, -630, "divides down into the subnormals"},
@@ -108,7 +108,7 @@ TEST(WholePowerTest, EdgesOfTheQuickerSteps)
         {std::numeric_limits<double>::infinity(), -4, "an infinite base divided"},
     };
     int twiceRounded = 0;
-    for (const TPowerCase& c : cases) {
+    for (const PowerCase& c : cases) {
         SCOPED_TRACE(c.Reason);
         Check(c.Base, c.N, twiceRounded);
     }

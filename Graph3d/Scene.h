@@ -6,25 +6,25 @@
 #include <cstdint>
 
 // One picture-plane point: u to the right, v upwards, in model-space units.
-struct TPlanePoint {
+struct PlanePoint {
     double U = 0;
     double V = 0;
 };
 
 // One pixel: column X from the left, row Y from the top.
-struct TPixelPoint {
+struct PixelPoint {
     std::int32_t X = 0;
     std::int32_t Y = 0;
 };
 
 // The view state, the picture and the renderer's operations, without any
-// window. The view window TDraw3D derives from this class, so the passes,
+// window. The view window ViewWindow derives from this class, so the passes,
 // the command-line tool and the tests drive exactly the same code, and the
 // window only shows Picture.
 //
 // All fields are public and zero at creation; the passes read and write
 // them directly.
-class TDraw3DCore {
+class Scene {
 public:
     // Current face colour, set for each quadrilateral by the passes.
     std::uint8_t Red = 0;
@@ -33,12 +33,12 @@ public:
     // Below 2: corners used unprojected; 2: central; 3: spherical.
     std::uint8_t Projection = 0;
 
-    double AlfaLight = 0;   // degrees
-    double BetaLight = 0;   // degrees
-    TPoint3D Light;         // unit vector toward the light
-    double CenterDist = 0;  // distance of the eye from the origin
-    TPoint3D Eye;           // centre of projection, model space
-    TPoint3D Normal;        // unit normal of the picture plane
+    double LightAlpha = 0;   // degrees
+    double LightBeta = 0;   // degrees
+    Point3D Light;         // unit vector toward the light
+    double EyeDistance = 0;  // distance of the eye from the origin
+    Point3D Eye;           // centre of projection, model space
+    Point3D Normal;        // unit normal of the picture plane
 
     // Pixel mapping, picture plane to pixels.
     double ScaleX = 0;
@@ -58,39 +58,39 @@ public:
     // The 24-bit picture the operations paint into.
     Picture Image;
 
-    virtual ~TDraw3DCore() = default;
+    virtual ~Scene() = default;
 
     // --- Picture and pixel mapping ---------------------------------------
-    void SetImageSize(std::int32_t Width, std::int32_t Height);
-    void ClearImage(Colour C);
-    void SetWindow(double X1, double X2, double Y1, double Y2);
-    std::int32_t ScreenX(double U) const;
-    std::int32_t ScreenY(double V) const;
+    void SetImageSize(std::int32_t width, std::int32_t height);
+    void ClearImage(Colour c);
+    void SetWindow(double x1, double x2, double y1, double y2);
+    std::int32_t ScreenX(double u) const;
+    std::int32_t ScreenY(double v) const;
 
     // --- Raster primitives (pixels) ---------------------------------------
-    void DrawLine(const TPixelPoint& A, const TPixelPoint& B, Colour C);
-    void FillTriangle(const TPixelPoint& P1, const TPixelPoint& P2, const TPixelPoint& P3,
-                      Colour C);
+    void DrawLine(const PixelPoint& a, const PixelPoint& b, Colour c);
+    void FillTriangle(const PixelPoint& p1, const PixelPoint& p2, const PixelPoint& p3,
+                      Colour c);
 
     // --- Camera, light and projection (model space) ----------------------
-    void SetViewPoint(TPoint3D& Eye, double Alfa, double Beta, double D);
-    static void SetLight(TPoint3D& Light, double Alfa, double Beta);
-    static void VectorFrom(TPoint3D A, TPoint3D B, TPoint3D& Result);
-    static double Dot(TPoint3D A, TPoint3D B);
-    static void Cross(TPoint3D A, TPoint3D B, TPoint3D& Result);
-    static double VecLength(TPoint3D A);
-    static double CosAngle(TPoint3D A, TPoint3D B);
-    void CentralProject(TPoint3D P, TPoint3D& Q) const;
-    void SphereProject(TPoint3D P, TPoint3D& Q) const;
-    void PlaneCoords(TPoint3D P, TPlanePoint& UV) const;
+    void SetViewPoint(Point3D& eye, double alfa, double beta, double d);
+    static void SetLight(Point3D& light, double alfa, double beta);
+    static void VectorFrom(Point3D a, Point3D b, Point3D& result);
+    static double Dot(Point3D a, Point3D b);
+    static void Cross(Point3D a, Point3D b, Point3D& result);
+    static double VecLength(Point3D a);
+    static double CosAngle(Point3D a, Point3D b);
+    void CentralProject(Point3D p, Point3D& q) const;
+    void SphereProject(Point3D p, Point3D& q) const;
+    void PlaneCoords(Point3D p, PlanePoint& uv) const;
 
     // --- Triangle pipeline -------------------------------------------------
-    void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, Colour C);
+    void DrawTriangle(Point3D p1, Point3D p2, Point3D p3, Colour c);
     // The picture-plane points of Count (at most 3) model-space corners,
     // projected by the projection kind: every corner through one stage
     // before the next, so the first fault is that of the earliest stage.
-    void PlaneCorners(const TPoint3D* Corners, TPlanePoint* Plane, int Count) const;
+    void PlaneCorners(const Point3D* corners, PlanePoint* plane, int count) const;
     // The same corners through the pixel mapping: the pixels DrawTriangle
     // fills between.
-    void ProjectToPixels(const TPoint3D* Corners, TPixelPoint* Pixels, int Count) const;
+    void ProjectToPixels(const Point3D* corners, PixelPoint* pixels, int count) const;
 };

@@ -1,4 +1,4 @@
-#include "Draw3D.h"
+#include "ViewWindow.h"
 
 #include "FloatFault.h"
 #include "ImageView.h"
@@ -13,17 +13,17 @@
 
 namespace {
 
-QString DefaultAskSaveFileName(QWidget* Parent, QString& ChosenFilter)
+QString DefaultAskSaveFileName(QWidget* parent, QString& chosenFilter)
 {
-    return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save picture"),
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save picture"),
                                         QStringLiteral("helicoid.png"), PictureFileFilters(),
-                                        &ChosenFilter);
+                                        &chosenFilter);
 }
 
 }  // namespace
 
-TDraw3D::TDraw3D(QWidget* Parent)
-    : QScrollArea(Parent), ImageControl(new TImageView(Image, this)),
+ViewWindow::ViewWindow(QWidget* parent)
+    : QScrollArea(parent), ImageControl(new ImageView(Image, this)),
       SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this))
 {
     // The picture fills the client area up to the scroll bars; the window
@@ -38,17 +38,17 @@ TDraw3D::TDraw3D(QWidget* Parent)
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
     CreateSavePictureAction();
-    Export = new TViewExport(*this);
+    Export = new ViewExport(*this);
 
-    AskSaveFileName = [this](QString& ChosenFilter) {
-        return DefaultAskSaveFileName(this, ChosenFilter);
+    AskSaveFileName = [this](QString& chosenFilter) {
+        return DefaultAskSaveFileName(this, chosenFilter);
     };
-    ShowSaveError = [this](const QString& Message) {
-        QMessageBox::warning(this, QStringLiteral("Save picture"), Message);
+    ShowSaveError = [this](const QString& message) {
+        QMessageBox::warning(this, QStringLiteral("Save picture"), message);
     };
 }
 
-void TDraw3D::CreateSavePictureAction()
+void ViewWindow::CreateSavePictureAction()
 {
     SavePictureAction->setObjectName(QStringLiteral("SavePictureAction"));
     SavePictureAction->setShortcut(QKeySequence::Save);
@@ -60,31 +60,31 @@ void TDraw3D::CreateSavePictureAction()
     ImageControl->addAction(SavePictureAction);
 }
 
-void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)
+void ViewWindow::SetImageSize(std::int32_t width, std::int32_t height)
 {
-    TDraw3DCore::SetImageSize(Width, Height);
+    Scene::SetImageSize(width, height);
     ImageControl->FollowPictureSize();
     ImageControl->setVisible(true);
 }
 
-void TDraw3D::RepaintImage()
+void ViewWindow::RepaintImage()
 {
     // Synchronous: the passes run on the user-interface thread and handle no
     // event until they end, so an update() would show nothing before then.
     ImageControl->repaint();
 }
 
-int TDraw3D::ClientWidth() const
+int ViewWindow::ClientWidth() const
 {
     return viewport()->width();
 }
 
-int TDraw3D::ClientHeight() const
+int ViewWindow::ClientHeight() const
 {
     return viewport()->height();
 }
 
-void TDraw3D::SavePicture()
+void ViewWindow::SavePicture()
 {
     QString chosenFilter;
     const QString answer = AskSaveFileName(chosenFilter);

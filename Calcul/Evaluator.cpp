@@ -1,4 +1,4 @@
-#include "CalculForm.h"
+#include "Evaluator.h"
 
 #include "Evaluation.h"
 #include "EvaluatorMessages.h"
@@ -8,14 +8,14 @@
 namespace {
 
 // Position of the first ")" in Work, or 0 when there is none.
-int FirstClose(const TEvaluation& state)
+int FirstClose(const Evaluation& state)
 {
     const std::size_t found = state.Work.find(')');
     return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
 }
 
 // Position of the nearest "(" at or before close, or 0 when there is none.
-int OpenBefore(const TEvaluation& state, int close)
+int OpenBefore(const Evaluation& state, int close)
 {
     const std::size_t found = state.Work.rfind('(', static_cast<std::size_t>(close - 1));
     return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
@@ -24,7 +24,7 @@ int OpenBefore(const TEvaluation& state, int close)
 // Reduces the innermost groups, in the order of their closing parentheses,
 // until one mark is left or a message stops it. Parentheses that no longer
 // pair up end it with the malformed-formula message.
-void ReduceGroups(TEvaluation& state)
+void ReduceGroups(Evaluation& state)
 {
     while (state.Length() > 1) {
         const int close = FirstClose(state);
@@ -41,22 +41,22 @@ void ReduceGroups(TEvaluation& state)
 
 }  // namespace
 
-void TCalculForm::Evaluate(const std::string& Formula, double& Value, std::string& ErrorText) const
+void Evaluator::Evaluate(const std::string& formula, double& value, std::string& errorText) const
 {
-    if (HasForbiddenChar(Formula)) {
-        ErrorText = ForbiddenCharMessage;
-        Value = FailureValue;
+    if (HasForbiddenChar(formula)) {
+        errorText = ForbiddenCharMessage;
+        value = FailureValue;
         return;
     }
-    TEvaluation state;
-    state.Work = CodeFunctions("(" + Formula + ")");
+    Evaluation state;
+    state.Work = CodeFunctions("(" + formula + ")");
     state.Work = SubstituteOperands(state.Work, *this, state.Values);
-    ErrorText.clear();
+    errorText.clear();
     ReduceGroups(state);
     if (!state.ErrorText.empty()) {
-        ErrorText = state.ErrorText;
-        Value = FailureValue;
+        errorText = state.ErrorText;
+        value = FailureValue;
         return;
     }
-    Value = state.Slot(1);
+    value = state.Slot(1);
 }

@@ -6,7 +6,7 @@
 // The formula evaluator and the variables its formulas read. A plain object:
 // nothing ever shows it. Only R and S are ever assigned (by the drawing
 // passes); the others stay zero.
-class TCalculForm {
+class Evaluator {
 public:
     double X = 0;
     double Y = 0;
@@ -25,5 +25,5 @@ public:
     // This rewrites the text on every call and is the readable reference;
     // Compile (CompiledFormula.h) reads a formula once and gives the same
     // results for every R and S at a fraction of the cost.
-    void Evaluate(const std::string& Formula, double& Value, std::string& ErrorText) const;
+    void Evaluate(const std::string& formula, double& value, std::string& errorText) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Draw3DCore.h"
+#include "Scene.h"
 
 #include <QScrollArea>
 #include <QString>
@@ -9,21 +9,21 @@
 #include <functional>
 
 class QAction;
-class TImageView;
-class TViewExport;
+class ImageView;
+class ViewExport;
 
 // The view window: a top-level window that shows the core's picture, with
 // scroll bars for the part that does not fit its client area. The view
 // state, the picture and the renderer's operations are those of
-// TDraw3DCore; the window adds only the showing of the picture.
-class TDraw3D : public QScrollArea, public TDraw3DCore {
+// Scene; the window adds only the showing of the picture.
+class ViewWindow : public QScrollArea, public Scene {
     Q_OBJECT
 
 public:
-    explicit TDraw3D(QWidget* Parent = nullptr);
+    explicit ViewWindow(QWidget* parent = nullptr);
 
     // Gives the picture and the image control that shows it this size.
-    void SetImageSize(std::int32_t Width, std::int32_t Height);
+    void SetImageSize(std::int32_t width, std::int32_t height);
     // Puts the picture as it is now on the screen before returning.
     void RepaintImage();
 
@@ -38,13 +38,13 @@ public:
 
     // The dialogs SavePicture uses. The first returns the chosen file name
     // (empty when cancelled) and sets the chosen filter. Tests replace them.
-    std::function<QString(QString& ChosenFilter)> AskSaveFileName;
-    std::function<void(const QString& Message)> ShowSaveError;
+    std::function<QString(QString& chosenFilter)> AskSaveFileName;
+    std::function<void(const QString& message)> ShowSaveError;
 
-    TImageView* ImageControl;    // child of the scroll area's viewport
+    ImageView* ImageControl;    // child of the scroll area's viewport
     QAction* SavePictureAction;  // context menu of the picture, Ctrl+S
     // Save animation…, Copy picture.
-    TViewExport* Export = nullptr;
+    ViewExport* Export = nullptr;
 
 private:
     void CreateSavePictureAction();

@@ -1,4 +1,4 @@
-#include "CalculForm.h"
+#include "Evaluator.h"
 
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
@@ -24,12 +24,12 @@ struct FormulaCase {
     const char* Reason;
 };
 
-class CalculFormTest : public ::testing::Test {
+class EvaluatorTest : public ::testing::Test {
 protected:
     void Check(const FormulaCase& c)
     {
         SCOPED_TRACE(std::string("\"") + c.Formula + "\": " + c.Reason);
-        TCalculForm form;
+        Evaluator form;
         form.R = c.R;
         form.S = c.S;
         double value = 0;
@@ -54,7 +54,7 @@ protected:
 
 const char* const Ok = nullptr;
 
-TEST_F(CalculFormTest, BasicsAndWorkedExample)
+TEST_F(EvaluatorTest, BasicsAndWorkedExample)
 {
     const FormulaCase cases[] = {
         {"s*sin(r)", 0.5, 2, 0.95885107720840601, Ok, "worked example"},
@@ -75,7 +75,7 @@ TEST_F(CalculFormTest, BasicsAndWorkedExample)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, Precedence)
+TEST_F(EvaluatorTest, Precedence)
 {
     const FormulaCase cases[] = {
         {"2^3^2", 0, 0, 64, Ok, "powers left to right"},
@@ -95,7 +95,7 @@ TEST_F(CalculFormTest, Precedence)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, PowersAndFunctions)
+TEST_F(EvaluatorTest, PowersAndFunctions)
 {
     const FormulaCase cases[] = {
         {"2^(-2)", 0, 0, 0.25, Ok, "negative whole exponent"},
@@ -122,7 +122,7 @@ TEST_F(CalculFormTest, PowersAndFunctions)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, EveryDomainMessage)
+TEST_F(EvaluatorTest, EveryDomainMessage)
 {
     // "Nedefinovaný tangens" needs an extended cosine of exactly 0, which no
     // double argument has; TAN near its pole is checked in FunctionValuesTest.
@@ -143,7 +143,7 @@ TEST_F(CalculFormTest, EveryDomainMessage)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, PositionalTraps)
+TEST_F(EvaluatorTest, PositionalTraps)
 {
     const FormulaCase cases[] = {
         {"s*r", 2, 3, 0, MalformedMessage,
@@ -166,7 +166,7 @@ TEST_F(CalculFormTest, PositionalTraps)
 
 // Formulas whose parentheses stop pairing up, or whose groups run out of
 // characters, are refused with the program's own message.
-TEST_F(CalculFormTest, MalformedFormulas)
+TEST_F(EvaluatorTest, MalformedFormulas)
 {
     const FormulaCase cases[] = {
         {"(2", 0, 0, 0, MalformedMessage, "unclosed parenthesis"},
@@ -184,7 +184,7 @@ TEST_F(CalculFormTest, MalformedFormulas)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, BytesAbove127AreRefused)
+TEST_F(EvaluatorTest, BytesAbove127AreRefused)
 {
     const FormulaCase cases[] = {
         {"r+\xC4\x9B", 0, 0, 0, ForbiddenCharMessage, "UTF-8 letter"},
@@ -194,7 +194,7 @@ TEST_F(CalculFormTest, BytesAbove127AreRefused)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, LongFormulasHaveNoCapacityLimit)
+TEST_F(EvaluatorTest, LongFormulasHaveNoCapacityLimit)
 {
     std::string sum = "1";
     for (int i = 1; i < 2000; ++i)
@@ -207,9 +207,9 @@ TEST_F(CalculFormTest, LongFormulasHaveNoCapacityLimit)
     CheckAll(cases);
 }
 
-TEST_F(CalculFormTest, SuccessAfterFailureEmptiesErrorText)
+TEST_F(EvaluatorTest, SuccessAfterFailureEmptiesErrorText)
 {
-    TCalculForm form;
+    Evaluator form;
     double value = 0;
     std::string errorText;
     form.Evaluate("1/0", value, errorText);
@@ -225,7 +225,7 @@ struct FaultCase {
     const char* Reason;
 };
 
-TEST_F(CalculFormTest, FaultsLeaveValueUnset)
+TEST_F(EvaluatorTest, FaultsLeaveValueUnset)
 {
     const FaultCase cases[] = {
         {"exp(1000)", Overflow, "result beyond the double range"},
@@ -238,7 +238,7 @@ TEST_F(CalculFormTest, FaultsLeaveValueUnset)
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.Formula.substr(0, 20) + ": " + c.Reason);
-        TCalculForm form;
+        Evaluator form;
         double value = 123;
         std::string errorText;
         EXPECT_EQ(FaultText([&] { form.Evaluate(c.Formula, value, errorText); }), c.Fault);
