@@ -1,4 +1,6 @@
-#include "Scene.h"
+#include "Camera.h"
+
+#include "VectorOps.h"
 
 #include "FloatChecks.h"
 
@@ -53,16 +55,16 @@ double AxisIntercept(double component)
 double UnguardedCos(Point3D a, Point3D b)
 {
     return StoreDouble(
-        CheckedDivide(CheckedDivide(Scene::Dot(a, b), Scene::VecLength(a)),
-                      Scene::VecLength(b)));
+        CheckedDivide(CheckedDivide(Dot(a, b), VecLength(a)),
+                      VecLength(b)));
 }
 
 // Cosine of the angle at `apex` between the directions to p and q.
 double CosAt(Point3D apex, Point3D p, Point3D q)
 {
     Point3D a, b;
-    Scene::VectorFrom(apex, p, a);
-    Scene::VectorFrom(apex, q, b);
+    VectorFrom(apex, p, a);
+    VectorFrom(apex, q, b);
     return UnguardedCos(a, b);
 }
 
@@ -75,7 +77,7 @@ Extended Complement(double c)
 // Turns the frame built for the folded angle into the frame of alfa > 90:
 // for alfa >= 270 a half turn, otherwise one quarter turn per 90 degrees
 // that the folding removed.
-void TurnFrame(Scene& view, double alfa, double beta)
+void TurnFrame(Camera& view, double alfa, double beta)
 {
     StoreDirection(view.Normal, alfa, beta);
     if (alfa >= 270) {
@@ -92,12 +94,31 @@ void TurnFrame(Scene& view, double alfa, double beta)
     } while (!(alfa < 90));
 }
 
+// --- Projection onto the picture plane ---------------------------------
+
+
+// eye + t * (p - eye), each component rounded once where it is stored.
+void PointOnRay(Point3D eye, Point3D p, double t, Point3D& q)
+{
+    q.X = StoreDouble(eye.X + t * (static_cast<Extended>(p.X) - eye.X));
+    q.Y = StoreDouble(eye.Y + t * (static_cast<Extended>(p.Y) - eye.Y));
+    q.Z = StoreDouble(eye.Z + t * (static_cast<Extended>(p.Z) - eye.Z));
+}
+
+Extended SquaredDistance(Point3D a, Point3D b)
+{
+    const Extended dx = static_cast<Extended>(a.X) - b.X;
+    const Extended dy = static_cast<Extended>(a.Y) - b.Y;
+    const Extended dz = static_cast<Extended>(a.Z) - b.Z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
 }  // namespace
 
-void Scene::SetViewPoint(Point3D& eyeOut, double alfa, double beta, double d)
+void Camera::SetViewPoint(double alfa, double beta, double d)
 {
-    Projection = 2;
-    StoreDirection(eyeOut, alfa, beta, d);
+    Kind = Projection::Central;
+    StoreDirection(Eye, alfa, beta, d);
 
     // Build the frame for the folded angle w first, with M its direction.
     Point3D m;
@@ -126,7 +147,37 @@ void Scene::SetViewPoint(Point3D& eyeOut, double alfa, double beta, double d)
         TurnFrame(*this, alfa, beta);
 }
 
-void Scene::SetLight(Point3D& lightOut, double alfa, double beta)
+void SetLight(Point3D& light, double alfa, double beta)
 {
-    StoreDirection(lightOut, alfa, beta);
+    StoreDirection(light, alfa, beta);
+}
+
+
+void Camera::CentralProject(Point3D p, Point3D& q) const
+{
+    // Where the line of sight through P meets the picture plane.
+    const Extended normalDotEye = static_cast<Extended>(Normal.X) * Eye.X +
+                                  static_cast<Extended>(Normal.Y) * Eye.Y +
+                                  static_cast<Extended>(Normal.Z) * Eye.Z;
+    const Extended normalDotRay = Normal.X * (static_cast<Extended>(p.X) - Eye.X) +
+                                  Normal.Y * (static_cast<Extended>(p.Y) - Eye.Y) +
+                                  Normal.Z * (static_cast<Extended>(p.Z) - Eye.Z);
+    const double t = StoreDouble(CheckedDivide(-normalDotEye, normalDotRay));
+    PointOnRay(Eye, p, t, q);
+}
+
+void Camera::SphereProject(Point3D p, Point3D& q) const
+{
+    // Onto the sphere about the eye with radius |Eye| - 1, along the ray to P.
+    const double s = StoreDouble(std::sqrt(SquaredDistance(Eye, Point3D{})) - 1);
+    const double t = StoreDouble(CheckedDivide(s, std::sqrt(SquaredDistance(Eye, p))));
+    PointOnRay(Eye, p, t, q);
+}
+
+void Camera::PlaneCoords(Point3D p, PlanePoint& uv) const
+{
+    uv.U = StoreDouble(static_cast<Extended>(UX) * p.X + static_cast<Extended>(UY) * p.Y +
+                       static_cast<Extended>(UZ) * p.Z);
+    uv.V = StoreDouble(static_cast<Extended>(VX) * p.X + static_cast<Extended>(VY) * p.Y +
+                       static_cast<Extended>(VZ) * p.Z);
 }

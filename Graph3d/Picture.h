@@ -6,6 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+// The size of the picture the program draws, in pixels.
+inline constexpr int PictureWidth = 500;
+inline constexpr int PictureHeight = 600;
+
+// One pixel: column X from the left, row Y from the top.
+struct PixelPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
 // A 24-bit picture laid out like a device-independent bitmap: row 0 at the
 // top, each pixel three bytes blue, green, red, every row padded to a
 // multiple of four bytes. The view window shows this memory as it is.

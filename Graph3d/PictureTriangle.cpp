@@ -1,38 +1,36 @@
 #include "PictureTriangle.h"
 
 #include "FloatChecks.h"
+#include "TrianglePipeline.h"
 
-std::array<PlanePoint, 3> PlaneTriangle(const Scene& scene, Point3D p1, Point3D p2,
-                                         Point3D p3)
+PixelSpot SpotOf(const PixelMapping& mapping, const PlanePoint& p)
 {
-    const Point3D corners[3] = {p1, p2, p3};
-    std::array<PlanePoint, 3> plane;
-    scene.PlaneCorners(corners, plane.data(), 3);
-    return plane;
+    return {StoreDouble(static_cast<Extended>(mapping.ScaleX) * p.U + mapping.OffsetX),
+            StoreDouble(static_cast<Extended>(mapping.OffsetY) -
+                        static_cast<Extended>(mapping.ScaleY) * p.V)};
 }
 
-PictureTriangle ToPicture(const Scene& scene, Point3D p1, Point3D p2, Point3D p3)
+PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Point3D p1,
+                          Point3D p2, Point3D p3)
 {
-    const std::array<PlanePoint, 3> plane = PlaneTriangle(scene, p1, p2, p3);
+    const Point3D corners[3] = {p1, p2, p3};
+    PlanePoint plane[3];
+    PlaneCorners(camera, corners, plane, 3);
     PictureTriangle triangle;
     for (int i = 0; i < 3; ++i) {
         // The rounded pixel first: it faults on values beyond 32 bits, so
         // the unrounded value below always fits a double.
-        triangle.Pixel[i].X = scene.ScreenX(plane[i].U);
-        triangle.Pixel[i].Y = scene.ScreenY(plane[i].V);
-        // The same sums ScreenX and ScreenY round, in extended precision.
-        triangle.Spot[i].X =
-            StoreDouble(static_cast<Extended>(scene.ScaleX) * plane[i].U + scene.OffsetX);
-        triangle.Spot[i].Y = StoreDouble(static_cast<Extended>(scene.OffsetY) -
-                                         static_cast<Extended>(scene.ScaleY) * plane[i].V);
+        triangle.Pixel[i].X = mapping.ScreenX(plane[i].U);
+        triangle.Pixel[i].Y = mapping.ScreenY(plane[i].V);
+        triangle.Spot[i] = SpotOf(mapping, plane[i]);
     }
     return triangle;
 }
 
-bool LiesInPicture(const PictureTriangle& triangle, const Picture& image)
+bool LiesInPicture(const PictureTriangle& triangle, int width, int height)
 {
     for (const PixelPoint& p : triangle.Pixel)
-        if (p.X < 0 || p.X >= image.Width() || p.Y < 0 || p.Y >= image.Height())
+        if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height)
             return false;
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Scene.h"
+#include "Camera.h"
+#include "Picture.h"
+#include "PixelMapping.h"
+#include "Point3D.h"
 
 #include <array>
 
@@ -20,17 +23,18 @@ struct PictureTriangle {
     std::array<PixelPoint, 3> Pixel;
 };
 
-// The picture-plane coordinates of the three corners, projected by the view
-// state's projection kind in the order given. Throws FloatFault where a
-// projection does.
-std::array<PlanePoint, 3> PlaneTriangle(const Scene& scene, Point3D p1, Point3D p2,
-                                         Point3D p3);
+// The unrounded pixel-space point of a plane point: the same sums that
+// ScreenX and ScreenY round, in extended precision.
+PixelSpot SpotOf(const PixelMapping& mapping, const PlanePoint& p);
 
-// The triangle in pixel space: PlaneTriangle, then the pixel mapping of each
-// corner, column then row. Throws FloatFault where ScreenX or ScreenY does.
-PictureTriangle ToPicture(const Scene& scene, Point3D p1, Point3D p2, Point3D p3);
+// The triangle in pixel space: the plane corners, then the pixel mapping of
+// each corner, column then row. Throws FloatFault where the projection,
+// ScreenX or ScreenY does.
+PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Point3D p1,
+                          Point3D p2, Point3D p3);
 
-// Whether the raster paints the triangle: FillTriangle skips a triangle
-// whole when any of its rounded corners lies outside the picture, and every
-// other medium skips the same triangles so that all of them agree.
-bool LiesInPicture(const PictureTriangle& triangle, const Picture& image);
+// Whether the raster paints the triangle on a picture of width x height:
+// FillTriangle skips a triangle whole when any of its rounded corners lies
+// outside the picture, and every other medium skips the same triangles so
+// that all of them agree.
+bool LiesInPicture(const PictureTriangle& triangle, int width, int height);

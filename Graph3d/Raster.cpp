@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "Raster.h"
 
 #include <algorithm>
 #include <array>
@@ -271,19 +271,19 @@ void FillRow(Picture& image, std::int32_t y, std::int32_t xmin, std::int32_t xma
 
 }  // namespace
 
-void Scene::DrawLine(const PixelPoint& a, const PixelPoint& b, Colour c)
+void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c)
 {
-    WalkLine(Image, a, b, [this, c](std::int32_t x, std::int32_t y) { Image.SetPixel(x, y, c); });
+    WalkLine(image, a, b, [&image, c](std::int32_t x, std::int32_t y) { image.SetPixel(x, y, c); });
 }
 
-void Scene::FillTriangle(const PixelPoint& p1, const PixelPoint& p2, const PixelPoint& p3,
-                               Colour c)
+void FillTriangle(Picture& image, const PixelPoint& p1, const PixelPoint& p2,
+                  const PixelPoint& p3, Colour c)
 {
     const std::int32_t xmin = std::min({p1.X, p2.X, p3.X});
     const std::int32_t xmax = std::max({p1.X, p2.X, p3.X});
     const std::int32_t ymin = std::min({p1.Y, p2.Y, p3.Y});
     const std::int32_t ymax = std::max({p1.Y, p2.Y, p3.Y});
-    if (xmin < 0 || xmax >= Image.Width() || ymin < 0 || ymax >= Image.Height())
+    if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height())
         return;
 
     // The triangle is the outline of its three sides in a marker colour,
@@ -293,9 +293,22 @@ void Scene::FillTriangle(const PixelPoint& p1, const PixelPoint& p2, const Pixel
     // marker-coloured pixels the picture already held are taken into
     // account.
     OutlineSpans outline(ymin, ymax);
-    WalkLine(Image, p1, p2, outline);
-    WalkLine(Image, p2, p3, outline);
-    WalkLine(Image, p1, p3, outline);
+    WalkLine(image, p1, p2, outline);
+    WalkLine(image, p2, p3, outline);
+    WalkLine(image, p1, p3, outline);
     for (std::int32_t y = ymin; y <= ymax; ++y)
-        FillRow(Image, y, xmin, xmax, outline.Left(y), outline.Right(y), c);
+        FillRow(image, y, xmin, xmax, outline.Left(y), outline.Right(y), c);
+}
+
+void ClearPicture(Picture& image, Colour c)
+{
+    if (image.Height() == 0)
+        return;
+    // The first row pixel by pixel, then its pixel bytes copied into every
+    // other row; the padding at the end of each row is left as it is.
+    for (int x = 0; x < image.Width(); ++x)
+        image.SetPixel(x, 0, c);
+    const std::size_t pixelBytes = 3 * static_cast<std::size_t>(image.Width());
+    for (int y = 1; y < image.Height(); ++y)
+        std::memcpy(image.Row(y), image.Row(0), pixelBytes);
 }

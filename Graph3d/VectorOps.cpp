@@ -1,34 +1,30 @@
-#include "Scene.h"
+#include "VectorOps.h"
 
 #include "FloatChecks.h"
 
 #include <cmath>
 
-// Model-space vector arithmetic. Sums and products are formed in extended
-// precision; each result component or double result is rounded once, where
-// it is stored. Inputs are copies, so a result may overwrite an input.
-
-void Scene::VectorFrom(Point3D a, Point3D b, Point3D& result)
+void VectorFrom(Point3D a, Point3D b, Point3D& result)
 {
     result.X = StoreDouble(static_cast<Extended>(b.X) - a.X);
     result.Y = StoreDouble(static_cast<Extended>(b.Y) - a.Y);
     result.Z = StoreDouble(static_cast<Extended>(b.Z) - a.Z);
 }
 
-double Scene::Dot(Point3D a, Point3D b)
+double Dot(Point3D a, Point3D b)
 {
     return StoreDouble(static_cast<Extended>(a.X) * b.X + static_cast<Extended>(a.Y) * b.Y +
                        static_cast<Extended>(a.Z) * b.Z);
 }
 
-void Scene::Cross(Point3D a, Point3D b, Point3D& result)
+void Cross(Point3D a, Point3D b, Point3D& result)
 {
     result.X = StoreDouble(static_cast<Extended>(a.Y) * b.Z - static_cast<Extended>(b.Y) * a.Z);
     result.Y = StoreDouble(static_cast<Extended>(a.Z) * b.X - static_cast<Extended>(a.X) * b.Z);
     result.Z = StoreDouble(static_cast<Extended>(a.X) * b.Y - static_cast<Extended>(b.X) * a.Y);
 }
 
-double Scene::VecLength(Point3D a)
+double VecLength(Point3D a)
 {
     const Extended x = a.X;
     const Extended y = a.Y;
@@ -36,7 +32,7 @@ double Scene::VecLength(Point3D a)
     return StoreDouble(std::sqrt(x * x + y * y + z * z));
 }
 
-double Scene::CosAngle(Point3D a, Point3D b)
+double CosAngle(Point3D a, Point3D b)
 {
     // Vectors this short have no usable direction: their cosine counts as 0.
     // Each length is computed once; computing it again gives the same bits.

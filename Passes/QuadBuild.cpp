@@ -1,11 +1,9 @@
-// Building the quad store: the axis strip and the rows of grid cells.
-#include "SurfacePass.h"
+#include "QuadBuild.h"
 
 #include "Evaluator.h"
 #include "Scene.h"
 #include "FloatChecks.h"
 #include "FormulaReport.h"
-#include "QuadStore.h"
 #include "SurfaceFormulas.h"
 
 namespace {
@@ -36,39 +34,40 @@ void StepBack(double& variable, double by)
 void BuildCell(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluator,
                FormulaReport& report)
 {
-    Quad& quad = Quads[QuadCount];
+    Quad& quad = scene.Quads.Next();
     quad.Paint = {};
     formulas.EvaluateCorner(evaluator, quad.Corner[0], report);
-    SetDepth(quad, scene.Eye);
-    Step(evaluator.S, scene.DS);
+    SetDepth(quad, scene.Frame.Eye);
+    Step(evaluator.S, scene.Grid.DS);
     formulas.EvaluateCorner(evaluator, quad.Corner[1], report);
-    Step(evaluator.R, scene.DR);
+    Step(evaluator.R, scene.Grid.DR);
     formulas.EvaluateCorner(evaluator, quad.Corner[2], report);
-    StepBack(evaluator.S, scene.DS);
+    StepBack(evaluator.S, scene.Grid.DS);
     formulas.EvaluateCorner(evaluator, quad.Corner[3], report);
-    ++QuadCount;
-    StepBack(evaluator.R, scene.DR);
-    Step(evaluator.S, scene.DS);
+    scene.Quads.Commit();
+    StepBack(evaluator.R, scene.Grid.DR);
+    Step(evaluator.S, scene.Grid.DS);
 }
 
 }  // namespace
 
-void BuildAxisStrip(const Scene& scene)
+void BuildAxisStrip(Scene& scene)
 {
     // A strip in the plane x = 0.05, 0.1 wide, from z = -7 to z = 3.5 in
     // pieces of 0.5; its normal points along +x.
+    scene.Quads.Clear();
     for (int i = 0; i <= 20; ++i) {
         const double z0 = 0.5 * i - 7;
         const double z1 = 0.5 * (i + 1) - 7;
-        Quad& quad = Quads[i];
+        Quad& quad = scene.Quads.Next();
         quad.Paint = {};
         quad.Corner[0] = {0.05, -0.05, z0};
         quad.Corner[1] = {0.05, 0.05, z0};
         quad.Corner[2] = {0.05, 0.05, z1};
         quad.Corner[3] = {0.05, -0.05, z1};
-        SetDepth(quad, scene.Eye);
+        SetDepth(quad, scene.Frame.Eye);
+        scene.Quads.Commit();
     }
-    QuadCount = 21;
 }
 
 // Cells from the evaluator's S upward until S passes S2. The loop also ends
@@ -77,10 +76,10 @@ void BuildAxisStrip(const Scene& scene)
 void BuildRow(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluator,
               FormulaReport& report)
 {
-    while (!QuadStoreFull()) {
+    while (!scene.Quads.Full()) {
         const double cellStart = evaluator.S;
         BuildCell(formulas, scene, evaluator, report);
-        if (evaluator.S > scene.S2 || !(evaluator.S > cellStart))
+        if (evaluator.S > scene.Grid.S2 || !(evaluator.S > cellStart))
             return;
     }
 }

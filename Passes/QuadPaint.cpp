@@ -1,9 +1,14 @@
-#include "SurfacePass.h"
+#include "QuadPaint.h"
 
-#include "Scene.h"
 #include "FloatChecks.h"
-#include "QuadStore.h"
+#include "FloatFault.h"
+#include "PictureTriangle.h"
+#include "Scene.h"
+#include "TriangleMedium.h"
+#include "TrianglePipeline.h"
+#include "VectorOps.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -16,28 +21,59 @@ std::uint8_t Shade(std::uint8_t value, double cosine)
         TruncToInt32(static_cast<Extended>(std::fabs(cosine)) * value));
 }
 
-void SetFaceColour(Scene& scene, Colour face)
+// Projects corners first to first + count - 1 of the quad into the paint,
+// every corner through the projection before any through the pixel mapping.
+void ProjectCorners(const Quad& quad, const Scene& scene, int first, int count, QuadPaint& paint)
 {
-    scene.Red = face.Red;
-    scene.Green = face.Green;
-    scene.Blue = face.Blue;
+    PlanePoint plane[3];
+    PlaneCorners(scene.Frame, &quad.Corner[static_cast<std::size_t>(first)], plane, count);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t corner = static_cast<std::size_t>(first + i);
+        paint.Pixel[corner] = {scene.Mapping.ScreenX(plane[i].U), scene.Mapping.ScreenY(plane[i].V)};
+        // Cannot fault: the rounded values above fit 32 bits.
+        paint.Spot[corner] = SpotOf(scene.Mapping, plane[i]);
+    }
 }
 
-// Computes what painting Quad needs, filling its two triangles on the way
-// when Fill is set; the order of the steps, and so the first fault, is that
-// of PaintQuad.
-void PrepareQuad(Quad& quad, Scene& scene, bool fill)
+PictureTriangle Triangle(const QuadPaint& paint, int a, int b, int c)
 {
-    const Colour face = FaceColour(quad, scene);
-    SetFaceColour(scene, face);
-    PixelPoint pixel[4];
-    scene.ProjectToPixels(quad.Corner, pixel, 3);
-    if (fill)
-        scene.FillTriangle(pixel[0], pixel[1], pixel[2], face);
-    scene.ProjectToPixels(&quad.Corner[3], &pixel[3], 1);
-    if (fill)
-        scene.FillTriangle(pixel[2], pixel[3], pixel[0], face);
-    quad.Paint = {true, face, {pixel[0], pixel[1], pixel[2], pixel[3]}};
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    return {{paint.Spot[at(a)], paint.Spot[at(b)], paint.Spot[at(c)]},
+            {paint.Pixel[at(a)], paint.Pixel[at(b)], paint.Pixel[at(c)]}};
+}
+
+// Hands the medium the quad's triangles that lie in the picture, as one
+// face: both halves, or only the first.
+void FillPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium,
+                  bool firstHalfOnly = false)
+{
+    const std::array<PictureTriangle, 2> halves = {Triangle(paint, 0, 1, 2),
+                                                   Triangle(paint, 2, 3, 0)};
+    std::array<PictureTriangle, 2> inside;
+    std::size_t count = 0;
+    for (std::size_t h = 0; h < (firstHalfOnly ? 1u : 2u); ++h)
+        if (LiesInPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height))
+            inside[count++] = halves[h];
+    if (count > 0)
+        medium.FillFace(std::span(inside.data(), count), paint.Face);
+}
+
+// The first paint of a quad: computes and keeps its colour and corners. A
+// fault at C3 hands the first half to the medium, when there is one, first.
+void Prepare(Quad& quad, const Scene& scene, TriangleMedium* medium)
+{
+    QuadPaint paint;
+    paint.Face = FaceColour(quad, scene);
+    ProjectCorners(quad, scene, 0, 3, paint);
+    try {
+        ProjectCorners(quad, scene, 3, 1, paint);
+    } catch (const FloatFault&) {
+        if (medium)
+            FillPrepared(paint, scene, *medium, true);
+        throw;
+    }
+    paint.Ready = true;
+    quad.Paint = paint;
 }
 
 }  // namespace
@@ -50,52 +86,45 @@ Colour FaceColour(const Quad& quad, const Scene& scene)
 
     // The normal N = (C2 - C1) x (C0 - C1) and the vector from C1 to the eye.
     Point3D a, b, normal, toEye;
-    Scene::VectorFrom(c1, c2, a);
-    Scene::VectorFrom(c1, c0, b);
-    Scene::Cross(a, b, normal);
-    Scene::VectorFrom(c1, scene.Eye, toEye);
+    VectorFrom(c1, c2, a);
+    VectorFrom(c1, c0, b);
+    Cross(a, b, normal);
+    VectorFrom(c1, scene.Frame.Eye, toEye);
 
     // The side the eye sees picks the base colour; a zero cosine counts as
     // the back.
-    const bool front = Scene::CosAngle(toEye, normal) > 0;
+    const bool front = CosAngle(toEye, normal) > 0;
     const Colour base = front ? Colour{143, 235, 255} : Colour{255, 188, 112};
 
     // The seen side is lit when the light falls on it; there is no ambient
     // term, so an unlit side is black.
-    const double c = Scene::CosAngle(scene.Light, normal);
+    const double c = CosAngle(scene.Lighting.Direction, normal);
     if ((front && c > 0) || (!front && c < 0))
         return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
     return {0, 0, 0};
 }
 
-void PaintQuad(int k, Scene& scene)
+void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
-    const Quad& quad = Quads[k];
-    const Colour face = FaceColour(quad, scene);
-    SetFaceColour(scene, face);
-    // Split along the diagonal C0-C2; both halves get the face colour.
-    scene.DrawTriangle(quad.Corner[0], quad.Corner[1], quad.Corner[2], face);
-    scene.DrawTriangle(quad.Corner[2], quad.Corner[3], quad.Corner[0], face);
+    if (!quad.Paint.Ready)
+        Prepare(quad, scene, &medium);
+    FillPrepared(quad.Paint, scene, medium);
 }
 
-void PaintStoredQuad(int k, Scene& scene, bool fill)
+void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium)
 {
-    Quad& quad = Quads[k];
-    if (!quad.Paint.Ready) {
-        PrepareQuad(quad, scene, fill);
-        return;
-    }
-    // Painted before in this pass: the same corners and view give the same
-    // colour and pixels, and computing them cannot fault this time.
-    if (fill)
-        PaintPrepared(quad.Paint, scene);
-    else
-        SetFaceColour(scene, quad.Paint.Face);
+    FillPrepared(paint, scene, medium);
 }
 
-void PaintPrepared(const QuadPaint& paint, Scene& scene)
+void PaintStore(Scene& scene, int count, TriangleMedium& medium)
 {
-    SetFaceColour(scene, paint.Face);
-    scene.FillTriangle(paint.Pixel[0], paint.Pixel[1], paint.Pixel[2], paint.Face);
-    scene.FillTriangle(paint.Pixel[2], paint.Pixel[3], paint.Pixel[0], paint.Face);
+    for (int k = count - 1; k >= 0; --k)
+        PaintQuad(scene.Quads[k], scene, medium);
+}
+
+void PrepareStore(Scene& scene, int count)
+{
+    for (int k = count - 1; k >= 0; --k)
+        if (!scene.Quads[k].Paint.Ready)
+            Prepare(scene.Quads[k], scene, nullptr);
 }

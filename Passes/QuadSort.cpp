@@ -1,4 +1,4 @@
-#include "SurfacePass.h"
+#include "QuadSort.h"
 
 #include "QuadStore.h"
 
@@ -42,16 +42,19 @@ void Quicksort(std::vector<SortEntry>& entries, int first, int last)
 // The quicksort looks only at the depths, so running it on the depths with
 // the records' places beside them makes exactly the exchanges it would make
 // on the records; the records, far larger, are then moved once each.
-void SortQuads(int first, int last)
+void SortQuads(QuadStore& quads, int first, int last)
 {
     if (first > last)
         return;
     std::vector<SortEntry> entries;
     entries.reserve(static_cast<std::size_t>(last - first + 1));
     for (int k = first; k <= last; ++k)
-        entries.push_back({Quads[k].Depth, k});
+        entries.push_back({quads[k].Depth, k});
     Quicksort(entries, 0, last - first);
-    const std::vector<Quad> before(Quads.begin() + first, Quads.begin() + last + 1);
+    std::vector<Quad> before;
+    before.reserve(entries.size());
     for (int k = first; k <= last; ++k)
-        Quads[k] = before[static_cast<std::size_t>(entries[k - first].Index - first)];
+        before.push_back(quads[k]);
+    for (int k = first; k <= last; ++k)
+        quads[k] = before[static_cast<std::size_t>(entries[k - first].Index - first)];
 }

@@ -19,14 +19,14 @@ double ReadLimit(const std::string& text)
 // the fields before it with their new values and the later ones untouched.
 PassInputs ReadParameters(const PanelTexts& panel, Scene& scene)
 {
-    scene.X1 = ReadLimit(panel.X1);
-    scene.X2 = ReadLimit(panel.X2);
-    scene.Y1 = ReadLimit(panel.Y1);
-    scene.Y2 = ReadLimit(panel.Y2);
-    scene.R1 = ReadLimit(panel.R1);
-    scene.R2 = ReadLimit(panel.R2);
-    scene.S1 = ReadLimit(panel.S1);
-    scene.S2 = ReadLimit(panel.S2);
+    scene.Window.X1 = ReadLimit(panel.X1);
+    scene.Window.X2 = ReadLimit(panel.X2);
+    scene.Window.Y1 = ReadLimit(panel.Y1);
+    scene.Window.Y2 = ReadLimit(panel.Y2);
+    scene.Grid.R1 = ReadLimit(panel.R1);
+    scene.Grid.R2 = ReadLimit(panel.R2);
+    scene.Grid.S1 = ReadLimit(panel.S1);
+    scene.Grid.S2 = ReadLimit(panel.S2);
 
     PassInputs inputs;
     inputs.FormulaX = panel.FormulaX;
@@ -36,8 +36,8 @@ PassInputs ReadParameters(const PanelTexts& panel, Scene& scene)
     inputs.Beta = SpinEditValue(panel.Beta);
 
     // The light angles and the eye distance skip the 48-bit real.
-    scene.LightAlpha = ReadNumber(panel.LightAlpha);
-    scene.LightBeta = ReadNumber(panel.LightBeta);
+    scene.Lighting.Alpha = ReadNumber(panel.LightAlpha);
+    scene.Lighting.Beta = ReadNumber(panel.LightBeta);
     scene.EyeDistance = ReadNumber(panel.EyeDistance);
     return inputs;
 }

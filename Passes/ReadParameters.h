@@ -4,7 +4,7 @@
 
 #include <string>
 
-class Scene;
+struct Scene;
 
 // The values a pass keeps for itself; the rest goes into the view state.
 struct PassInputs {

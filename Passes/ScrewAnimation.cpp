@@ -1,16 +1,19 @@
 #include "ScrewAnimation.h"
 
 #include "Evaluator.h"
-#include "Scene.h"
-#include "FloatChecks.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
 #include "PassHost.h"
 #include "PassSetup.h"
-#include "QuadStore.h"
+#include "QuadBuild.h"
+#include "QuadPaint.h"
+#include "QuadSort.h"
+#include "RasterMedium.h"
+#include "Scene.h"
+#include "ScrewFrames.h"
 #include "SurfaceFormulas.h"
-#include "SurfacePass.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,7 +33,7 @@ constexpr int FirstFramePause = 3000;
 // have made are made up to the fault, so it leaves the same picture.
 class RowPainter {
 public:
-    explicit RowPainter(Scene& scene) : scene_(scene) {}
+    RowPainter(Scene& scene, Picture& image) : scene_(scene), raster_(image) {}
 
     // After each row: the sort, and the preparation of its repaint.
     void AfterRow()
@@ -41,10 +44,10 @@ public:
         owed_.clear();
         if (repaintOwed_)
             for (int k = sorted_ - 1; k >= 0; --k)
-                owed_.push_back(Quads[k].Paint);
-        SortQuads(0, QuadCount - 1);
-        sorted_ = QuadCount;
-        PaintStore(sorted_, scene_, false);
+                owed_.push_back(scene_.Quads[k].Paint);
+        SortQuads(scene_.Quads, 0, scene_.Quads.Count() - 1);
+        sorted_ = scene_.Quads.Count();
+        PrepareStore(scene_, sorted_);
         owed_.clear();
         repaintOwed_ = true;
     }
@@ -52,7 +55,7 @@ public:
     // The repaint after the frame's last row: the picture the frame shows.
     void PaintFrame()
     {
-        PaintStore(sorted_, scene_, true);
+        PaintStore(scene_, sorted_, raster_);
         repaintOwed_ = false;
     }
 
@@ -62,12 +65,13 @@ public:
     void PaintUpToFault()
     {
         for (const QuadPaint& paint : owed_)
-            PaintPrepared(paint, scene_);
-        PaintStore(sorted_, scene_, true);
+            PaintPrepared(paint, scene_, raster_);
+        PaintStore(scene_, sorted_, raster_);
     }
 
 private:
     Scene& scene_;
+    RasterMedium raster_;
     int sorted_ = 0;  // quads in the last sort; nothing is painted before the first row
     bool repaintOwed_ = false;
     std::vector<QuadPaint> owed_;
@@ -90,36 +94,37 @@ void BuildAndPaintFrame(const SurfaceFormulas& formulas, double frameEnd, Scene&
 
 }  // namespace
 
-void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Evaluator& evaluator, PassHost& host)
+void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
+                        PassHost& host)
 {
     FormulaReport report;
-    PlayScrewAnimation(panel, scene, evaluator, host, report);
+    PlayScrewAnimation(panel, scene, image, evaluator, host, report);
 }
 
-// One frame per step of r from R1 up to R2. A frame rebuilds the previous
-// frame's last row and adds the row at FrameEnd. The frames end when FrameEnd
-// passes R2, when adding DR did not make FrameEnd larger (a zero, negative or
-// too small step: the first frame is then the only one), or when the store is
-// full (the frame that filled it is shown and is the last).
-void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Evaluator& evaluator, PassHost& host,
-             FormulaReport& report)
+// One frame per step of r from R1 up to R2 (see ScrewFrames.h). A frame
+// rebuilds the previous frame's last row and adds the row at its end. The
+// frames also end when the store is full: the frame that filled it is shown
+// and is the last.
+void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
+                        PassHost& host, FormulaReport& report)
 {
-    const SurfaceFormulas formulas(PreparePass(panel, scene, host));
-    double frameStart = scene.R1;
-    double frameEnd = scene.R1;
+    const SurfaceFormulas formulas(PreparePass(panel, scene, image, host));
+    double frameStart = scene.Grid.R1;
+    std::optional<double> frameEnd = scene.Grid.R1;
     BuildAxisStrip(scene);
-    RowPainter painter(scene);
+    RowPainter painter(scene, image);
     for (;;) {
         evaluator.R = frameStart;
-        BuildAndPaintFrame(formulas, frameEnd, scene, evaluator, report, painter);
+        BuildAndPaintFrame(formulas, *frameEnd, scene, evaluator, report, painter);
         host.RepaintImage();
-        if (frameStart == frameEnd)
+        if (frameStart == *frameEnd)
             host.Pause(FirstFramePause);
-        if (QuadStoreFull())
-            return;
-        frameStart = frameEnd;
-        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + scene.DR);
-        if (frameEnd > scene.R2 || !(frameEnd > frameStart))
-            return;
+        if (scene.Quads.Full())
+            break;
+        frameStart = *frameEnd;
+        frameEnd = NextFrameEnd(frameStart, scene.Grid);
+        if (!frameEnd)
+            break;
     }
+    scene.Complete = true;
 }

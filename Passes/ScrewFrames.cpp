@@ -1,22 +1,26 @@
 #include "ScrewFrames.h"
 
-#include "Scene.h"
 #include "FloatChecks.h"
+#include "FloatFault.h"
+#include "Scene.h"
 
-#include <cmath>
-
-int ScrewFrameCount(const Scene& scene)
+std::optional<double> NextFrameEnd(double frameEnd, const ParameterGrid& grid)
 {
-    // FrameEnd moves as the animation moves it, rounded to a double at each
-    // step, so the count ends where the animation's frames end. Only a count:
-    // a step that overflows ends it here, and the animation faults there.
+    const double next = StoreDouble(static_cast<Extended>(frameEnd) + grid.DR);
+    if (next > grid.R2 || !(next > frameEnd))
+        return std::nullopt;
+    return next;
+}
+
+int ScrewFrameCount(const ParameterGrid& grid)
+{
     int frames = 1;
-    double frameEnd = scene.R1;
-    for (;;) {
-        const double next = static_cast<double>(static_cast<Extended>(frameEnd) + scene.DR);
-        if (!std::isfinite(next) || next > scene.R2 || !(next > frameEnd))
-            return frames;
-        frameEnd = next;
-        ++frames;
+    std::optional<double> frameEnd = grid.R1;
+    try {
+        while ((frameEnd = NextFrameEnd(*frameEnd, grid)))
+            ++frames;
+    } catch (const FloatFault&) {
+        // The animation faults at this step; the count ends before it.
     }
+    return frames;
 }

@@ -1,10 +1,20 @@
 #pragma once
 
-class Scene;
+#include <optional>
 
-// How many frames the screw animation shows for the view state's R1, R2 and
-// DR, as the animation's start sets them: one for every r from R1 in steps of
-// DR up to R2, and one alone when the steps do not move r upwards. A full
-// quad store can end the animation sooner; the count does not foresee that.
-// For progress reports, which need the count before the frames come.
-int ScrewFrameCount(const Scene& scene);
+struct ParameterGrid;
+
+// The frames of the screw animation: one for every r from R1 in steps of DR
+// up to R2, each ending where the previous one ended plus a step.
+
+// Where the frame after the one ending at frameEnd ends, or nothing when the
+// animation ends there: the next end passes R2, or adding DR does not make it
+// larger (a zero, negative or too small step). Throws FloatFault when the
+// sum overflows.
+std::optional<double> NextFrameEnd(double frameEnd, const ParameterGrid& grid);
+
+// How many frames the animation shows for a grid whose steps are set: a full
+// quad store can end the animation sooner, and a step that overflows ends
+// the count where the animation faults; the count foresees neither. For
+// progress reports, which need the count before the frames come.
+int ScrewFrameCount(const ParameterGrid& grid);

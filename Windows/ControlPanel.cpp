@@ -1,66 +1,57 @@
 #include "ControlPanel.h"
 
-#include "ViewWindow.h"
+#include "Evaluator.h"
+#include "FieldLeave.h"
+#include "FloatChecks.h"
+#include "FloatFault.h"
+#include "FormulaMarks.h"
+#include "FormulaReport.h"
+#include "PanelLayout.h"
 #include "PanelTexts.h"
 #include "Presets.h"
 #include "QtText.h"
-#include "ReadInteger.h"
+#include "ReadNumber.h"
 #include "ScrewAnimation.h"
 #include "SpinEdit.h"
+#include "SurfacePass.h"
 #include "ViewExploration.h"
 #include "ViewExport.h"
+#include "ViewWindow.h"
+#include "ViewWindowHost.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
-// Bounds of a control in the panel's client area: left, top, width, height.
-struct Bounds {
-    int Left, Top, Width, Height;
-    QRect Rect() const { return QRect(Left, Top, Width, Height); }
-};
-
-// The controls' font, asked for by name; another sans-serif font stands in
-// where this one is not installed.
-QFont PanelFont(int pixelHeight)
+// A field's text as the 8-bit text the core reads. Characters beyond ASCII
+// become several bytes, which the evaluator refuses and number reading
+// stops at.
+std::string Bytes(const QString& text)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    return font;
+    return text.toUtf8().toStdString();
 }
 
-constexpr int LabelFontHeight = 15;
-constexpr int ControlFontHeight = 10;
+// A drawing pass that reports what the evaluator said about each formula.
+using ReportingPass = void (*)(const PanelTexts&, Scene&, Picture&, Evaluator&, PassHost&,
+                               FormulaReport&);
 
-struct LabelPlace {
-    const char* Name;
-    const char* Text;
-    Bounds Place;
-};
-
-const LabelPlace Labels[] = {
-    {"PerspectiveCaption", "Perspective", {61, 7, 76, 20}},
-    {"LightCaption", "Light", {168, 8, 32, 20}},
-    {"AlphaCaption", "Horizont. angle", {13, 33, 93, 20}},
-    {"BetaCaption", "Vertical angle", {13, 59, 86, 20}},
-    {"EyeDistanceCaption", "Center Dist", {13, 85, 69, 20}},
-    {"ScaleCaption", "Scale", {279, 33, 39, 20}},
-    {"WindowXCaption", "x =", {233, 59, 20, 20}},
-    {"WindowYCaption", "y =", {233, 85, 21, 20}},
-    {"PresetCaption", "Typ", {13, 117, 28, 20}},
-    {"FormulaXCaption", "x(r,s)=", {13, 144, 39, 20}},
-    {"FormulaYCaption", "y(r,s)=", {13, 170, 40, 20}},
-    {"FormulaZCaption", "z(r,s)=", {13, 196, 39, 20}},
-    {"LimitsCaption", "Parameters Limits", {233, 144, 111, 20}},
-    {"RLimitsCaption", "r=", {233, 170, 15, 20}},
-    {"SLimitsCaption", "s=", {233, 196, 18, 20}},
-};
+// Fixed notation, two decimals, at least four characters, blanks on the left.
+QString FixedTwoDecimals(double value)
+{
+    // The largest double has 309 digits before the point.
+    char text[320];
+    const int length = std::snprintf(text, sizeof text, "%4.2f", value);
+    return QString::fromLatin1(text, length);
+}
 
 struct EditPlace {
     QLineEdit* ControlPanel::*Field;
@@ -97,47 +88,6 @@ const EditPlace Edits[] = {
 
 // The panel's initial contents.
 const PanelTexts Initial;
-
-// The labels' font: the given height where the font standing in for the
-// original fits every label's text into the label's place, otherwise the
-// largest height that does (the places are the original texts' extents, and
-// a wider substitute would cut them off). A pixel or two of overhang is
-// only the last glyph's side bearing.
-QFont LabelFont()
-{
-    constexpr int Overhang = 2;
-    for (int height = LabelFontHeight; height > ControlFontHeight; --height) {
-        const QFont font = PanelFont(height);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const LabelPlace& place : Labels)
-            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(place.Text)) <=
-                               place.Place.Width + Overhang;
-        if (fits)
-            return font;
-    }
-    return PanelFont(ControlFontHeight);
-}
-
-QPushButton* CreateButton(QWidget* panel, const char* name, const char* caption, Bounds place)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), panel);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(place.Rect());
-    return button;
-}
-
-SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& text, Bounds place)
-{
-    auto* spinEdit = new SpinEdit(panel);
-    spinEdit->setObjectName(QString::fromUtf8(name));
-    spinEdit->setGeometry(place.Rect());
-    spinEdit->MinValue = 0;
-    spinEdit->MaxValue = 90;
-    spinEdit->Increment = 5;
-    spinEdit->SetValue(ReadInteger(text).value_or(0));
-    return spinEdit;
-}
 
 }  // namespace
 
@@ -181,13 +131,7 @@ void ControlPanel::CreateControls()
 
 void ControlPanel::CreateLabels()
 {
-    const QFont font = LabelFont();
-    for (const LabelPlace& place : Labels) {
-        auto* label = new QLabel(QString::fromUtf8(place.Text), this);
-        label->setObjectName(QString::fromUtf8(place.Name));
-        label->setFont(font);
-        label->setGeometry(place.Place.Rect());
-    }
+    CreatePanelLabels(this);
 }
 
 void ControlPanel::CreateSpinEdits()
@@ -240,15 +184,124 @@ void ControlPanel::CreateViewWindow()
     // The image control keeps its own size from here on (ImageView always
     // does), so the client area can be set apart from the picture.
     View->resize(500, 500);
-    View->SetImageSize(500, 600);
+    View->SetImageSize(PictureWidth, PictureHeight);
     View->move(400, 40);
     View->setWindowTitle(QStringLiteral("Param Plane - Constant Shading"));
     View->show();
     // "Save animation…" in the view window plays the animation Start plays.
     View->Export->PlayAnimation = [this](PassHost& host) {
-        ::PlayScrewAnimation(Texts(), *View, *evaluator_, host);
+        ::PlayScrewAnimation(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host);
     };
     FormulaX->setText(Utf8(Initial.FormulaX));
     FormulaY->setText(Utf8(Initial.FormulaY));
     FormulaZ->setText(Utf8(Initial.FormulaZ));
+}
+
+// --- Handlers --------------------------------------------------------------
+
+// The boundary of every handler: a floating-point fault ends the handler
+// where it happened, is shown, and the program goes on with the next event.
+template <class Action>
+void ControlPanel::EndingAtFault(Action handler)
+{
+    try {
+        handler();
+    } catch (const FloatFault& fault) {
+        Platform.ShowFault(QString::fromLatin1(fault.what()));
+    }
+}
+
+PanelTexts ControlPanel::Texts() const
+{
+    PanelTexts texts;
+    texts.X1 = Bytes(X1->text());
+    texts.X2 = Bytes(X2->text());
+    texts.Y1 = Bytes(Y1->text());
+    texts.Y2 = Bytes(Y2->text());
+    texts.R1 = Bytes(R1->text());
+    texts.R2 = Bytes(R2->text());
+    texts.S1 = Bytes(S1->text());
+    texts.S2 = Bytes(S2->text());
+    texts.FormulaX = Bytes(FormulaX->text());
+    texts.FormulaY = Bytes(FormulaY->text());
+    texts.FormulaZ = Bytes(FormulaZ->text());
+    texts.Alpha = Bytes(Alpha->Text());
+    texts.Beta = Bytes(Beta->Text());
+    texts.LightAlpha = Bytes(LightAlpha->text());
+    texts.LightBeta = Bytes(LightBeta->text());
+    texts.EyeDistance = Bytes(EyeDistance->text());
+    return texts;
+}
+
+// A drawing pass as a handler. Whether it ends or a fault ends it, the
+// formula fields show what the evaluator said about their formulas. After a
+// fault the pass's own repaint never came, so the picture as the pass left
+// it is put on the screen before the fault is shown: the screen, what
+// scrolls into view and what is saved are then the same picture.
+template <class Pass>
+void ControlPanel::RunPass(Pass drawingPass)
+{
+    EndingAtFault([&] {
+        ViewWindowHost host(*View, Platform.Pause);
+        FormulaReport report;
+        try {
+            drawingPass(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host, report);
+        } catch (const FloatFault&) {
+            View->RepaintImage();
+            MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
+            throw;
+        }
+        MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
+    });
+}
+
+void ControlPanel::DrawSurface()
+{
+    RunPass(ReportingPass(&::DrawSurface));
+}
+
+void ControlPanel::PlayScrewAnimation()
+{
+    RunPass(ReportingPass(&::PlayScrewAnimation));
+}
+
+void ControlPanel::SetY2()
+{
+    EndingAtFault([this] {
+        // Straight into the scene's window, each stored as soon as it is
+        // read; y2 gives it the proportion of the client area.
+        PlaneWindow& window = View->CurrentScene().Window;
+        window.X1 = ReadNumber(Bytes(X1->text()));
+        window.X2 = ReadNumber(Bytes(X2->text()));
+        window.Y1 = ReadNumber(Bytes(Y1->text()));
+        window.Y2 = ProportionalY2(window.X1, window.X2, window.Y1, View->ClientWidth(),
+                                   View->ClientHeight());
+        Y2->setText(FixedTwoDecimals(window.Y2));
+    });
+}
+
+void ControlPanel::ChoosePreset()
+{
+    // An exact match only; the new formulas are drawn by the next pass.
+    const Preset* preset = FindPreset(Bytes(PresetList->currentText()));
+    if (preset == nullptr)
+        return;
+    FormulaX->setText(Utf8(preset->FormulaX));
+    FormulaY->setText(Utf8(preset->FormulaY));
+    FormulaZ->setText(Utf8(preset->FormulaZ));
+}
+
+void ControlPanel::Exit()
+{
+    View->hide();
+    Platform.Quit();
+}
+
+bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool windowField = watched == X1 || watched == X2 || watched == Y1;
+    if (windowField && event->type() == QEvent::FocusOut &&
+        LeavesTheField(static_cast<const QFocusEvent&>(*event)))
+        SetY2();
+    return QWidget::eventFilter(watched, event);
 }

@@ -100,9 +100,9 @@ void WritePictureFile(const Picture& image, const QString& fileName, ImageFormat
     WriteImageFile(image, QFile::encodeName(fileName).toStdString(), format);
 }
 
-void WritePictureFile(const Scene& scene, const QString& fileName, ImageFormat format,
-                      int scale)
+void WritePictureFile(Scene& scene, const Picture& image, const QString& fileName,
+                      ImageFormat format, int scale)
 {
-    WritePictureOutput(scene.Image, StoreDrawing(scene),
+    WritePictureOutput(image, StoreDrawing(scene),
                        {QFile::encodeName(fileName).toStdString(), format, scale});
 }

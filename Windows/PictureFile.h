@@ -29,9 +29,8 @@ QString PictureFileName(const QString& fileName, ImageFormat format);
 // the file and the reason.
 void WritePictureFile(const Picture& image, const QString& fileName, ImageFormat format);
 
-// Writes the view's picture as the dialog's choice asks: a raster format at
-// scale 1 exactly as shown; a larger PNG, SVG or PDF from the faces the last
-// pass painted. Throws FileWriteError, and FloatFault as drawing the faces
-// does.
-void WritePictureFile(const Scene& scene, const QString& fileName, ImageFormat format,
-                      int scale);
+// Writes the picture a scene's last pass painted as the dialog's choice
+// asks: a raster format at scale 1 exactly as shown; a larger PNG, SVG or
+// PDF from the scene's faces. Throws FileWriteError.
+void WritePictureFile(Scene& scene, const Picture& image, const QString& fileName,
+                      ImageFormat format, int scale);

@@ -214,7 +214,7 @@ void ViewExploration::Zoom(const QWheelEvent& event)
         return;
     // 120 is one notch; a wheel that turns away from the user zooms in.
     const double factor = std::pow(ZoomPerNotch, -delta / 120.0);
-    const QSize picture(view_.Image.Width(), view_.Image.Height());
+    const QSize picture(view_.Image().Width(), view_.Image().Height());
     const QSize client(view_.ClientWidth(), view_.ClientHeight());
     const std::optional<PlaneWindow> zoomed =
         ZoomedWindow(*window, event.position(), picture, client, factor);

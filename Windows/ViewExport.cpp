@@ -5,6 +5,7 @@
 #include "GifAnimation.h"
 #include "ImageFile.h"
 #include "ImageView.h"
+#include "FrameRecorder.h"
 #include "PassHost.h"
 #include "PictureImage.h"
 #include "ScrewFrames.h"
@@ -31,37 +32,37 @@ struct AnimationCancelled {};
 // events are handled, so that it can be seen and cancelled.
 class RecordingHost : public PassHost {
 public:
-    RecordingHost(ViewWindow& scene, GifAnimation& animation, QProgressDialog& progress)
-        : scene_(scene), animation_(animation), progress_(progress)
+    RecordingHost(ViewWindow& view, GifAnimation& animation, QProgressDialog& progress)
+        : view_(view),
+          // The scene holds the animation's steps from its first frame on.
+          recorder_(view.Image(), [&view] { return ScrewFrameCount(view.CurrentScene().Grid); }),
+          progress_(progress)
     {
+        recorder_.RecordInto(animation);
     }
 
-    void ShowViewWindow() override { scene_.show(); }
+    void ShowViewWindow() override { view_.show(); }
 
     void RepaintImage() override
     {
-        scene_.RepaintImage();
-        animation_.AddFrame(scene_.Image);
-        ++frames_;
-        // The view state holds the animation's steps from its first frame on.
-        if (frames_ == 1)
-            expected_ = ScrewFrameCount(scene_);
-        progress_.setMaximum(expected_);
-        progress_.setLabelText(QStringLiteral("Frame %1 of %2").arg(frames_).arg(expected_));
-        progress_.setValue(frames_);
+        view_.RepaintImage();
+        recorder_.AddFrame();
+        const int frames = recorder_.Frames();
+        progress_.setMaximum(recorder_.ExpectedFrames());
+        progress_.setLabelText(
+            QStringLiteral("Frame %1 of %2").arg(frames).arg(recorder_.ExpectedFrames()));
+        progress_.setValue(frames);
         QApplication::processEvents();
         if (progress_.wasCanceled())
             throw AnimationCancelled();
     }
 
-    void Pause(int milliseconds) override { animation_.HoldLastFrame(milliseconds); }
+    void Pause(int milliseconds) override { recorder_.Hold(milliseconds); }
 
 private:
-    ViewWindow& scene_;
-    GifAnimation& animation_;
+    ViewWindow& view_;
+    FrameRecorder recorder_;
     QProgressDialog& progress_;
-    int frames_ = 0;
-    int expected_ = 0;
 };
 
 QString WithGifExtension(const QString& fileName)
@@ -143,5 +144,5 @@ void ViewExport::SaveAnimation()
 void ViewExport::CopyPicture()
 {
     // A copy: the clipboard keeps its picture after the next pass.
-    QApplication::clipboard()->setImage(PictureImage(view_.Image).copy());
+    QApplication::clipboard()->setImage(PictureImage(view_.Image()).copy());
 }

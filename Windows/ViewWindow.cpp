@@ -3,7 +3,6 @@
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "PictureFile.h"
-#include "StoreDrawing.h"
 #include "ViewExport.h"
 
 #include <QAction>
@@ -23,7 +22,7 @@ QString DefaultAskSaveFileName(QWidget* parent, QString& chosenFilter)
 }  // namespace
 
 ViewWindow::ViewWindow(QWidget* parent)
-    : QScrollArea(parent), ImageControl(new ImageView(Image, this)),
+    : QScrollArea(parent), ImageControl(new ImageView(image_, this)),
       SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this))
 {
     // The picture fills the client area up to the scroll bars; the window
@@ -62,7 +61,7 @@ void ViewWindow::CreateSavePictureAction()
 
 void ViewWindow::SetImageSize(std::int32_t width, std::int32_t height)
 {
-    Scene::SetImageSize(width, height);
+    image_ = Picture(width, height);
     ImageControl->FollowPictureSize();
     ImageControl->setVisible(true);
 }
@@ -96,7 +95,7 @@ void ViewWindow::SavePicture()
     // A drawing is made from the faces of the last pass; after a fault, or
     // before the first pass, those are not what the picture shows.
     if ((format == ImageFormat::Svg || format == ImageFormat::Pdf || scale > 1) &&
-        !StoreDrawsPicture(*this)) {
+        !scene_.Complete) {
         ShowSaveError(QStringLiteral(
             "The picture is not a finished drawing (nothing has been drawn yet, or the "
             "drawing stopped at a fault), so it cannot be saved as SVG, PDF or a larger "
@@ -104,7 +103,7 @@ void ViewWindow::SavePicture()
         return;
     }
     try {
-        WritePictureFile(*this, fileName, format, scale);
+        WritePictureFile(scene_, image_, fileName, format, scale);
     } catch (const FileWriteError& error) {
         ShowSaveError(QStringLiteral("The picture could not be saved: %1")
                           .arg(QString::fromLocal8Bit(error.what())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Picture.h"
 #include "Scene.h"
 
 #include <QScrollArea>
@@ -12,15 +13,24 @@ class QAction;
 class ImageView;
 class ViewExport;
 
-// The view window: a top-level window that shows the core's picture, with
-// scroll bars for the part that does not fit its client area. The view
-// state, the picture and the renderer's operations are those of
-// Scene; the window adds only the showing of the picture.
-class ViewWindow : public QScrollArea, public Scene {
+// The view window: a top-level window that has a scene and the picture the
+// passes paint from it, and shows the picture, with scroll bars for the
+// part that does not fit its client area.
+class ViewWindow : public QScrollArea {
     Q_OBJECT
+
+    // First, so that they exist before the controls that show them.
+    Scene scene_;
+    Picture image_;
 
 public:
     explicit ViewWindow(QWidget* parent = nullptr);
+
+    // What the passes draw from and into.
+    Scene& CurrentScene() { return scene_; }
+    const Scene& CurrentScene() const { return scene_; }
+    Picture& Image() { return image_; }
+    const Picture& Image() const { return image_; }
 
     // Gives the picture and the image control that shows it this size.
     void SetImageSize(std::int32_t width, std::int32_t height);

@@ -1,12 +1,12 @@
 #include "WheelZoom.h"
 
+#include "FloatFault.h"
+#include "Picture.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Pixels across the picture, for the precision of the texts.
-constexpr double PictureColumns = 500;
 
 bool AllFinite(std::initializer_list<double> values)
 {
@@ -47,10 +47,18 @@ std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, Q
     PlaneWindow zoomed;
     zoomed.X1 = u + (window.X1 - u) * factor;
     zoomed.X2 = u + (window.X2 - u) * factor;
-    const double height =
-        static_cast<double>(client.height()) * (zoomed.X2 - zoomed.X1) / client.width();
-    zoomed.Y1 = v - (picture.height() - at.y()) / picture.height() * height;
-    zoomed.Y2 = zoomed.Y1 + height;
+    if (!AllFinite({u, v, zoomed.X1, zoomed.X2}))
+        return std::nullopt;
+    try {
+        // The height SetY2 gives the new width, and the y2 it will compute.
+        const double height =
+            ProportionalY2(zoomed.X1, zoomed.X2, 0, client.width(), client.height());
+        zoomed.Y1 = v - (picture.height() - at.y()) / picture.height() * height;
+        zoomed.Y2 =
+            ProportionalY2(zoomed.X1, zoomed.X2, zoomed.Y1, client.width(), client.height());
+    } catch (const FloatFault&) {
+        return std::nullopt;  // a window beyond the doubles
+    }
     if (!AllFinite({u, v, zoomed.X1, zoomed.X2, zoomed.Y1, zoomed.Y2}))
         return std::nullopt;
     return zoomed;
@@ -58,7 +66,7 @@ std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, Q
 
 QString WindowLimitText(double value, double width)
 {
-    const double step = std::fabs(width) / (10 * PictureColumns);
+    const double step = std::fabs(width) / (10 * static_cast<double>(PictureWidth));
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 15);
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {

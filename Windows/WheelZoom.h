@@ -1,20 +1,13 @@
 #pragma once
 
+#include "PixelMapping.h"
+
 #include <QPointF>
 #include <QSize>
 #include <QString>
 
 #include <optional>
 
-// The window of the picture plane, as the panel's x1, x2, y1 and y2 give it:
-// u from X1 at the picture's left edge to X2 at its right edge, v from Y2 at
-// the top edge down to Y1 at the bottom edge.
-struct PlaneWindow {
-    double X1 = 0;
-    double X2 = 0;
-    double Y1 = 0;
-    double Y2 = 0;
-};
 
 // The narrowest and the widest window the wheel goes to, in plane units.
 // The pass reads y2 back from its two-decimal text, so a narrower window

@@ -1,7 +1,8 @@
 #include "Evaluator.h"
-#include "Scene.h"
 #include "GifAnimation.h"
 #include "NullPassHost.h"
+#include "Picture.h"
+#include "Scene.h"
 #include "ScrewAnimation.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
@@ -19,23 +20,23 @@ namespace {
 // Keeps every frame of the animation as it is shown.
 class FrameCollector : public NullPassHost {
 public:
-    explicit FrameCollector(const Scene& scene) : scene_(scene) {}
-    void RepaintImage() override { Frames.push_back(scene_.Image); }
+    explicit FrameCollector(const Picture& image) : image_(image) {}
+    void RepaintImage() override { Frames.push_back(image_); }
     std::vector<Picture> Frames;
 
 private:
-    const Scene& scene_;
+    const Picture& image_;
 };
 
 // The surface pass of the defaults, whose store the drawings replay.
 struct DefaultPicture {
     DefaultPicture()
     {
-        scene.SetImageSize(500, 600);
         NullPassHost host;
-        DrawSurface(PanelTexts{}, scene, evaluator, host);
+        DrawSurface(PanelTexts{}, scene, image, evaluator, host);
     }
     Scene scene;
+    Picture image{PictureWidth, PictureHeight};
     Evaluator evaluator;
 };
 
@@ -47,10 +48,10 @@ struct DefaultPicture {
 static void BM_GifOfScrewAnimation(benchmark::State& state)
 {
     Scene scene;
-    scene.SetImageSize(500, 600);
+    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
-    FrameCollector frames(scene);
-    PlayScrewAnimation(PanelTexts{}, scene, evaluator, frames);
+    FrameCollector frames(image);
+    PlayScrewAnimation(PanelTexts{}, scene, image, evaluator, frames);
     std::size_t bytes = 0;
     for (auto _ : state) {
         GifAnimation animation(40);
@@ -70,7 +71,7 @@ BENCHMARK(BM_GifOfScrewAnimation)->Unit(benchmark::kMillisecond);
 static void EncodeSurface(benchmark::State& state,
                           std::vector<std::uint8_t> (*encode)(const PictureDrawing&))
 {
-    const DefaultPicture picture;
+    DefaultPicture picture;
     std::size_t bytes = 0;
     for (auto _ : state)
         bytes = encode(StoreDrawing(picture.scene)).size();
@@ -82,7 +83,7 @@ BENCHMARK_CAPTURE(EncodeSurface, BM_PdfOfSurface, &EncodePdf)->Unit(benchmark::k
 // The surface drawn N times larger, anti-aliased (before PNG encoding).
 static void BM_RenderSurfaceScaled(benchmark::State& state)
 {
-    const DefaultPicture picture;
+    DefaultPicture picture;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             RenderDrawing(StoreDrawing(picture.scene), static_cast<int>(state.range(0))));

@@ -1,7 +1,8 @@
 #include "Evaluator.h"
-#include "Scene.h"
 #include "ImageEncoders.h"
 #include "NullPassHost.h"
+#include "Picture.h"
+#include "Scene.h"
 #include "SurfacePass.h"
 
 #include <benchmark/benchmark.h>
@@ -14,14 +15,14 @@
 static void BM_EncodePngDefaults(benchmark::State& state)
 {
     Scene scene;
-    scene.SetImageSize(500, 600);
+    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     NullPassHost host;
-    DrawSurface(PanelTexts{}, scene, evaluator, host);
+    DrawSurface(PanelTexts{}, scene, image, evaluator, host);
     const PngSettings settings{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     std::size_t bytes = 0;
     for (auto _ : state)
-        bytes = EncodePng(scene.Image, settings).size();
+        bytes = EncodePng(image, settings).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodePngDefaults)

@@ -1,7 +1,8 @@
 #include "Evaluator.h"
-#include "Scene.h"
 #include "NullPassHost.h"
+#include "Picture.h"
 #include "Presets.h"
+#include "Scene.h"
 #include "ScrewAnimation.h"
 #include "SurfacePass.h"
 
@@ -14,16 +15,16 @@
 
 namespace {
 
-using PassFunction = void (*)(const PanelTexts&, Scene&, Evaluator&, PassHost&);
+using PassFunction = void (*)(const PanelTexts&, Scene&, Picture&, Evaluator&, PassHost&);
 
 void RunPass(benchmark::State& state, PassFunction pass, const PanelTexts& panel)
 {
     Scene scene;
-    scene.SetImageSize(500, 600);
+    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     NullPassHost host;
     for (auto _ : state)
-        pass(panel, scene, evaluator, host);
+        pass(panel, scene, image, evaluator, host);
 }
 
 // One surface pass for each preset, named by its place in the type list.

@@ -1,39 +1,34 @@
 #include "CliPassHost.h"
 
-#include "Scene.h"
-#include "GifAnimation.h"
 #include "ImageFile.h"
+#include "Scene.h"
 #include "ScrewFrames.h"
 
 #include <cstdio>
 #include <utility>
 
-CliPassHost::CliPassHost(const Scene& scene, std::string framesDir)
-    : scene_(scene), framesDir_(std::move(framesDir))
+CliPassHost::CliPassHost(const Scene& scene, const Picture& image, std::string framesDir)
+    : image_(image), framesDir_(std::move(framesDir)),
+      // The scene holds the animation's steps from its first frame on.
+      recorder_(image, [&scene] { return ScrewFrameCount(scene.Grid); })
 {
 }
 
 void CliPassHost::RepaintImage()
 {
-    ++frames_;
+    recorder_.AddFrame();
     if (!framesDir_.empty())
-        WriteImageFile(scene_.Image, FramePath(framesDir_, frames_), ImageFormat::Png);
-    if (animation_)
-        animation_->AddFrame(scene_.Image);
+        WriteImageFile(image_, FramePath(framesDir_, recorder_.Frames()), ImageFormat::Png);
     if (progress_) {
-        // The view state holds the animation's steps from its first frame on.
-        if (frames_ == 1)
-            expectedFrames_ = ScrewFrameCount(scene_);
-        std::fprintf(progress_, "\rhelicoid-cli %s: frame %d of %d", commandName_, frames_,
-                     expectedFrames_);
+        std::fprintf(progress_, "\rhelicoid-cli %s: frame %d of %d", commandName_,
+                     recorder_.Frames(), recorder_.ExpectedFrames());
         std::fflush(progress_);
     }
 }
 
 void CliPassHost::Pause(int milliseconds)
 {
-    if (animation_)
-        animation_->HoldLastFrame(milliseconds);
+    recorder_.Hold(milliseconds);
 }
 
 void CliPassHost::ShowProgress(std::FILE* out, const char* commandName)
@@ -45,7 +40,7 @@ void CliPassHost::ShowProgress(std::FILE* out, const char* commandName)
 void CliPassHost::EndProgress()
 {
     // Blanks over the longest line, then back to its start.
-    if (progress_ && frames_ > 0)
+    if (progress_ && recorder_.Frames() > 0)
         std::fprintf(progress_, "\r%60s\r", "");
     progress_ = nullptr;
 }

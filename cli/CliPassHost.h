@@ -1,12 +1,14 @@
 #pragma once
 
+#include "FrameRecorder.h"
 #include "PassHost.h"
 
 #include <cstdio>
 #include <string>
 
 class GifAnimation;
-class Scene;
+class Picture;
+struct Scene;
 
 // The command-line tool's side of a pass: there is no window to show and no
 // pause. Each repaint counts a frame; with a frames directory it also writes
@@ -15,17 +17,18 @@ class Scene;
 // repaint adds a frame to it and the pause holds that frame.
 class CliPassHost : public PassHost {
 public:
-    explicit CliPassHost(const Scene& scene, std::string framesDir = {});
+    // Shows the passes that draw scene into image.
+    CliPassHost(const Scene& scene, const Picture& image, std::string framesDir = {});
     ~CliPassHost() override { EndProgress(); }
 
     void ShowViewWindow() override {}
     void RepaintImage() override;
     void Pause(int milliseconds) override;
 
-    int Frames() const { return frames_; }
+    int Frames() const { return recorder_.Frames(); }
 
-    // Adds every frame from now on to Animation, which must outlive the pass.
-    void RecordInto(GifAnimation& animation) { animation_ = &animation; }
+    // Adds every frame from now on to animation, which must outlive the pass.
+    void RecordInto(GifAnimation& animation) { recorder_.RecordInto(animation); }
     // Reports each frame on one line of Out, rewritten in place ("frame 12
     // of 81"), as CommandName. EndProgress, or the end of the host, clears
     // the line.
@@ -36,11 +39,9 @@ public:
     static std::string FramePath(const std::string& dir, int number);
 
 private:
-    const Scene& scene_;
+    const Picture& image_;
     std::string framesDir_;
-    int frames_ = 0;
-    GifAnimation* animation_ = nullptr;
+    FrameRecorder recorder_;
     std::FILE* progress_ = nullptr;
     const char* commandName_ = "";
-    int expectedFrames_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "EvalCommand.h"
 
 #include "Evaluator.h"
 #include "CompiledFormula.h"

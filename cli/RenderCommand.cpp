@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "RenderCommand.h"
 
 #include "Evaluator.h"
 #include "CliPassHost.h"
@@ -9,7 +9,7 @@
 #include "ImageFile.h"
 #include "NumberWarnings.h"
 #include "PictureOutput.h"
-#include "QuadStore.h"
+#include "Picture.h"
 #include "RenderOptions.h"
 #include "ScrewAnimation.h"
 #include "StoreDrawing.h"
@@ -30,12 +30,6 @@ constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitFault = 3;
 
-// The view window's picture as start-up sizes it: 500 wide, 600 high.
-void SizeLikeTheViewWindow(Scene& scene)
-{
-    scene.SetImageSize(500, 600);
-}
-
 // What the evaluator said about each formula, as warnings: the picture is
 // drawn all the same, and the exit status does not change.
 void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report)
@@ -49,21 +43,21 @@ void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report)
 // Writes -o FILE after the pass: the animation recorded, or the picture as
 // it is now (through its drawing when it is not kept pixel for pixel).
 // Returns what was written, for the report.
-std::string WriteOutput(RenderCommand command, const RenderOptions& options,
-                        const Scene& scene, const GifAnimation& animation)
+std::string WriteOutput(RenderCommand command, const RenderOptions& options, Scene& scene,
+                        const Picture& image, const GifAnimation& animation)
 {
     const ImageFormat format = *ImageFormatOf(options.Output);
     if (format == ImageFormat::Gif) {
         WriteFileBytes(options.Output, [&] { return animation.Encode(); });
         return "animation written to '" + options.Output + "'";
     }
-    WritePictureOutput(scene.Image, StoreDrawing(scene), {options.Output, format, options.Scale});
+    WritePictureOutput(image, StoreDrawing(scene), {options.Output, format, options.Scale});
     std::string written =
         (command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
         options.Output + "'";
     if (options.Scale > 1)
-        written += ", " + std::to_string(scene.Image.Width() * options.Scale) + " x " +
-                   std::to_string(scene.Image.Height() * options.Scale) + " pixels";
+        written += ", " + std::to_string(image.Width() * options.Scale) + " x " +
+                   std::to_string(image.Height() * options.Scale) + " pixels";
     return written;
 }
 
@@ -73,19 +67,19 @@ std::string WriteOutput(RenderCommand command, const RenderOptions& options,
 void RunPass(RenderCommand command, const RenderOptions& options, FormulaReport& report)
 {
     Scene scene;
+    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
-    SizeLikeTheViewWindow(scene);
-    CliPassHost host(scene, options.FramesDir);
+    CliPassHost host(scene, image, options.FramesDir);
     GifAnimation animation(options.Delay);
     if (!options.Output.empty() && ImageFormatOf(options.Output) == ImageFormat::Gif)
         host.RecordInto(animation);
     if (command == RenderCommand::Render) {
-        DrawSurface(options.Panel, scene, evaluator, host, report);
+        DrawSurface(options.Panel, scene, image, evaluator, host, report);
     } else {
         // The animation takes a while: a terminal is shown how far it is.
         if (::isatty(STDERR_FILENO))
             host.ShowProgress(stderr, CommandName(command));
-        PlayScrewAnimation(options.Panel, scene, evaluator, host, report);
+        PlayScrewAnimation(options.Panel, scene, image, evaluator, host, report);
         host.EndProgress();
     }
     PrintFormulaWarnings(command, report);
@@ -93,12 +87,12 @@ void RunPass(RenderCommand command, const RenderOptions& options, FormulaReport&
     const std::string written =
         options.Output.empty()
             ? "frames written to '" + CliPassHost::FramePath(options.FramesDir, 1) + "' and on"
-            : WriteOutput(command, options, scene, animation);
+            : WriteOutput(command, options, scene, image, animation);
     std::string frames;
     if (command == RenderCommand::Animate)
         frames = std::to_string(host.Frames()) + " frames, ";
     std::fprintf(stderr, "helicoid-cli %s: %sQuadCount %d, %s\n", CommandName(command),
-                 frames.c_str(), QuadCount, written.c_str());
+                 frames.c_str(), scene.Quads.Count(), written.c_str());
 }
 
 int Run(RenderCommand command, int argc, char** argv)

@@ -1,4 +1,5 @@
-#include "Commands.h"
+#include "EvalCommand.h"
+#include "RenderCommand.h"
 #include "HelicoidVersion.h"
 
 #include <cstdio>

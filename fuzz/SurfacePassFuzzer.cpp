@@ -3,11 +3,16 @@
 // panel's initial contents. A FloatFault is a normal end of a pass.
 
 #include "Evaluator.h"
-#include "Scene.h"
 #include "FloatFault.h"
 #include "PanelTexts.h"
 #include "PassHost.h"
+#include "PassSetup.h"
+#include "Picture.h"
+#include "QuadPaint.h"
 #include "QuadStore.h"
+#include "Raster.h"
+#include "RasterMedium.h"
+#include "Scene.h"
 #include "SurfacePass.h"
 
 #include <algorithm>
@@ -50,12 +55,29 @@ public:
     int Repaints = 0;
 };
 
-void Require(bool holds, const char* what)
+void Require(bool holds, const char* what, const Scene& scene)
 {
     if (holds)
         return;
-    std::fprintf(stderr, "%s (QuadCount %d)\n", what, QuadCount);
+    std::fprintf(stderr, "%s (QuadCount %d)\n", what, scene.Quads.Count());
     std::abort();
+}
+
+// Whether painting the scene's store into a fresh picture, cleared as every
+// pass clears it, gives exactly the picture the pass left. The files drawn
+// from the store (SVG, PDF, a larger PNG) rely on this after a pass that
+// ended normally; a fault while repainting is a failure too.
+bool StoreRepaintsPicture(Scene& scene, const Picture& image)
+{
+    Picture repainted(image.Width(), image.Height());
+    ClearPicture(repainted, PictureBackground);
+    RasterMedium medium(repainted);
+    try {
+        PaintStore(scene, scene.Quads.Count(), medium);
+    } catch (const FloatFault&) {
+        return false;
+    }
+    return repainted == image;
 }
 
 }  // namespace
@@ -63,21 +85,23 @@ void Require(bool holds, const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const PanelTexts panel = PanelFrom(std::string(reinterpret_cast<const char*>(bytes), size));
-    // Every input starts from the same state as the first: the store is the
-    // one piece of state a pass leaves behind, so a stale record from an
-    // earlier input can never decide what this one does.
-    Quads.fill(Quad{});
-    QuadCount = 0;
+    // Every input starts from a new scene and picture, as the first did, so
+    // nothing an earlier input left behind can decide what this one does.
     Scene scene;
-    scene.SetImageSize(500, 600);
+    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     CountingHost host;
     try {
-        DrawSurface(panel, scene, evaluator, host);
+        DrawSurface(panel, scene, image, evaluator, host);
     } catch (const FloatFault&) {
         return 0;
     }
-    Require(QuadCount >= 21 && QuadCount <= QuadCapacity, "the store's size is out of range");
-    Require(host.Repaints == 1, "a finished pass repaints once");
+    const int count = scene.Quads.Count();
+    Require(count >= 21 && count <= QuadStore::Capacity, "the store's size is out of range",
+            scene);
+    Require(host.Repaints == 1, "a finished pass repaints once", scene);
+    Require(scene.Complete, "a pass that ended normally marks its scene complete", scene);
+    Require(StoreRepaintsPicture(scene, image), "the store does not repaint the pass's picture",
+            scene);
     return 0;
 }

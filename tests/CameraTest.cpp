@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "Camera.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ struct Frame {
     double ux, vx, uy, vy;
 };
 
-void ExpectFrame(const Scene& view, const Frame& f, double tolerance)
+void ExpectFrame(const Camera& view, const Frame& f, double tolerance)
 {
     EXPECT_NEAR(view.UX, f.ux, tolerance);
     EXPECT_NEAR(view.VX, f.vx, tolerance);
@@ -38,9 +38,9 @@ double Rad(double degrees)
 
 TEST(CameraTest, DefaultView)
 {
-    Scene view;
-    view.SetViewPoint(view.Eye, 30, 25, 40);
-    EXPECT_EQ(view.Projection, 2);
+    Camera view;
+    view.SetViewPoint(30, 25, 40);
+    EXPECT_EQ(view.Kind, Projection::Central);
     ExpectNear(view.Eye, 31.395423, 18.126156, 16.904730, 1e-6);
     ExpectNear(view.Normal, 0.784886, 0.453154, 0.422618, 1e-6);
     ExpectFrame(view, {-0.5, -0.365998, 0.866025, -0.211309}, 1e-6);
@@ -61,8 +61,8 @@ TEST(CameraTest, AnglesAboveNinetyTurnTheFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alfa);
-        Scene view;
-        view.SetViewPoint(view.Eye, c.alfa, 25, 40);
+        Camera view;
+        view.SetViewPoint(c.alfa, 25, 40);
         ExpectFrame(view, c.frame, 1e-6);
         EXPECT_EQ(view.UZ, 0);
         EXPECT_NEAR(view.VZ, 0.906308, 1e-6);
@@ -79,8 +79,8 @@ TEST(CameraTest, FrameFollowsTheClosedFormInEveryQuadrant)
          {1.0, 30.0, 89.0, 91.0, 150.0, 179.0, 181.0, 230.0, 269.0, 271.0, 330.0, 359.0}) {
         for (const double beta : {1.0, 25.0, 60.0, 89.0}) {
             SCOPED_TRACE(::testing::Message() << "alfa " << alfa << ", beta " << beta);
-            Scene view;
-            view.SetViewPoint(view.Eye, alfa, beta, 40);
+            Camera view;
+            view.SetViewPoint(alfa, beta, 40);
             const double a = Rad(alfa), b = Rad(beta);
             ExpectFrame(
                 view,
@@ -105,8 +105,8 @@ TEST(CameraTest, PanelSubstitutesForZeroAndNinetyGiveFiniteFrames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
-        Scene view;
-        view.SetViewPoint(view.Eye, c.angle, c.angle, 40);
+        Camera view;
+        view.SetViewPoint(c.angle, c.angle, 40);
         ExpectFrame(view, c.frame, 1e-6);
         EXPECT_NEAR(view.VZ, c.vz, 1e-6);
     }
@@ -116,10 +116,10 @@ TEST(CameraTest, AxisInterceptFaultKeepsWhatWasStoredBefore)
 {
     // At alfa = 0 the y component of the working direction is exactly 0, so
     // the y-axis intercept divides by zero after the eye and Normal are set.
-    Scene view;
+    Camera view;
     view.UX = 7;
-    EXPECT_EQ(FaultText([&] { view.SetViewPoint(view.Eye, 0, 25, 40); }), DivisionByZero);
-    EXPECT_EQ(view.Projection, 2);
+    EXPECT_EQ(FaultText([&] { view.SetViewPoint(0, 25, 40); }), DivisionByZero);
+    EXPECT_EQ(view.Kind, Projection::Central);
     ExpectNear(view.Eye, 40 * std::cos(Rad(25)), 0, 40 * std::sin(Rad(25)), 1e-12);
     ExpectNear(view.Normal, std::cos(Rad(25)), 0, std::sin(Rad(25)), 1e-15);
     EXPECT_EQ(view.UX, 7);
@@ -127,12 +127,125 @@ TEST(CameraTest, AxisInterceptFaultKeepsWhatWasStoredBefore)
 
 TEST(CameraTest, LightDirection)
 {
-    Scene view;
     Point3D light{0, 0, 0, 5};
-    view.SetLight(light, 60, 30);
+    SetLight(light, 60, 30);
     ExpectNear(light, 0.433013, 0.75, 0.5, 1e-6);
     EXPECT_EQ(light.Reserved, 5) << "the fourth member is never written";
-    EXPECT_EQ(view.Projection, 0) << "SetLight writes nothing but the light";
+}
+
+// --- Projections of the default view ------------------------------------
+
+// The default view: eye at distance 40 with angles 30 and 25.
+class CameraProjectionTest : public ::testing::Test {
+protected:
+    CameraProjectionTest() { view.SetViewPoint(30, 25, 40); }
+
+    PlanePoint CentralUV(Point3D p) const
+    {
+        Point3D q;
+        view.CentralProject(p, q);
+        PlanePoint uv;
+        view.PlaneCoords(q, uv);
+        return uv;
+    }
+
+    // s * e_u + t * e_v: a point of the picture plane with coordinates (s, t).
+    Point3D InPlane(double s, double t) const
+    {
+        return {s * view.UX + t * view.VX, s * view.UY + t * view.VY, s * view.UZ + t * view.VZ};
+    }
+
+    static double Distance(Point3D a, Point3D b)
+    {
+        return std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
+    }
+
+    Camera view;
+};
+
+TEST_F(CameraProjectionTest, CentralProjectionOfTheDefaultView)
+{
+    struct Case {
+        Point3D p;
+        double u, v;
+    };
+    const Case cases[] = {
+        {{10, 0, 0}, -6.220618, -4.553470},  // x axis to the lower left
+        {{0, 10, 0}, 9.766710, -2.383065},   // y axis to the right, slightly down
+        {{0, 0, 10}, 0, 10.133755},          // z axis straight up
+        {{5, 5, 5}, 2.309548, 2.075928},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.p.X << ", " << c.p.Y << ", " << c.p.Z);
+        const PlanePoint uv = CentralUV(c.p);
+        EXPECT_NEAR(uv.U, c.u, 1e-6);
+        EXPECT_NEAR(uv.V, c.v, 1e-6);
+    }
+}
+
+TEST_F(CameraProjectionTest, PointsOfThePictureStayAndTheSightLineMeetsTheOrigin)
+{
+    const Point3D planePoint = InPlane(3, -2);
+    Point3D q;
+    view.CentralProject(planePoint, q);
+    EXPECT_LT(Distance(q, planePoint), 1e-14);
+
+    for (const double k : {-5.0, 10.0, 39.0}) {
+        SCOPED_TRACE(k);
+        view.CentralProject({k * view.Normal.X, k * view.Normal.Y, k * view.Normal.Z}, q);
+        EXPECT_LT(Distance(q, {}), 1e-13);
+    }
+}
+
+TEST_F(CameraProjectionTest, ResultMayOverwriteTheInput)
+{
+    Point3D p{5, 5, 5};
+    view.CentralProject(p, p);
+    PlanePoint uv;
+    view.PlaneCoords(p, uv);
+    EXPECT_NEAR(uv.U, 2.309548, 1e-6);
+    EXPECT_NEAR(uv.V, 2.075928, 1e-6);
+}
+
+TEST_F(CameraProjectionTest, PlaneCoordsOfTheNormalAndTheEyeVanish)
+{
+    PlanePoint uv;
+    view.PlaneCoords(view.Normal, uv);
+    EXPECT_NEAR(uv.U, 0, 1e-15);
+    EXPECT_NEAR(uv.V, 0, 1e-15);
+    view.PlaneCoords(view.Eye, uv);
+    EXPECT_NEAR(uv.U, 0, 1e-13);
+    EXPECT_NEAR(uv.V, 0, 1e-13);
+}
+
+TEST_F(CameraProjectionTest, PlaneCoordsAreTheOrthogonalProjection)
+{
+    // Moving a point along Normal does not change its coordinates.
+    Point3D p = InPlane(1.5, 4);
+    p.X += 7 * view.Normal.X;
+    p.Y += 7 * view.Normal.Y;
+    p.Z += 7 * view.Normal.Z;
+    PlanePoint uv;
+    view.PlaneCoords(p, uv);
+    EXPECT_NEAR(uv.U, 1.5, 1e-13);
+    EXPECT_NEAR(uv.V, 4, 1e-13);
+}
+
+TEST_F(CameraProjectionTest, SphereProjectionKeepsRadiusAboutTheEye)
+{
+    const double radius = 39;  // |Eye| - 1
+    for (const Point3D p : {Point3D{10, 0, 0}, Point3D{0, -3, 8}, Point3D{50, 50, 50}}) {
+        SCOPED_TRACE(::testing::Message() << p.X << ", " << p.Y << ", " << p.Z);
+        Point3D q;
+        view.SphereProject(p, q);
+        EXPECT_NEAR(Distance(q, view.Eye), radius, 1e-12);
+        // q lies on the ray from the eye towards p.
+        const double along = Distance(p, view.Eye);
+        EXPECT_NEAR(Distance(q, p), std::abs(along - radius), 1e-12);
+    }
+    Point3D q;
+    view.SphereProject({0, 0, 0}, q);
+    EXPECT_LT(Distance(q, view.Normal), 1e-14);
 }
 
 }  // namespace

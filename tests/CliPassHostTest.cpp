@@ -21,20 +21,23 @@ using pass_test::PassWorld;
 // Keeps the first and the last frame as the animation showed them.
 class FrameKeepingHost : public CliPassHost {
 public:
-    explicit FrameKeepingHost(const Scene& scene) : CliPassHost(scene), scene_(scene) {}
+    FrameKeepingHost(const Scene& scene, const Picture& image)
+        : CliPassHost(scene, image), image_(image)
+    {
+    }
 
     void RepaintImage() override
     {
         CliPassHost::RepaintImage();
         if (Frames() == 1)
-            First = scene_.Image;
-        Last = scene_.Image;
+            First = image_;
+        Last = image_;
     }
 
     Picture First, Last;
 
 private:
-    const Scene& scene_;
+    const Picture& image_;
 };
 
 int ColourCount(const Picture& image)
@@ -77,10 +80,10 @@ class CliPassHostGifTest : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(CliPassHostGifTest, RecordsTheScrewAnimationAsALoopingGif)
 {
     PassWorld world;
-    FrameKeepingHost host(world.View);
+    FrameKeepingHost host(world.View, world.Image);
     GifAnimation animation(70);
     host.RecordInto(animation);
-    PlayScrewAnimation(PanelWithPreset(Presets[GetParam()]), world.View, world.FormulaEvaluator, host);
+    PlayScrewAnimation(PanelWithPreset(Presets[GetParam()]), world.View, world.Image, world.FormulaEvaluator, host);
 
     const std::optional<DecodedGif> gif = DecodeGif(animation.Encode());
     ASSERT_TRUE(gif.has_value());
@@ -112,9 +115,9 @@ TEST(CliPassHostTest, ProgressIsOneLineRewrittenAndClearedAtTheEnd)
     ASSERT_NE(out, nullptr);
     {
         PassWorld world;
-        CliPassHost host(world.View);
+        CliPassHost host(world.View, world.Image);
         host.ShowProgress(out, "animate");
-        PlayScrewAnimation(PanelTexts{}, world.View, world.FormulaEvaluator, host);
+        PlayScrewAnimation(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host);
         EXPECT_EQ(host.Frames(), 81);
     }
     const std::string text = Contents(out);

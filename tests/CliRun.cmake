@@ -8,9 +8,18 @@
 #   STDERR         a regular expression the error output must match
 #   HEADER         the first bytes WRITES must begin with, as text
 #   PNG_SIZE       the size of the PNG WRITES, as WIDTHxHEIGHT
+# The writer writes a hidden .helicoid-XXXXXX file beside the target and
+# renames it; a failed run must leave none.
+function(temp_files_beside path result)
+  get_filename_component(parent "${path}" DIRECTORY)
+  file(GLOB found LIST_DIRECTORIES false "${parent}/.helicoid-*")
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
 foreach(path IN ITEMS "${WRITES}" "${WRITES_NOTHING}")
   if(path)
-    file(REMOVE "${path}" "${path}.tmp")
+    temp_files_beside("${path}" stale)
+    file(REMOVE "${path}" ${stale})
   endif()
 endforeach()
 if(MAKE_DIR)
@@ -31,8 +40,11 @@ endif()
 if(WRITES AND NOT EXISTS "${WRITES}")
   message(FATAL_ERROR "${WRITES} was not written\nstderr: ${err}")
 endif()
-if(WRITES_NOTHING AND (EXISTS "${WRITES_NOTHING}" OR EXISTS "${WRITES_NOTHING}.tmp"))
-  message(FATAL_ERROR "${WRITES_NOTHING} was written although the run failed")
+if(WRITES_NOTHING)
+  temp_files_beside("${WRITES_NOTHING}" left)
+  if(EXISTS "${WRITES_NOTHING}" OR left)
+    message(FATAL_ERROR "${WRITES_NOTHING} was written although the run failed: ${left}")
+  endif()
 endif()
 if(STDERR AND NOT err MATCHES "${STDERR}")
   message(FATAL_ERROR "stderr does not match '${STDERR}':\n${err}")

@@ -49,7 +49,7 @@ protected:
                                  .toImage()
                                  .copy(QRect(origin, client))
                                  .convertToFormat(QImage::Format_RGB32);
-        const QImage picture = PictureImage(View.Image)
+        const QImage picture = PictureImage(View.Image())
                                    .copy(QRect(QPoint(0, 0), client))
                                    .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown.size(), client);
@@ -106,10 +106,11 @@ TEST_F(ControlPanelTest, LeavingAWindowFieldKeepsTheProportionOfASquareClientAre
     Enter(Panel.X1);
     LeaveByClick();
     EXPECT_EQ(Panel.Y2->text(), QStringLiteral("8.00"));
-    EXPECT_EQ(View.X1, -10);
-    EXPECT_EQ(View.X2, 10);
-    EXPECT_EQ(View.Y1, -12);
-    EXPECT_EQ(View.Y2, 8);
+    const PlaneWindow& window = View.CurrentScene().Window;
+    EXPECT_EQ(window.X1, -10);
+    EXPECT_EQ(window.X2, 10);
+    EXPECT_EQ(window.Y1, -12);
+    EXPECT_EQ(window.Y2, 8);
     EXPECT_EQ(Paints.Count, 0) << "SetY2 draws nothing";
 }
 
@@ -164,7 +165,7 @@ TEST_F(ControlPanelTest, AClientAreaOf400By300GivesThree)
     Enter(Panel.Y1);
     LeaveByClick();
     EXPECT_EQ(Panel.Y2->text(), QStringLiteral("3.00"));
-    EXPECT_EQ(View.Y2, 3);
+    EXPECT_EQ(View.CurrentScene().Window.Y2, 3);
 }
 
 TEST_F(ControlPanelTest, AFaultInSetY2KeepsWhatWasStoredAndTheShownY2)
@@ -182,16 +183,17 @@ TEST_F(ControlPanelTest, AFaultInSetY2KeepsWhatWasStoredAndTheShownY2)
     View.resize(5, 300);
     QCoreApplication::processEvents();
     ASSERT_EQ(View.ClientWidth(), 0);
+    PlaneWindow& window = View.CurrentScene().Window;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         Faults.clear();
-        View.Y2 = 123;
+        window.Y2 = 123;
         Panel.X1->setText(QString::fromLatin1(c.x1));
         Enter(Panel.X1);
         LeaveByClick();
         EXPECT_EQ(Faults, QStringList{QString::fromLatin1(c.fault)});
-        EXPECT_EQ(View.X1, std::atof(c.x1)) << "stored before the fault";
-        EXPECT_EQ(View.Y2, 123);
+        EXPECT_EQ(window.X1, std::atof(c.x1)) << "stored before the fault";
+        EXPECT_EQ(window.Y2, 123);
         EXPECT_EQ(Panel.Y2->text(), QStringLiteral("10"));
     }
 }
@@ -249,15 +251,15 @@ TEST_F(ControlPanelTest, SpinUpFrom30RunsOnePassAndAt90None)
     EXPECT_EQ(Panel.Alpha->Text(), QStringLiteral("35"));
     EXPECT_EQ(Paints.Count, 1);
     EXPECT_FALSE(PictureIsAllZero());
-    EXPECT_GT(BackgroundPixels(View.Image), 0);
+    EXPECT_GT(BackgroundPixels(View.Image()), 0);
 
     Panel.Alpha->SetValue(90);
-    const Picture at90 = View.Image;
+    const Picture at90 = View.Image();
     Paints.Count = 0;
     QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     EXPECT_EQ(Panel.Alpha->Text(), QStringLiteral("90"));
     EXPECT_EQ(Paints.Count, 0);
-    EXPECT_EQ(View.Image, at90);
+    EXPECT_EQ(View.Image(), at90);
     EXPECT_TRUE(Faults.isEmpty());
 }
 
@@ -279,14 +281,14 @@ TEST_F(ControlPanelTest, ATypedAngleOutsideTheRangeReachesThePass)
     // The eye lies at the horizontal angle 120 degrees: behind the y-z plane.
     const double alfa = 120 * std::numbers::pi / 180;
     const double beta = 25 * std::numbers::pi / 180;
-    EXPECT_NEAR(View.Eye.X, 40 * std::cos(alfa) * std::cos(beta), 1e-9);
-    const Picture at120 = View.Image;
+    EXPECT_NEAR(View.CurrentScene().Frame.Eye.X, 40 * std::cos(alfa) * std::cos(beta), 1e-9);
+    const Picture at120 = View.Image();
 
     LeaveByClick();
     EXPECT_EQ(Panel.Alpha->Text(), QStringLiteral("90"));
     EXPECT_EQ(Paints.Count, 4) << "pulling the value back is a change too";
-    EXPECT_GT(View.Eye.X, 0);
-    EXPECT_GT(CountDifferentPixels(View.Image, at120), 1000);
+    EXPECT_GT(View.CurrentScene().Frame.Eye.X, 0);
+    EXPECT_GT(CountDifferentPixels(View.Image(), at120), 1000);
 }
 
 TEST_F(ControlPanelTest, DivisionByZeroInAPassIsShownAndTheProgramGoesOn)
@@ -295,13 +297,13 @@ TEST_F(ControlPanelTest, DivisionByZeroInAPassIsShownAndTheProgramGoesOn)
     QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     EXPECT_EQ(Faults, QStringList{DivisionByZero});
     EXPECT_EQ(Paints.Count, 1) << "the picture as the fault left it is put on the screen";
-    EXPECT_EQ(BackgroundPixels(View.Image), 500 * 600) << "shown and cleared before the fault";
+    EXPECT_EQ(BackgroundPixels(View.Image()), 500 * 600) << "shown and cleared before the fault";
 
     Panel.X2->setText(QStringLiteral("10"));
     QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     EXPECT_EQ(Faults.size(), 1);
     EXPECT_EQ(Paints.Count, 2);
-    EXPECT_LT(BackgroundPixels(View.Image), 500 * 600 - 10000) << "the surface is drawn";
+    EXPECT_LT(BackgroundPixels(View.Image()), 500 * 600 - 10000) << "the surface is drawn";
 }
 
 // The screen keeps what was last put on it; a pass ended by a fault never
@@ -322,14 +324,14 @@ TEST_F(ControlPanelTest, AfterAFaultTheScreenShowsThePictureAsThePassLeftIt)
         SCOPED_TRACE(c.reason);
         Panel.DrawSurface();
         ASSERT_EQ(ScreenDifferences(), 0) << "the panel's surface";
-        const Picture drawn = View.Image;
+        const Picture drawn = View.Image();
         std::vector<std::pair<QString, QString>> kept;
         for (const auto& [name, text] : c.texts)
             kept.emplace_back(name, SetQuietly(name, QString::fromLatin1(text)));
         Faults.clear();
         Panel.DrawSurface();
         EXPECT_EQ(Faults.size(), 1);
-        EXPECT_NE(View.Image, drawn);
+        EXPECT_NE(View.Image(), drawn);
         EXPECT_EQ(ScreenDifferences(), 0);
         for (const auto& [name, text] : kept)
             SetQuietly(name, text);
@@ -367,13 +369,13 @@ TEST_F(ControlPanelTest, StartPlaysTheAnimationToTheFullSurface)
     EXPECT_EQ(Paints.Count, 81) << "every frame is put on the screen";
     EXPECT_EQ(Pauses, std::vector<int>{3000});
     EXPECT_EQ(PaintsBeforePause, std::vector<int>{1}) << "the hold follows the first frame";
-    const Picture lastFrame = View.Image;
+    const Picture lastFrame = View.Image();
 
     // A surface pass at the same angles: up and back down.
     QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
     QTest::mouseClick(Panel.Alpha->DownButton, Qt::LeftButton);
     ASSERT_EQ(Panel.Alpha->Text(), QStringLiteral("30"));
-    EXPECT_LT(CountDifferentPixels(View.Image, lastFrame), 100) << "equal up to rounding";
+    EXPECT_LT(CountDifferentPixels(View.Image(), lastFrame), 100) << "equal up to rounding";
 }
 
 }  // namespace

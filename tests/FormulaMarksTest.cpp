@@ -1,7 +1,9 @@
 #include "FormulaMarks.h"
 
 #include "PassHost.h"
+#include "Picture.h"
 #include "RunningProgram.h"
+#include "Scene.h"
 #include "SpinEdit.h"
 #include "SurfacePass.h"
 
@@ -39,15 +41,15 @@ TEST_F(FormulaMarksTest, AFormulaWithAMessageMarksOnlyItsFieldAndDrawsAsWithout)
 
     // The same pass without the window layer.
     Scene plain;
-    plain.SetImageSize(500, 600);
+    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     struct : PassHost {
         void ShowViewWindow() override {}
         void RepaintImage() override {}
         void Pause(int) override {}
     } host;
-    DrawSurface(Panel.Texts(), plain, evaluator, host);
-    EXPECT_EQ(View.Image, plain.Image);
+    DrawSurface(Panel.Texts(), plain, image, evaluator, host);
+    EXPECT_EQ(View.Image(), image);
 }
 
 TEST_F(FormulaMarksTest, TheMarkClearsAfterAPassWithoutAMessage)

@@ -49,7 +49,7 @@ TEST(FormulaReportTest, EachMessageAndTheFaultHaveTheirLine)
 class FormulaReportPassTest : public ::testing::Test {
 protected:
     PassWorld world;
-    RecordingHost host{world.View};
+    RecordingHost host{world.View, world.Image};
     FormulaReport report;
 };
 
@@ -59,7 +59,7 @@ TEST_F(FormulaReportPassTest, ASurfacePassCountsEveryCornerOfEveryCell)
 {
     PanelTexts panel;
     panel.FormulaX = "1/s";
-    DrawSurface(panel, world.View, world.FormulaEvaluator, host, report);
+    DrawSurface(panel, world.View, world.Image, world.FormulaEvaluator, host, report);
     EXPECT_EQ(OutcomeLines(report.Outcome(Coordinate::X)),
               Lines{"Děleni nulou: 162 of 6 804 points"});
     for (Coordinate other : {Coordinate::Y, Coordinate::Z}) {
@@ -74,7 +74,7 @@ TEST_F(FormulaReportPassTest, TheAnimationCountsTheRowsItBuildsAgain)
 {
     PanelTexts panel;
     panel.FormulaZ = "1/s";
-    PlayScrewAnimation(panel, world.View, world.FormulaEvaluator, host, report);
+    PlayScrewAnimation(panel, world.View, world.Image, world.FormulaEvaluator, host, report);
     EXPECT_EQ(OutcomeLines(report.Outcome(Coordinate::Z)),
               Lines{"Děleni nulou: 322 of 13 524 points"});
     EXPECT_FALSE(report.Outcome(Coordinate::X).Marked());
@@ -88,7 +88,7 @@ TEST_F(FormulaReportPassTest, AFaultInAFormulaIsReportedAsItLeavesThePass)
     panel.FormulaX = "r";
     panel.FormulaY = "2^(r*1000000000)";
     panel.R1 = "3";
-    EXPECT_EQ(FaultText([&] { DrawSurface(panel, world.View, world.FormulaEvaluator, host, report); }),
+    EXPECT_EQ(FaultText([&] { DrawSurface(panel, world.View, world.Image, world.FormulaEvaluator, host, report); }),
               InvalidOperation);
     const FormulaOutcome& y = report.Outcome(Coordinate::Y);
     EXPECT_EQ(OutcomeLines(y),
@@ -103,7 +103,7 @@ TEST_F(FormulaReportPassTest, AFaultOutsideTheFormulasMarksNone)
 {
     PanelTexts panel;
     panel.X2 = "-10";  // an empty window: SetWindow divides by zero
-    EXPECT_EQ(FaultText([&] { DrawSurface(panel, world.View, world.FormulaEvaluator, host, report); }),
+    EXPECT_EQ(FaultText([&] { DrawSurface(panel, world.View, world.Image, world.FormulaEvaluator, host, report); }),
               DivisionByZero);
     for (Coordinate formula : {Coordinate::X, Coordinate::Y, Coordinate::Z})
         EXPECT_FALSE(report.Outcome(formula).Marked());

@@ -96,12 +96,12 @@ TEST_P(GoldenSurfaceTest, PictureAndStoreAreUnchanged)
 {
     const GoldenCase& golden = GetParam();
     PassWorld world;
-    RecordingHost host(world.View);
-    const std::string fault =
-        FaultText([&] { DrawSurface(golden.Panel, world.View, world.FormulaEvaluator, host); });
+    RecordingHost host(world.View, world.Image);
+    const std::string fault = FaultText(
+        [&] { DrawSurface(golden.Panel, world.View, world.Image, world.FormulaEvaluator, host); });
     EXPECT_EQ(fault, golden.Fault);
-    EXPECT_EQ(QuadCount, golden.QuadCount);
-    EXPECT_EQ(Digest(world.View.Image), golden.Sha256);
+    EXPECT_EQ(world.View.Quads.Count(), golden.QuadCount);
+    EXPECT_EQ(Digest(world.Image), golden.Sha256);
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceCases()),
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Passes, GoldenSurfaceTest, ::testing::ValuesIn(SurfaceC
 TEST(GoldenAnimationTest, FirstSecondAndLastFramesAreUnchanged)
 {
     PassWorld world;
-    pass_test::FrameRecordingHost<std::string> host(world.View, Digest);
-    PlayScrewAnimation(PanelTexts{}, world.View, world.FormulaEvaluator, host);
+    pass_test::FrameRecordingHost<std::string> host(world.View, world.Image, Digest);
+    PlayScrewAnimation(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host);
     ASSERT_EQ(host.Frames.size(), 81u);
     EXPECT_EQ(host.QuadCountAtRepaint[0], 42);
     EXPECT_EQ(host.Frames[0], "6d57c4607c1cb22123dfebfda43735cd054f7d079d28c975a33e536ecc91dfb3");

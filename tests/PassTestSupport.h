@@ -4,10 +4,15 @@
 // window, and a view state sized like the view window.
 
 #include "Evaluator.h"
-#include "Scene.h"
+#include "FloatFault.h"
 #include "PassHost.h"
+#include "PassSetup.h"
+#include "Picture.h"
 #include "PictureTestSupport.h"
-#include "QuadStore.h"
+#include "QuadPaint.h"
+#include "Raster.h"
+#include "RasterMedium.h"
+#include "Scene.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,21 +25,22 @@ namespace pass_test {
 // Records every call in order, and the store's size at each repaint.
 class RecordingHost : public PassHost {
 public:
-    explicit RecordingHost(const Scene& scene) : scene_(scene) {}
+    RecordingHost(const Scene& scene, const Picture& image) : scene_(scene), image_(image) {}
 
     void ShowViewWindow() override { Calls.push_back("show"); }
     void RepaintImage() override
     {
         Calls.push_back("repaint");
-        QuadCountAtRepaint.push_back(QuadCount);
+        QuadCountAtRepaint.push_back(scene_.Quads.Count());
     }
     void Pause(int milliseconds) override
     {
         Calls.push_back("pause " + std::to_string(milliseconds));
     }
 
-    // The picture the pass has painted so far.
-    const Picture& LastPicture() const { return scene_.Image; }
+    // The picture the pass has painted so far, and the scene it paints.
+    const Picture& LastPicture() const { return image_; }
+    const Scene& SceneShown() const { return scene_; }
 
     int Repaints() const { return static_cast<int>(QuadCountAtRepaint.size()); }
 
@@ -43,14 +49,16 @@ public:
 
 private:
     const Scene& scene_;
+    const Picture& image_;
 };
 
 // Keeps Record(picture) of every frame, as the pass shows it.
 template <class Value>
 class FrameRecordingHost : public RecordingHost {
 public:
-    FrameRecordingHost(const Scene& scene, std::function<Value(const Picture&)> record)
-        : RecordingHost(scene), record_(std::move(record))
+    FrameRecordingHost(const Scene& scene, const Picture& image,
+                       std::function<Value(const Picture&)> record)
+        : RecordingHost(scene, image), record_(std::move(record))
     {
     }
 
@@ -66,11 +74,38 @@ private:
     std::function<Value(const Picture&)> record_;
 };
 
-// The view state with the view window's 500 x 600 picture, and the evaluator.
+// A scene, a picture the size of the view window's, and the evaluator.
 struct PassWorld {
-    PassWorld() { View.SetImageSize(500, 600); }
     Scene View;
+    Picture Image{PictureWidth, PictureHeight};
     Evaluator FormulaEvaluator;
 };
+
+// A store of count blank quads, as if a pass had built them.
+inline void FillWithBlankQuads(QuadStore& quads, int count)
+{
+    quads.Clear();
+    for (int k = 0; k < count; ++k) {
+        quads.Next() = {};
+        quads.Commit();
+    }
+}
+
+// Whether painting the scene's store into a fresh picture gives exactly the
+// picture its last pass left: true after a pass that ended normally, false
+// before any pass and after a fault, when the picture shows less than the
+// store holds.
+inline bool StoreDrawsPicture(Scene& scene, const Picture& image)
+{
+    Picture canvas(image.Width(), image.Height());
+    ClearPicture(canvas, PictureBackground);
+    RasterMedium medium(canvas);
+    try {
+        PaintStore(scene, scene.Quads.Count(), medium);
+    } catch (const FloatFault&) {
+        return false;
+    }
+    return canvas == image;
+}
 
 }  // namespace pass_test

@@ -1,4 +1,5 @@
 #include "PictureTriangle.h"
+#include "TrianglePipeline.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +7,33 @@
 
 namespace {
 
+// The camera, the pixel mapping and the picture a triangle is drawn with.
+struct View {
+    Camera Frame;
+    PixelMapping Mapping;
+    Picture Image;
+
+    PictureTriangle ToPicture(Point3D p1, Point3D p2, Point3D p3) const
+    {
+        return ::ToPicture(Frame, Mapping, p1, p2, p3);
+    }
+    bool LiesInPicture(const PictureTriangle& triangle) const
+    {
+        return ::LiesInPicture(triangle, Image.Width(), Image.Height());
+    }
+};
+
 // A view without projection in which the model point (x, y, 0) lands on
 // pixel space (x, y): u = x and v = y, column u and row 0 - (-1) v.
-Scene IdentityView(int width, int height)
+View IdentityView(int width, int height)
 {
-    Scene view;
-    view.SetImageSize(width, height);
-    view.Projection = 0;
-    view.UX = 1;
-    view.VY = 1;
-    view.ScaleX = 1;
-    view.ScaleY = -1;
+    View view;
+    view.Image = Picture(width, height);
+    view.Frame.Kind = Projection::Parallel;
+    view.Frame.UX = 1;
+    view.Frame.VY = 1;
+    view.Mapping.ScaleX = 1;
+    view.Mapping.ScaleY = -1;
     return view;
 }
 
@@ -34,12 +51,12 @@ TEST(PictureTriangleTest, CornersAreThePipelinesPixelsBeforeAndAfterRounding)
     // The default view, 25 pixels per plane unit, u = 0 on column 250 and
     // v = 0 on row 250: the origin lands on (250, 250) and (0, 0, 10) at
     // row 250 - 25 * 10.133755 = -3.34, which rounds to -3.
-    Scene view;
-    view.SetImageSize(500, 600);
-    view.SetViewPoint(view.Eye, 30, 25, 40);
-    view.ScaleX = view.ScaleY = 25;
-    view.OffsetX = view.OffsetY = 250;
-    const PictureTriangle triangle = ToPicture(view, {0, 0, 0}, {0, 0, 10}, {10, 0, 0});
+    View view;
+    view.Image = Picture(500, 600);
+    view.Frame.SetViewPoint(30, 25, 40);
+    view.Mapping.ScaleX = view.Mapping.ScaleY = 25;
+    view.Mapping.OffsetX = view.Mapping.OffsetY = 250;
+    const PictureTriangle triangle = view.ToPicture({0, 0, 0}, {0, 0, 10}, {10, 0, 0});
 
     EXPECT_NEAR(triangle.Spot[0].X, 250, 1e-9);
     EXPECT_NEAR(triangle.Spot[0].Y, 250, 1e-9);
@@ -54,7 +71,7 @@ TEST(PictureTriangleTest, CornersAreThePipelinesPixelsBeforeAndAfterRounding)
         EXPECT_EQ(triangle.Pixel[i].X, std::nearbyint(triangle.Spot[i].X)) << i;
         EXPECT_EQ(triangle.Pixel[i].Y, std::nearbyint(triangle.Spot[i].Y)) << i;
     }
-    EXPECT_FALSE(LiesInPicture(triangle, view.Image)) << "a corner above row 0";
+    EXPECT_FALSE(view.LiesInPicture(triangle)) << "a corner above row 0";
 }
 
 // Every other medium skips what the raster skips: a triangle is in the
@@ -83,11 +100,11 @@ TEST(PictureTriangleTest, LiesInPictureWhenTheRasterPaintsIt)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reason);
-        Scene view = IdentityView(10, 8);
-        view.DrawTriangle(row.a, row.b, row.c, {9, 9, 9});
-        const PictureTriangle triangle = ToPicture(view, row.a, row.b, row.c);
+        View view = IdentityView(10, 8);
+        DrawTriangle(view.Frame, view.Mapping, view.Image, row.a, row.b, row.c, {9, 9, 9});
+        const PictureTriangle triangle = view.ToPicture(row.a, row.b, row.c);
         EXPECT_EQ(Painted(view.Image), row.inside);
-        EXPECT_EQ(LiesInPicture(triangle, view.Image), row.inside);
+        EXPECT_EQ(view.LiesInPicture(triangle), row.inside);
         EXPECT_EQ(triangle.Spot[0].X, row.a.X) << "unrounded";
     }
 }

@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "PixelMapping.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,13 @@ struct Mapping {
     double scaleX, scaleY, offsetX, offsetY;
 };
 
+// A picture of 500 x 600 pixels, as the program draws.
 class PixelMappingTest : public ::testing::Test {
 protected:
-    PixelMappingTest() { view.SetImageSize(500, 600); }
+    void SetWindow(double x1, double x2, double y1, double y2)
+    {
+        view.SetWindow(500, 600, x1, x2, y1, y2);
+    }
 
     void ExpectMapping(const Mapping& m) const
     {
@@ -31,7 +35,7 @@ protected:
         EXPECT_EQ(view.OffsetY, m.offsetY);
     }
 
-    Scene view;
+    PixelMapping view;
 };
 
 TEST_F(PixelMappingTest, WindowsGiveScalesAndOffsets)
@@ -50,14 +54,14 @@ TEST_F(PixelMappingTest, WindowsGiveScalesAndOffsets)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        view.SetWindow(c.window.x1, c.window.x2, c.window.y1, c.window.y2);
+        SetWindow(c.window.x1, c.window.x2, c.window.y1, c.window.y2);
         ExpectMapping(c.mapping);
     }
 }
 
 TEST_F(PixelMappingTest, WindowEdgesFallOnFirstAndOnePastLastPixel)
 {
-    view.SetWindow(-10, 10, -12, 8);
+    SetWindow(-10, 10, -12, 8);
     EXPECT_EQ(view.ScreenX(-10), 0);
     EXPECT_EQ(view.ScreenX(0), 250);
     EXPECT_EQ(view.ScreenX(10), 500);
@@ -65,14 +69,14 @@ TEST_F(PixelMappingTest, WindowEdgesFallOnFirstAndOnePastLastPixel)
     EXPECT_EQ(view.ScreenY(0), 240);
     EXPECT_EQ(view.ScreenY(-12), 600);
 
-    view.SetWindow(10, -10, -12, 8);
+    SetWindow(10, -10, -12, 8);
     EXPECT_EQ(view.ScreenX(10), 0);
     EXPECT_EQ(view.ScreenX(-10), 500);
 }
 
 TEST_F(PixelMappingTest, HalfwayValuesRoundToEven)
 {
-    view.SetWindow(0, 500, 0, 600);
+    SetWindow(0, 500, 0, 600);
     struct Case {
         double value;
         int column;
@@ -108,21 +112,21 @@ TEST_F(PixelMappingTest, ProductAndSumAreRoundedOnceFromExtended)
 
 TEST_F(PixelMappingTest, ZeroWidthWindowFaultsAndChangesNothing)
 {
-    view.SetWindow(-10, 10, -12, 8);
-    EXPECT_EQ(FaultText([&] { view.SetWindow(3, 3, -1, 1); }), DivisionByZero);
+    SetWindow(-10, 10, -12, 8);
+    EXPECT_EQ(FaultText([&] { SetWindow(3, 3, -1, 1); }), DivisionByZero);
     ExpectMapping({25, 30, 250, 240});
 }
 
 TEST_F(PixelMappingTest, ZeroHeightWindowFaultsAfterStoringScaleX)
 {
-    view.SetWindow(-10, 10, -12, 8);
-    EXPECT_EQ(FaultText([&] { view.SetWindow(0, 50, 2, 2); }), DivisionByZero);
+    SetWindow(-10, 10, -12, 8);
+    EXPECT_EQ(FaultText([&] { SetWindow(0, 50, 2, 2); }), DivisionByZero);
     ExpectMapping({10, 30, 250, 240});
 }
 
 TEST_F(PixelMappingTest, PixelOutsideInt32OrNaNIsInvalidOperation)
 {
-    view.SetWindow(0, 500, 0, 600);
+    SetWindow(0, 500, 0, 600);
     EXPECT_EQ(view.ScreenX(2147483647.0), 2147483647);
     EXPECT_EQ(view.ScreenX(-2147483648.0), -2147483647 - 1);
     EXPECT_EQ(FaultText([&] { view.ScreenX(2147483648.0); }), InvalidOperation);
@@ -131,6 +135,28 @@ TEST_F(PixelMappingTest, PixelOutsideInt32OrNaNIsInvalidOperation)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(FaultText([&] { view.ScreenX(nan); }), InvalidOperation);
     EXPECT_EQ(FaultText([&] { view.ScreenY(nan); }), InvalidOperation);
+}
+
+TEST(ProportionalY2Test, GivesTheWindowTheProportionOfTheArea)
+{
+    struct Case {
+        const char* reason;
+        double x1, x2, y1;
+        int width, height;
+        double y2;
+    };
+    const Case cases[] = {
+        {"a square area", -10, 10, -12, 500, 500, 8},
+        {"400 by 300", -10, 10, -12, 400, 300, 3},
+        {"a reversed window", 10, -10, -12, 500, 500, -32},
+        {"taller than wide", 0, 5, 1, 500, 600, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(ProportionalY2(c.x1, c.x2, c.y1, c.width, c.height), c.y2);
+    }
+    EXPECT_EQ(FaultText([] { ProportionalY2(-5, 10, 0, 0, 300); }), DivisionByZero);
+    EXPECT_EQ(FaultText([] { ProportionalY2(10, 10, 0, 0, 300); }), InvalidOperation);
 }
 
 }  // namespace

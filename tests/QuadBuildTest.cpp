@@ -1,4 +1,4 @@
-#include "SurfacePass.h"
+#include "QuadBuild.h"
 
 #include "EvaluatorMessages.h"
 #include "FaultText.h"
@@ -24,20 +24,20 @@ void ExpectPoint(const Point3D& point, double x, double y, double z)
 TEST(QuadBuildTest, AxisStripRunsUpTheZAxisInTwentyOnePieces)
 {
     Scene scene;
-    scene.Eye = {10, 0, 0};
-    QuadCount = 0;
+    scene.Frame.Eye = {10, 0, 0};
+    pass_test::FillWithBlankQuads(scene.Quads, 5);
     BuildAxisStrip(scene);
-    EXPECT_EQ(QuadCount, 21) << "the store holds the strip and nothing else";
-    ExpectPoint(Quads[0].Corner[0], 0.05, -0.05, -7);
-    ExpectPoint(Quads[0].Corner[1], 0.05, 0.05, -7);
-    ExpectPoint(Quads[0].Corner[2], 0.05, 0.05, -6.5);
-    ExpectPoint(Quads[0].Corner[3], 0.05, -0.05, -6.5);
-    ExpectPoint(Quads[20].Corner[0], 0.05, -0.05, 3);
-    ExpectPoint(Quads[20].Corner[2], 0.05, 0.05, 3.5);
+    EXPECT_EQ(scene.Quads.Count(), 21) << "the store holds the strip and nothing else";
+    ExpectPoint(scene.Quads[0].Corner[0], 0.05, -0.05, -7);
+    ExpectPoint(scene.Quads[0].Corner[1], 0.05, 0.05, -7);
+    ExpectPoint(scene.Quads[0].Corner[2], 0.05, 0.05, -6.5);
+    ExpectPoint(scene.Quads[0].Corner[3], 0.05, -0.05, -6.5);
+    ExpectPoint(scene.Quads[20].Corner[0], 0.05, -0.05, 3);
+    ExpectPoint(scene.Quads[20].Corner[2], 0.05, 0.05, 3.5);
     // Depth: the squared distance of Corner[0] from the eye.
     const double dx = 10 - 0.05;
-    EXPECT_DOUBLE_EQ(Quads[0].Depth, dx * dx + 0.05 * 0.05 + 49);
-    EXPECT_DOUBLE_EQ(Quads[20].Depth, dx * dx + 0.05 * 0.05 + 9);
+    EXPECT_DOUBLE_EQ(scene.Quads[0].Depth, dx * dx + 0.05 * 0.05 + 49);
+    EXPECT_DOUBLE_EQ(scene.Quads[20].Depth, dx * dx + 0.05 * 0.05 + 9);
 }
 
 // A row in the plane z = 0 with x = r and y = s, so the corners show the
@@ -49,13 +49,13 @@ protected:
         inputs.FormulaX = "r";
         inputs.FormulaY = "s";
         inputs.FormulaZ = "0";
-        world.View.Eye = {0, 0, 10};
-        world.View.DR = 0.5;
-        world.View.DS = 0.25;
-        world.View.S2 = 1;
+        world.View.Frame.Eye = {0, 0, 10};
+        world.View.Grid.DR = 0.5;
+        world.View.Grid.DS = 0.25;
+        world.View.Grid.S2 = 1;
         world.FormulaEvaluator.R = 2;
         world.FormulaEvaluator.S = 0;
-        QuadCount = 21;
+        pass_test::FillWithBlankQuads(world.View.Quads, 21);
     }
 
     void Build() { BuildRow(SurfaceFormulas(inputs), world.View, world.FormulaEvaluator, report); }
@@ -69,15 +69,15 @@ TEST_F(QuadBuildRowTest, CellsGoAroundTheGridCellUntilSPassesS2)
 {
     Build();
     // Cells at s = 0, 0.25, 0.5, 0.75 and 1 (s = 1 is not beyond S2).
-    EXPECT_EQ(QuadCount, 21 + 5);
-    ExpectPoint(Quads[21].Corner[0], 2, 0, 0);
-    ExpectPoint(Quads[21].Corner[1], 2, 0.25, 0);
-    ExpectPoint(Quads[21].Corner[2], 2.5, 0.25, 0);
-    ExpectPoint(Quads[21].Corner[3], 2.5, 0, 0);
-    ExpectPoint(Quads[25].Corner[0], 2, 1, 0);
-    ExpectPoint(Quads[25].Corner[2], 2.5, 1.25, 0);
-    EXPECT_EQ(Quads[21].Depth, 4 + 0 + 100);
-    EXPECT_EQ(Quads[25].Depth, 4 + 1 + 100);
+    EXPECT_EQ(world.View.Quads.Count(), 21 + 5);
+    ExpectPoint(world.View.Quads[21].Corner[0], 2, 0, 0);
+    ExpectPoint(world.View.Quads[21].Corner[1], 2, 0.25, 0);
+    ExpectPoint(world.View.Quads[21].Corner[2], 2.5, 0.25, 0);
+    ExpectPoint(world.View.Quads[21].Corner[3], 2.5, 0, 0);
+    ExpectPoint(world.View.Quads[25].Corner[0], 2, 1, 0);
+    ExpectPoint(world.View.Quads[25].Corner[2], 2.5, 1.25, 0);
+    EXPECT_EQ(world.View.Quads[21].Depth, 4 + 0 + 100);
+    EXPECT_EQ(world.View.Quads[25].Depth, 4 + 1 + 100);
     // R is back where the row started; S one step beyond the last cell.
     EXPECT_EQ(world.FormulaEvaluator.R, 2);
     EXPECT_EQ(world.FormulaEvaluator.S, 1.25);
@@ -101,25 +101,25 @@ TEST_F(QuadBuildRowTest, StepsThatDoNotMoveSGiveOneCell)
     };
     for (const OneCellCase& row : cases) {
         SCOPED_TRACE(row.reason);
-        QuadCount = 21;
+        pass_test::FillWithBlankQuads(world.View.Quads, 21);
         world.FormulaEvaluator.S = row.s;
-        world.View.DS = row.ds;
-        world.View.S2 = row.s2;
+        world.View.Grid.DS = row.ds;
+        world.View.Grid.S2 = row.s2;
         Build();
-        EXPECT_EQ(QuadCount, 22);
+        EXPECT_EQ(world.View.Quads.Count(), 22);
     }
 }
 
 TEST_F(QuadBuildRowTest, AFullStoreStopsTheRowWithoutWritingPastIt)
 {
-    world.View.DS = 1e-3;  // a thousand cells wanted
-    QuadCount = QuadCapacity - 3;
+    world.View.Grid.DS = 1e-3;  // a thousand cells wanted
+    pass_test::FillWithBlankQuads(world.View.Quads, QuadStore::Capacity - 3);
     Build();
-    EXPECT_EQ(QuadCount, QuadCapacity);
-    ExpectPoint(Quads[QuadCapacity - 1].Corner[0], 2, 0.002, 0);
+    EXPECT_EQ(world.View.Quads.Count(), QuadStore::Capacity);
+    ExpectPoint(world.View.Quads[QuadStore::Capacity - 1].Corner[0], 2, 0.002, 0);
 
     Build();
-    EXPECT_EQ(QuadCount, QuadCapacity) << "a full store takes nothing more";
+    EXPECT_EQ(world.View.Quads.Count(), QuadStore::Capacity) << "a full store takes nothing more";
 }
 
 TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
@@ -127,12 +127,12 @@ TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
     inputs.FormulaX = "1/s";
     world.FormulaEvaluator.S = 0;
     Build();
-    EXPECT_EQ(Quads[21].Corner[0].X, 1e20);
-    EXPECT_EQ(Quads[21].Corner[1].X, 4);
-    EXPECT_EQ(Quads[21].Corner[3].X, 1e20);
-    EXPECT_EQ(Quads[22].Corner[0].X, 4);
-    EXPECT_EQ(QuadCount, 26) << "the row goes on";
-    EXPECT_DOUBLE_EQ(Quads[21].Depth, 1e40);
+    EXPECT_EQ(world.View.Quads[21].Corner[0].X, 1e20);
+    EXPECT_EQ(world.View.Quads[21].Corner[1].X, 4);
+    EXPECT_EQ(world.View.Quads[21].Corner[3].X, 1e20);
+    EXPECT_EQ(world.View.Quads[22].Corner[0].X, 4);
+    EXPECT_EQ(world.View.Quads.Count(), 26) << "the row goes on";
+    EXPECT_DOUBLE_EQ(world.View.Quads[21].Depth, 1e40);
 }
 
 // The row's five cells are 20 corners. Corners 0 and 1 of a cell lie at

@@ -1,6 +1,8 @@
-#include "SurfacePass.h"
+#include "QuadPaint.h"
 
 #include "PassTestSupport.h"
+#include "RasterMedium.h"
+#include "TrianglePipeline.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +17,38 @@ class QuadPaintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        world.View.ClearImage({255, 255, 230});
-        world.View.SetWindow(-10, 10, -12, 10);
-        world.View.SetViewPoint(world.View.Eye, 30, 25, 40);
+        ClearPicture(world.Image, {255, 255, 230});
+        world.View.Mapping.SetWindow(PictureWidth, PictureHeight, -10, 10, -12, 10);
+        world.View.Frame.SetViewPoint(30, 25, 40);
     }
 
     void PlaceSquare(bool normalAlongPlusX)
     {
         const Point3D a{0, -2, -2}, b{0, 2, -2}, c{0, 2, 2}, d{0, -2, 2};
-        Quads[0] = normalAlongPlusX ? Quad{{a, b, c, d}, 0, {}} : Quad{{a, d, c, b}, 0, {}};
+        PlaceQuad(normalAlongPlusX ? Quad{{{a, b, c, d}}, 0, {}} : Quad{{{a, d, c, b}}, 0, {}});
     }
 
-    Colour FaceColour() const { return {world.View.Red, world.View.Green, world.View.Blue}; }
+    void PlaceQuad(const Quad& quad)
+    {
+        pass_test::FillWithBlankQuads(world.View.Quads, 1);
+        world.View.Quads[0] = quad;
+    }
+
+    // Paints the quad into the picture; returns its face colour.
+    Colour Paint()
+    {
+        RasterMedium raster(world.Image);
+        PaintQuad(world.View.Quads[0], world.View, raster);
+        EXPECT_EQ(world.View.Quads[0].Paint.Face, ::FaceColour(world.View.Quads[0], world.View));
+        return world.View.Quads[0].Paint.Face;
+    }
 
     // The colour at the pixel a model point projects to.
     Colour PixelOf(Point3D point) const
     {
-        Point3D projected;
-        PlanePoint uv;
-        world.View.CentralProject(point, projected);
-        world.View.PlaneCoords(projected, uv);
-        return world.View.Image.Pixel(world.View.ScreenX(uv.U), world.View.ScreenY(uv.V));
+        PixelPoint pixel;
+        ProjectToPixels(world.View.Frame, world.View.Mapping, &point, &pixel, 1);
+        return world.Image.Pixel(pixel.X, pixel.Y);
     }
 
     PassWorld world;
@@ -61,21 +74,19 @@ TEST_F(QuadPaintTest, FacingAndLightChooseTheColour)
     };
     for (const FaceCase& row : cases) {
         SCOPED_TRACE(row.reason);
-        Scene::SetLight(world.View.Light, row.lightAlfa, row.lightAlfa == 0 ? 0 : 30);
+        SetLight(world.View.Lighting.Direction, row.lightAlfa, row.lightAlfa == 0 ? 0 : 30);
         PlaceSquare(row.front);
-        PaintQuad(0, world.View);
-        EXPECT_EQ(FaceColour(), row.expected);
+        EXPECT_EQ(Paint(), row.expected);
         EXPECT_EQ(PixelOf({0, 0, 0}), row.expected) << "the origin lies inside the square";
     }
 }
 
 TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 {
-    Scene::SetLight(world.View.Light, 60, 30);
+    SetLight(world.View.Lighting.Direction, 60, 30);
     const Point3D point{1, 1, 1};
-    Quads[0] = Quad{{point, point, point, point}, 0, {}};
-    PaintQuad(0, world.View);
-    EXPECT_EQ(FaceColour(), (Colour{0, 0, 0}));
+    PlaceQuad(Quad{{{point, point, point, point}}, 0, {}});
+    EXPECT_EQ(Paint(), (Colour{0, 0, 0}));
 }
 
 // The quad is painted as the triangles C0 C1 C2 and C2 C3 C0, split along
@@ -83,9 +94,9 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 // leaves the notch unpainted; a split along C1-C3 would fill it.
 TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
 {
-    Scene::SetLight(world.View.Light, 60, 30);
-    Quads[0] = Quad{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}, 0, {}};
-    PaintQuad(0, world.View);
+    SetLight(world.View.Lighting.Direction, 60, 30);
+    PlaceQuad(Quad{{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}}, 0, {}});
+    Paint();
     const Colour background{255, 255, 230};
     EXPECT_EQ(PixelOf({0, 0, -1}), background) << "the notch";
     EXPECT_NE(PixelOf({0, 0, 1}), background) << "the shaft, in both halves";

@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "Raster.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +22,43 @@ constexpr std::int32_t Height = 8;
 
 class RasterTest : public ::testing::Test {
 protected:
-    RasterTest()
-    {
-        view.SetImageSize(Width, Height);
-        view.ClearImage({255, 255, 230});
-    }
+    std::set<Pixel> Painted() const { return PaintedPixels(image, Background); }
+    bool Untouched() const { return image == Cleared(); }
 
-    std::set<Pixel> Painted() const { return PaintedPixels(view.Image, Background); }
-    bool Untouched() const { return view.Image == Cleared().Image; }
-
-    static Scene Cleared()
+    static Picture Cleared()
     {
-        Scene blank;
-        blank.SetImageSize(Width, Height);
-        blank.ClearImage({255, 255, 230});
+        Picture blank(Width, Height);
+        ClearPicture(blank, {255, 255, 230});
         return blank;
     }
 
-    Scene view;
+    Picture image = Cleared();
 };
+
+// --- ClearPicture ----------------------------------------------------------
+
+TEST(ClearPictureTest, WritesBlueGreenRedIntoEveryPixel)
+{
+    Picture image(PictureWidth, PictureHeight);
+    ClearPicture(image, {255, 255, 230});
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) != Colour{255, 255, 230})
+                FAIL() << "pixel " << x << ", " << y;
+}
+
+TEST(ClearPictureTest, LeavesRowPaddingAlone)
+{
+    Picture image(3, 2);  // 9 bytes a row, 3 of padding
+    ClearPicture(image, {1, 2, 3});
+    for (int y = 0; y < 2; ++y) {
+        SCOPED_TRACE(y);
+        const std::uint8_t* row = image.Row(y);
+        EXPECT_EQ(image.Pixel(2, y), (Colour{1, 2, 3}));
+        EXPECT_EQ(row[9], 0);
+        EXPECT_EQ(row[11], 0);
+    }
+}
 
 // --- DrawLine ------------------------------------------------------------
 
@@ -76,18 +94,18 @@ TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
     for (const LineCase& c : cases) {
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(::testing::Message() << c.reason << (reversed ? ", reversed" : ""));
-            Scene line = Cleared();
-            line.DrawLine(reversed ? c.b : c.a, reversed ? c.a : c.b, {10, 20, 30});
-            EXPECT_EQ(PaintedPixels(line.Image, Background), c.pixels);
+            Picture line = Cleared();
+            DrawLine(line, reversed ? c.b : c.a, reversed ? c.a : c.b, {10, 20, 30});
+            EXPECT_EQ(PaintedPixels(line, Background), c.pixels);
         }
     }
 }
 
 TEST_F(RasterTest, LineWritesBlueGreenRed)
 {
-    view.DrawLine({0, 0}, {2, 0}, {10, 20, 30});
+    DrawLine(image, {0, 0}, {2, 0}, {10, 20, 30});
     for (int x = 0; x <= 2; ++x)
-        EXPECT_EQ(view.Image.Pixel(x, 0), (Colour{10, 20, 30}));
+        EXPECT_EQ(image.Pixel(x, 0), (Colour{10, 20, 30}));
 }
 
 TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
@@ -103,8 +121,8 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        view.DrawLine(c.outside, {2, 2}, {10, 20, 30});
-        view.DrawLine({2, 2}, c.outside, {10, 20, 30});
+        DrawLine(image, c.outside, {2, 2}, {10, 20, 30});
+        DrawLine(image, {2, 2}, c.outside, {10, 20, 30});
         EXPECT_TRUE(Untouched());
     }
 }
@@ -113,7 +131,7 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
 
 TEST_F(RasterTest, FifteenPixelTriangle)
 {
-    view.FillTriangle({0, 0}, {4, 0}, {0, 4}, {200, 100, 50});
+    FillTriangle(image, {0, 0}, {4, 0}, {0, 4}, {200, 100, 50});
     std::set<Pixel> expected;
     for (int y = 0; y <= 4; ++y)
         for (int x = 0; x <= 4 - y; ++x)
@@ -121,20 +139,20 @@ TEST_F(RasterTest, FifteenPixelTriangle)
     EXPECT_EQ(expected.size(), 15u);
     EXPECT_EQ(Painted(), expected);
     for (const Pixel& p : expected)
-        EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{200, 100, 50}))
+        EXPECT_EQ(image.Pixel(p.first, p.second), (Colour{200, 100, 50}))
             << "no marker pixel may remain";
 }
 
 TEST_F(RasterTest, DegenerateTrianglesPaintPointOrLine)
 {
-    view.FillTriangle({6, 5}, {6, 5}, {6, 5}, {1, 2, 3});
+    FillTriangle(image, {6, 5}, {6, 5}, {6, 5}, {1, 2, 3});
     EXPECT_EQ(Painted(), (std::set<Pixel>{{6, 5}}));
 
     // Three corners on one line, the middle one given first: the pixels of
     // the line between the two outermost corners.
-    Scene line = Cleared();
-    line.FillTriangle({2, 1}, {0, 0}, {4, 2}, {1, 2, 3});
-    EXPECT_EQ(PaintedPixels(line.Image, Background),
+    Picture line = Cleared();
+    FillTriangle(line, {2, 1}, {0, 0}, {4, 2}, {1, 2, 3});
+    EXPECT_EQ(PaintedPixels(line, Background),
               (std::set<Pixel>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
 }
 
@@ -155,11 +173,11 @@ TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        Scene triangle = Cleared();
-        triangle.FillTriangle({1, 1}, c.corner, {4, 2}, {1, 2, 3});
-        EXPECT_EQ(PaintedPixels(triangle.Image, Background).count({c.corner.X, c.corner.Y}),
+        Picture triangle = Cleared();
+        FillTriangle(triangle, {1, 1}, c.corner, {4, 2}, {1, 2, 3});
+        EXPECT_EQ(PaintedPixels(triangle, Background).count({c.corner.X, c.corner.Y}),
                   c.painted ? 1u : 0u);
-        EXPECT_EQ(triangle.Image == Cleared().Image, !c.painted);
+        EXPECT_EQ(triangle == Cleared(), !c.painted);
     }
 }
 
@@ -167,8 +185,8 @@ TEST_F(RasterTest, FillSpansEverythingBetweenTheOutermostMarkerPixels)
 {
     // A marker-coloured pixel already in the bounding box counts as outline:
     // the row is filled out to it, over whatever lay in between.
-    view.DrawLine({8, 1}, {8, 1}, {254, 254, 254});
-    view.FillTriangle({0, 0}, {8, 0}, {0, 2}, {7, 8, 9});
+    DrawLine(image, {8, 1}, {8, 1}, {254, 254, 254});
+    FillTriangle(image, {0, 0}, {8, 0}, {0, 2}, {7, 8, 9});
     const std::set<Pixel> row1 = [&] {
         std::set<Pixel> painted;
         for (const Pixel& p : Painted())
@@ -177,7 +195,7 @@ TEST_F(RasterTest, FillSpansEverythingBetweenTheOutermostMarkerPixels)
         return painted;
     }();
     EXPECT_EQ(row1.size(), 9u);
-    EXPECT_EQ(view.Image.Pixel(8, 1), (Colour{7, 8, 9}));
+    EXPECT_EQ(image.Pixel(8, 1), (Colour{7, 8, 9}));
 }
 
 TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
@@ -185,44 +203,43 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
     // The two halves of a quadrilateral, split along corner 0 to corner 2,
     // in two colours to tell them apart.
     const PixelPoint c0{1, 0}, c1{9, 2}, c2{7, 7}, c3{0, 6};
-    view.FillTriangle(c0, c1, c2, {200, 0, 0});
-    view.FillTriangle(c2, c3, c0, {0, 0, 200});
+    FillTriangle(image, c0, c1, c2, {200, 0, 0});
+    FillTriangle(image, c2, c3, c0, {0, 0, 200});
 
     for (int y = 0; y < Height; ++y) {
         SCOPED_TRACE(y);
         int left = Width, right = -1;
         for (int x = 0; x < Width; ++x)
-            if (view.Image.Pixel(x, y) != Background) {
+            if (image.Pixel(x, y) != Background) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
         for (int x = left; x <= right; ++x)
-            EXPECT_NE(view.Image.Pixel(x, y), Background) << "gap at column " << x;
+            EXPECT_NE(image.Pixel(x, y), Background) << "gap at column " << x;
     }
     // The second half repaints the shared edge.
-    Scene diagonal = Cleared();
-    diagonal.DrawLine(c0, c2, {0, 0, 200});
-    for (const Pixel& p : PaintedPixels(diagonal.Image, Background))
-        EXPECT_EQ(view.Image.Pixel(p.first, p.second), (Colour{0, 0, 200}));
+    Picture diagonal = Cleared();
+    DrawLine(diagonal, c0, c2, {0, 0, 200});
+    for (const Pixel& p : PaintedPixels(diagonal, Background))
+        EXPECT_EQ(image.Pixel(p.first, p.second), (Colour{0, 0, 200}));
 }
 
 // --- FillTriangle against the marker fill ----------------------------------
 
 // The fill as first written: the outline drawn in the marker colour, then
 // each row painted from its leftmost to its rightmost marker pixel.
-void MarkerFill(Scene& view, PixelPoint p1, PixelPoint p2, PixelPoint p3, Colour c)
+void MarkerFill(Picture& image, PixelPoint p1, PixelPoint p2, PixelPoint p3, Colour c)
 {
     const Colour marker{254, 254, 254};
-    const Picture& image = view.Image;
     const std::int32_t xmin = std::min({p1.X, p2.X, p3.X});
     const std::int32_t xmax = std::max({p1.X, p2.X, p3.X});
     const std::int32_t ymin = std::min({p1.Y, p2.Y, p3.Y});
     const std::int32_t ymax = std::max({p1.Y, p2.Y, p3.Y});
     if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height())
         return;
-    view.DrawLine(p1, p2, marker);
-    view.DrawLine(p2, p3, marker);
-    view.DrawLine(p1, p3, marker);
+    DrawLine(image, p1, p2, marker);
+    DrawLine(image, p2, p3, marker);
+    DrawLine(image, p1, p3, marker);
     for (std::int32_t y = ymin; y <= ymax; ++y) {
         std::int32_t left = xmin;
         while (left <= xmax && image.Pixel(left, y) != marker)
@@ -233,7 +250,7 @@ void MarkerFill(Scene& view, PixelPoint p1, PixelPoint p2, PixelPoint p3, Colour
         while (right > left && image.Pixel(right, y) != marker)
             --right;
         for (std::int32_t x = left; x <= right; ++x)
-            view.Image.SetPixel(x, y, c);
+            image.SetPixel(x, y, c);
     }
 }
 
@@ -249,19 +266,17 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
     for (int round = 0; round < 40; ++round) {
         const int width = 1 + static_cast<int>(random() % 40);
         const int height = 1 + static_cast<int>(random() % 30);
-        Scene fast, reference;
-        for (Scene* view : {&fast, &reference}) {
-            view->SetImageSize(width, height);
-            view->ClearImage({255, 255, 230});
-        }
+        Picture fast(width, height);
+        ClearPicture(fast, {255, 255, 230});
+        Picture reference = fast;
         std::mt19937 sprinkle(round);
         for (int i = 0; i < width * height / 8; ++i) {
             const int x = static_cast<int>(sprinkle() % width);
             const int y = static_cast<int>(sprinkle() % height);
             const std::uint8_t near = sprinkle() % 2 ? 254 : 253;
             const Colour c = sprinkle() % 3 ? Colour{254, 254, 254} : Colour{near, 254, 254};
-            fast.Image.SetPixel(x, y, c);
-            reference.Image.SetPixel(x, y, c);
+            fast.SetPixel(x, y, c);
+            reference.SetPixel(x, y, c);
         }
         auto corner = [&] {
             const std::int32_t spread = random() % 4 == 0 ? 3 : 0;
@@ -277,9 +292,9 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
                 p2 = p3 = p1;  // a single point
             const Colour colour{static_cast<std::uint8_t>(random()),
                                 static_cast<std::uint8_t>(random()), 254};
-            fast.FillTriangle(p1, p2, p3, colour);
+            FillTriangle(fast, p1, p2, p3, colour);
             MarkerFill(reference, p1, p2, p3, colour);
-            ASSERT_EQ(fast.Image, reference.Image)
+            ASSERT_EQ(fast, reference)
                 << "round " << round << ", triangle " << t << ": (" << p1.X << "," << p1.Y << ") ("
                 << p2.X << "," << p2.Y << ") (" << p3.X << "," << p3.Y << ")";
         }

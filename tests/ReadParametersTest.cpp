@@ -18,34 +18,22 @@ TEST(ReadParametersTest, PanelDefaults)
 {
     Scene scene;
     const PassInputs inputs = ReadParameters(PanelTexts{}, scene);
-    EXPECT_EQ(scene.X1, -10);
-    EXPECT_EQ(scene.X2, 10);
-    EXPECT_EQ(scene.Y1, -12);
-    EXPECT_EQ(scene.Y2, 10);
-    EXPECT_EQ(scene.R1, -7);
-    EXPECT_EQ(scene.R2, 7);
-    EXPECT_EQ(scene.S1, 0);
-    EXPECT_EQ(scene.S2, S2Through48);
-    EXPECT_EQ(scene.LightAlpha, 60);
-    EXPECT_EQ(scene.LightBeta, 30);
+    EXPECT_EQ(scene.Window.X1, -10);
+    EXPECT_EQ(scene.Window.X2, 10);
+    EXPECT_EQ(scene.Window.Y1, -12);
+    EXPECT_EQ(scene.Window.Y2, 10);
+    EXPECT_EQ(scene.Grid.R1, -7);
+    EXPECT_EQ(scene.Grid.R2, 7);
+    EXPECT_EQ(scene.Grid.S1, 0);
+    EXPECT_EQ(scene.Grid.S2, S2Through48);
+    EXPECT_EQ(scene.Lighting.Alpha, 60);
+    EXPECT_EQ(scene.Lighting.Beta, 30);
     EXPECT_EQ(scene.EyeDistance, 40);
     EXPECT_EQ(inputs.FormulaX, "s*sin(r)");
     EXPECT_EQ(inputs.FormulaY, "s*cos(r)");
     EXPECT_EQ(inputs.FormulaZ, "r");
     EXPECT_EQ(inputs.Alpha, 30);
     EXPECT_EQ(inputs.Beta, 25);
-}
-
-TEST(ReadParametersTest, LimitsPassTheFortyBitRealButTheDistanceDoesNot)
-{
-    PanelTexts panel;
-    panel.S2 = "6.28";
-    panel.EyeDistance = "6.28";
-    Scene scene;
-    ReadParameters(panel, scene);
-    EXPECT_EQ(scene.S2, S2Through48);
-    EXPECT_EQ(scene.EyeDistance, 6.28);
-    EXPECT_NE(scene.S2, scene.EyeDistance);
 }
 
 TEST(ReadParametersTest, FormulaTextsAreCopiedUnchanged)
@@ -61,43 +49,41 @@ TEST(ReadParametersTest, FormulaTextsAreCopiedUnchanged)
     EXPECT_EQ(inputs.FormulaZ, "r+0.8*s-2");
 }
 
-struct NumberCase {
-    const char* text;
-    double expected;
-    const char* reason;
+struct FieldCase {
+    const char* field;
+    std::string PanelTexts::*text;
+    double (*stored)(const Scene&);
+    double expected;  // of "6.28"
 };
 
-// Field texts as a user types them; read through EyeDistance (ReadNumber only) and
-// R1 (ReadNumber, then the 48-bit real: all these values have at most 40
-// significant bits, so both give the same number).
-TEST(ReadParametersTest, FieldTextsBecomeNumbersWithoutComplaint)
+// Each numeric field goes through its reader: ReadNumber (whose rows are in
+// ReadNumberTest), and for the window and parameter limits then the 48-bit
+// real, which "6.28" does not pass unchanged.
+TEST(ReadParametersTest, EachFieldGoesThroughItsReader)
 {
-    const NumberCase cases[] = {
-        {"1e3", 1000, "an exponent"},
-        {".5", 0.5, "no digit before the point"},
-        {"5.", 5, "no digit after the point"},
-        {"+7", 7, "a plus sign"},
-        {"-7", -7, "a minus sign"},
-        {"   2.5", 2.5, "leading blanks are skipped"},
-        {"12abc", 12, "not a number: the digits before the letter"},
-        {"1,5", 1, "a comma is not a decimal point"},
-        {"2.50 ", 250, "not a number: a trailing blank; digits without point or sign"},
-        {"-3x", 3, "not a number: the sign is dropped"},
-        {"2e5x", 2, "not a number: the exponent is dropped"},
-        {"", 0, "an empty field"},
-        {"   ", 0, "a field of blanks"},
-        {"-", 0, "a lone minus sign"},
-        {"x1", 0, "a letter first"},
+    const FieldCase cases[] = {
+        {"x1: a limit", &PanelTexts::X1, [](const Scene& s) { return s.Window.X1; }, S2Through48},
+        {"x2: a limit", &PanelTexts::X2, [](const Scene& s) { return s.Window.X2; }, S2Through48},
+        {"y1: a limit", &PanelTexts::Y1, [](const Scene& s) { return s.Window.Y1; }, S2Through48},
+        {"y2: a limit", &PanelTexts::Y2, [](const Scene& s) { return s.Window.Y2; }, S2Through48},
+        {"r1: a limit", &PanelTexts::R1, [](const Scene& s) { return s.Grid.R1; }, S2Through48},
+        {"r2: a limit", &PanelTexts::R2, [](const Scene& s) { return s.Grid.R2; }, S2Through48},
+        {"s1: a limit", &PanelTexts::S1, [](const Scene& s) { return s.Grid.S1; }, S2Through48},
+        {"s2: a limit", &PanelTexts::S2, [](const Scene& s) { return s.Grid.S2; }, S2Through48},
+        {"light alpha: ReadNumber alone", &PanelTexts::LightAlpha,
+         [](const Scene& s) { return s.Lighting.Alpha; }, 6.28},
+        {"light beta: ReadNumber alone", &PanelTexts::LightBeta,
+         [](const Scene& s) { return s.Lighting.Beta; }, 6.28},
+        {"eye distance: ReadNumber alone", &PanelTexts::EyeDistance,
+         [](const Scene& s) { return s.EyeDistance; }, 6.28},
     };
-    for (const NumberCase& row : cases) {
-        SCOPED_TRACE(std::string(row.reason) + ": \"" + row.text + "\"");
+    for (const FieldCase& row : cases) {
+        SCOPED_TRACE(row.field);
         PanelTexts panel;
-        panel.EyeDistance = row.text;
-        panel.R1 = row.text;
+        panel.*row.text = "6.28";
         Scene scene;
         ReadParameters(panel, scene);
-        EXPECT_EQ(scene.EyeDistance, row.expected);
-        EXPECT_EQ(scene.R1, row.expected);
+        EXPECT_EQ(row.stored(scene), row.expected);
     }
 }
 
@@ -110,10 +96,10 @@ TEST(ReadParametersTest, TinyAndHugeLimits)
     panel.S2 = "-1e38";
     Scene scene;
     ReadParameters(panel, scene);
-    EXPECT_EQ(scene.R1, 2.9999999999996433e-39);
-    EXPECT_EQ(scene.R2, 0);
-    EXPECT_EQ(scene.S1, 9.999999999999182e37);
-    EXPECT_EQ(scene.S2, -9.999999999999182e37);
+    EXPECT_EQ(scene.Grid.R1, 2.9999999999996433e-39);
+    EXPECT_EQ(scene.Grid.R2, 0);
+    EXPECT_EQ(scene.Grid.S1, 9.999999999999182e37);
+    EXPECT_EQ(scene.Grid.S2, -9.999999999999182e37);
 }
 
 TEST(ReadParametersTest, SpinEditTextsReachTheInputs)
@@ -138,27 +124,27 @@ TEST(ReadParametersTest, SpinEditTextsReachTheInputs)
 TEST(ReadParametersTest, OverflowAtALimitKeepsWhatWasStoredBeforeIt)
 {
     Scene scene;
-    scene.R1 = 111;
-    scene.R2 = 222;
-    scene.S1 = 333;
-    scene.S2 = 444;
-    scene.LightAlpha = 555;
-    scene.LightBeta = 666;
+    scene.Grid.R1 = 111;
+    scene.Grid.R2 = 222;
+    scene.Grid.S1 = 333;
+    scene.Grid.S2 = 444;
+    scene.Lighting.Alpha = 555;
+    scene.Lighting.Beta = 666;
     scene.EyeDistance = 777;
     PanelTexts panel;
     panel.R1 = "2e38";
     EXPECT_EQ(FaultText([&] { ReadParameters(panel, scene); }), Overflow)
         << "2e38 cannot be held by the 48-bit real";
-    EXPECT_EQ(scene.X1, -10);
-    EXPECT_EQ(scene.X2, 10);
-    EXPECT_EQ(scene.Y1, -12);
-    EXPECT_EQ(scene.Y2, 10);
-    EXPECT_EQ(scene.R1, 111);
-    EXPECT_EQ(scene.R2, 222);
-    EXPECT_EQ(scene.S1, 333);
-    EXPECT_EQ(scene.S2, 444);
-    EXPECT_EQ(scene.LightAlpha, 555);
-    EXPECT_EQ(scene.LightBeta, 666);
+    EXPECT_EQ(scene.Window.X1, -10);
+    EXPECT_EQ(scene.Window.X2, 10);
+    EXPECT_EQ(scene.Window.Y1, -12);
+    EXPECT_EQ(scene.Window.Y2, 10);
+    EXPECT_EQ(scene.Grid.R1, 111);
+    EXPECT_EQ(scene.Grid.R2, 222);
+    EXPECT_EQ(scene.Grid.S1, 333);
+    EXPECT_EQ(scene.Grid.S2, 444);
+    EXPECT_EQ(scene.Lighting.Alpha, 555);
+    EXPECT_EQ(scene.Lighting.Beta, 666);
     EXPECT_EQ(scene.EyeDistance, 777);
 }
 

@@ -55,7 +55,7 @@ protected:
 
     bool PictureIsAllZero() const
     {
-        const Picture& image = View.Image;
+        const Picture& image = View.Image();
         return std::all_of(image.Bytes(), image.Bytes() + image.ByteCount(),
                            [](std::uint8_t byte) { return byte == 0; });
     }

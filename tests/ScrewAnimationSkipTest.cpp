@@ -8,13 +8,19 @@
 #include "PassSetup.h"
 #include "PassTestSupport.h"
 #include "Presets.h"
+#include "QuadBuild.h"
+#include "QuadPaint.h"
+#include "QuadSort.h"
+#include "Raster.h"
 #include "ScrewAnimation.h"
+#include "ScrewFrames.h"
 #include "SurfaceFormulas.h"
-#include "SurfacePass.h"
+#include "TrianglePipeline.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -25,31 +31,42 @@ namespace {
 using pass_test::PassWorld;
 using pass_test::RecordingHost;
 
+// A quad painted afresh, triangle by triangle, without the painter's
+// prepared corners.
+void PaintAfresh(const Quad& quad, const Scene& scene, Picture& image)
+{
+    const Colour face = FaceColour(quad, scene);
+    DrawTriangle(scene.Frame, scene.Mapping, image, quad.Corner[0], quad.Corner[1],
+                 quad.Corner[2], face);
+    DrawTriangle(scene.Frame, scene.Mapping, image, quad.Corner[2], quad.Corner[3],
+                 quad.Corner[0], face);
+}
+
 // The animation as it was first written: every row is followed by a sort
 // and a repaint of the whole store, each quad projected afresh.
-void RepaintEveryRow(const PanelTexts& panel, Scene& scene, Evaluator& evaluator,
+void RepaintEveryRow(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
                      PassHost& host)
 {
-    const SurfaceFormulas formulas(PreparePass(panel, scene, host));
+    const SurfaceFormulas formulas(PreparePass(panel, scene, image, host));
     FormulaReport report;
-    double frameStart = scene.R1;
-    double frameEnd = scene.R1;
+    double frameStart = scene.Grid.R1;
+    std::optional<double> frameEnd = scene.Grid.R1;
     BuildAxisStrip(scene);
     for (;;) {
         evaluator.R = frameStart;
-        BuildRows(formulas, frameEnd, scene, evaluator, report, [&scene] {
-            SortQuads(0, QuadCount - 1);
-            for (int k = QuadCount - 1; k >= 0; --k)
-                PaintQuad(k, scene);
+        BuildRows(formulas, *frameEnd, scene, evaluator, report, [&scene, &image] {
+            SortQuads(scene.Quads, 0, scene.Quads.Count() - 1);
+            for (int k = scene.Quads.Count() - 1; k >= 0; --k)
+                PaintAfresh(scene.Quads[k], scene, image);
         });
         host.RepaintImage();
-        if (frameStart == frameEnd)
+        if (frameStart == *frameEnd)
             host.Pause(3000);
-        if (QuadStoreFull())
+        if (scene.Quads.Full())
             return;
-        frameStart = frameEnd;
-        frameEnd = StoreDouble(static_cast<Extended>(frameEnd) + scene.DR);
-        if (frameEnd > scene.R2 || !(frameEnd > frameStart))
+        frameStart = *frameEnd;
+        frameEnd = NextFrameEnd(frameStart, scene.Grid);
+        if (!frameEnd)
             return;
     }
 }
@@ -65,28 +82,28 @@ struct Outcome {
     std::vector<std::size_t> Frames;
     std::string Fault;
     std::size_t FinalPicture = 0;
-    Colour FaceColour;
     int QuadCount = 0;
     std::vector<std::string> Calls;
 
     bool operator==(const Outcome&) const = default;
 };
 
-using Animation = std::function<void(const PanelTexts&, Scene&, Evaluator&, PassHost&)>;
+using Animation =
+    std::function<void(const PanelTexts&, Scene&, Picture&, Evaluator&, PassHost&)>;
 
-Outcome Run(const Animation& animate, const PanelTexts& Panel)
+Outcome Run(const Animation& animate, const PanelTexts& panel)
 {
     PassWorld world;
     // A quarter of the view window's size keeps the reference quick; the
     // quads are painted and skipped the same way.
-    world.View.SetImageSize(125, 150);
-    pass_test::FrameRecordingHost<std::size_t> host(world.View, Hash);
+    world.Image = Picture(125, 150);
+    pass_test::FrameRecordingHost<std::size_t> host(world.View, world.Image, Hash);
     Outcome outcome;
-    outcome.Fault = FaultText([&] { animate(Panel, world.View, world.FormulaEvaluator, host); });
+    outcome.Fault =
+        FaultText([&] { animate(panel, world.View, world.Image, world.FormulaEvaluator, host); });
     outcome.Frames = host.Frames;
-    outcome.FinalPicture = Hash(world.View.Image);
-    outcome.FaceColour = {world.View.Red, world.View.Green, world.View.Blue};
-    outcome.QuadCount = QuadCount;
+    outcome.FinalPicture = Hash(world.Image);
+    outcome.QuadCount = world.View.Quads.Count();
     outcome.Calls = host.Calls;
     return outcome;
 }
@@ -95,13 +112,14 @@ void ExpectSameOutcome(const PanelTexts& panel)
 {
     SCOPED_TRACE(panel.FormulaX + " | " + panel.FormulaY + " | " + panel.FormulaZ);
     const Outcome expected = Run(RepaintEveryRow, panel);
-    const Outcome actual = Run([](const PanelTexts& p, Scene& d, Evaluator& c,
-                                  PassHost& h) { PlayScrewAnimation(p, d, c, h); },
-                               panel);
+    const Outcome actual =
+        Run([](const PanelTexts& p, Scene& s, Picture& i, Evaluator& e, PassHost& h) {
+            PlayScrewAnimation(p, s, i, e, h);
+        },
+            panel);
     EXPECT_EQ(actual.Fault, expected.Fault);
     EXPECT_EQ(actual.Frames, expected.Frames);
     EXPECT_EQ(actual.FinalPicture, expected.FinalPicture);
-    EXPECT_EQ(actual.FaceColour, expected.FaceColour);
     EXPECT_EQ(actual.QuadCount, expected.QuadCount);
     EXPECT_EQ(actual.Calls, expected.Calls);
 }
@@ -148,8 +166,8 @@ TEST(ScrewAnimationSkipTest, AFaultLeavesTheSamePictureWhereverItHappens)
     for (const Case& c : cases) {
         ExpectSameOutcome(c.Panel);
         PassWorld world;
-        RecordingHost host(world.View);
-        EXPECT_EQ(FaultText([&] { PlayScrewAnimation(c.Panel, world.View, world.FormulaEvaluator, host); }),
+        RecordingHost host(world.View, world.Image);
+        EXPECT_EQ(FaultText([&] { PlayScrewAnimation(c.Panel, world.View, world.Image, world.FormulaEvaluator, host); }),
                   c.Fault);
     }
 }

@@ -17,7 +17,7 @@ class ScrewAnimationTest : public ::testing::Test {
 protected:
     void Animate(const PanelTexts& panel, RecordingHost& host)
     {
-        PlayScrewAnimation(panel, world.View, world.FormulaEvaluator, host);
+        PlayScrewAnimation(panel, world.View, world.Image, world.FormulaEvaluator, host);
     }
 
     // The calls a host sees for an animation of Frames frames.
@@ -39,7 +39,9 @@ public:
     void RepaintImage() override
     {
         if (Repaints() == 0) {
-            FirstStore.assign(Quads.begin(), Quads.begin() + QuadCount);
+            const QuadStore& quads = SceneShown().Quads;
+            for (int k = 0; k < quads.Count(); ++k)
+                FirstStore.push_back(quads[k]);
             FirstPicture = LastPicture();
         }
         RecordingHost::RepaintImage();
@@ -50,7 +52,7 @@ public:
 
 TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
 {
-    FirstFrameHost host(world.View);
+    FirstFrameHost host(world.View, world.Image);
     Animate(PanelTexts{}, host);
     EXPECT_EQ(host.Calls, CallsFor(81));
     // The first frame holds the strip and one row; every later frame two
@@ -59,7 +61,7 @@ TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
     EXPECT_EQ(host.QuadCountAtRepaint.front(), 42);
     for (int frame = 1; frame < 81; ++frame)
         EXPECT_EQ(host.QuadCountAtRepaint[frame], 42 + 42 * frame) << "frame " << frame + 1;
-    EXPECT_EQ(QuadCount, 3402);
+    EXPECT_EQ(world.View.Quads.Count(), 3402);
 
     // The first frame's row runs from r = -7 to r = -6.825; with z = r the
     // corners show it.
@@ -82,12 +84,12 @@ TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
 // defaults no pixel differs; a few are allowed.
 TEST_F(ScrewAnimationTest, LastFrameMatchesTheSurfacePass)
 {
-    RecordingHost animation(world.View);
+    RecordingHost animation(world.View, world.Image);
     Animate(PanelTexts{}, animation);
-    const Picture lastFrame = world.View.Image;
-    RecordingHost surface(world.View);
-    DrawSurface(PanelTexts{}, world.View, world.FormulaEvaluator, surface);
-    const int differing = CountDifferentPixels(lastFrame, world.View.Image);
+    const Picture lastFrame = world.Image;
+    RecordingHost surface(world.View, world.Image);
+    DrawSurface(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, surface);
+    const int differing = CountDifferentPixels(lastFrame, world.Image);
     RecordProperty("DifferingPixels", differing);
     EXPECT_LE(differing, 50) << differing << " pixels differ";
 }
@@ -120,10 +122,10 @@ TEST_F(ScrewAnimationTest, LimitsThatStopTheStepsEndTheFrames)
         panel.R2 = row.r2;
         panel.S1 = row.s1;
         panel.S2 = row.s2;
-        RecordingHost host(world.View);
+        RecordingHost host(world.View, world.Image);
         Animate(panel, host);
         EXPECT_EQ(host.Calls, CallsFor(row.frames));
-        EXPECT_EQ(QuadCount, row.quadCount);
+        EXPECT_EQ(world.View.Quads.Count(), row.quadCount);
     }
 }
 
@@ -134,16 +136,16 @@ TEST_F(ScrewAnimationTest, PressingStartAgainStartsFromAClearedPicture)
     PanelTexts earlier;
     earlier.FormulaX = "3*sin(r)";
     earlier.S2 = "0";  // one cell per row keeps it short
-    RecordingHost first(world.View);
+    RecordingHost first(world.View, world.Image);
     Animate(earlier, first);
-    FirstFrameHost again(world.View);
+    FirstFrameHost again(world.View, world.Image);
     Animate(PanelTexts{}, again);
 
     PassWorld fresh;
-    FirstFrameHost alone(fresh.View);
-    PlayScrewAnimation(PanelTexts{}, fresh.View, fresh.FormulaEvaluator, alone);
+    FirstFrameHost alone(fresh.View, fresh.Image);
+    PlayScrewAnimation(PanelTexts{}, fresh.View, fresh.Image, fresh.FormulaEvaluator, alone);
     EXPECT_EQ(again.FirstPicture, alone.FirstPicture);
-    EXPECT_EQ(world.View.Image, fresh.View.Image);
+    EXPECT_EQ(world.Image, fresh.Image);
     EXPECT_EQ(again.Calls, alone.Calls);
 }
 

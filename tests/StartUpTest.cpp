@@ -106,8 +106,8 @@ TEST_F(StartUpTest, TheViewWindowIsOpenWithNothingDrawn)
     EXPECT_EQ(View.windowTitle(), QStringLiteral("Param Plane - Constant Shading"));
     EXPECT_EQ(View.pos(), QPoint(400, 40));
     EXPECT_EQ(View.size(), QSize(500, 500)) << "the client area";
-    EXPECT_EQ(View.Image.Width(), 500);
-    EXPECT_EQ(View.Image.Height(), 600);
+    EXPECT_EQ(View.Image().Width(), 500);
+    EXPECT_EQ(View.Image().Height(), 600);
     EXPECT_EQ(View.ImageControl->size(), QSize(500, 600));
     EXPECT_TRUE(PictureIsAllZero());
 }

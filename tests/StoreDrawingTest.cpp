@@ -26,12 +26,12 @@ public:
     void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
     {
         ++Faces;
-        triangles_ += static_cast<int>(triangles.size());
+        Triangles += static_cast<int>(triangles.size());
         RasterMedium::FillFace(triangles, c);
     }
 
     int Faces = 0;
-    int triangles_ = 0;
+    int Triangles = 0;
 };
 
 PanelTexts Zoomed()
@@ -65,22 +65,53 @@ TEST(StoreDrawingTest, TheRasterMediumRepaintsThePassesPicture)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         PassWorld world;
-        RecordingHost host(world.View);
-        DrawSurface(row.panel, world.View, world.FormulaEvaluator, host);
+        RecordingHost host(world.View, world.Image);
+        DrawSurface(row.panel, world.View, world.Image, world.FormulaEvaluator, host);
 
-        Scene canvas = world.View;
-        canvas.ClearImage(PictureBackground);
+        Picture canvas(PictureWidth, PictureHeight);
+        ClearPicture(canvas, PictureBackground);
         CountingRasterMedium medium(canvas);
         const PictureDrawing drawing = StoreDrawing(world.View);
         drawing.Draw(medium);
 
-        EXPECT_EQ(canvas.Image, world.View.Image);
+        EXPECT_EQ(canvas, world.Image);
         EXPECT_EQ(drawing.Width, 500);
         EXPECT_EQ(drawing.Height, 600);
         EXPECT_EQ(drawing.Background, (Colour{255, 255, 230}));
-        EXPECT_EQ(medium.triangles_ < 2 * QuadCount, row.skips);
-        EXPECT_LE(medium.Faces, QuadCount);
+        EXPECT_EQ(medium.Triangles < 2 * world.View.Quads.Count(), row.skips);
+        EXPECT_LE(medium.Faces, world.View.Quads.Count());
     }
+}
+
+// Painting the store gives the picture exactly when the scene says its last
+// pass ended normally: what Save picture relies on for SVG, PDF and larger
+// pictures.
+TEST(StoreDrawingTest, TheStoreDrawsThePictureExactlyWhenThePassIsComplete)
+{
+    PanelTexts overflow;
+    overflow.FormulaZ = "exp(r*200)";
+    PassWorld world;
+    RecordingHost host(world.View, world.Image);
+    EXPECT_FALSE(world.View.Complete) << "before any pass";
+
+    DrawSurface(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host);
+    EXPECT_TRUE(world.View.Complete);
+    EXPECT_TRUE(pass_test::StoreDrawsPicture(world.View, world.Image));
+
+    EXPECT_THROW(
+        DrawSurface(overflow, world.View, world.Image, world.FormulaEvaluator, host), FloatFault);
+    EXPECT_FALSE(world.View.Complete);
+    EXPECT_FALSE(pass_test::StoreDrawsPicture(world.View, world.Image))
+        << "the picture shows less than the store holds";
+
+    PlayScrewAnimation(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host);
+    EXPECT_TRUE(world.View.Complete);
+    EXPECT_TRUE(pass_test::StoreDrawsPicture(world.View, world.Image));
+
+    EXPECT_THROW(PlayScrewAnimation(overflow, world.View, world.Image, world.FormulaEvaluator,
+                                    host),
+                 FloatFault);
+    EXPECT_FALSE(world.View.Complete);
 }
 
 // The count a progress report shows is the number of frames the animation
@@ -105,9 +136,9 @@ TEST(StoreDrawingTest, ScrewFrameCountIsTheAnimationsFrames)
         panel.R1 = row.r1;
         panel.R2 = row.r2;
         PassWorld world;
-        RecordingHost host(world.View);
-        PlayScrewAnimation(panel, world.View, world.FormulaEvaluator, host);
-        EXPECT_EQ(ScrewFrameCount(world.View), host.Repaints());
+        RecordingHost host(world.View, world.Image);
+        PlayScrewAnimation(panel, world.View, world.Image, world.FormulaEvaluator, host);
+        EXPECT_EQ(ScrewFrameCount(world.View.Grid), host.Repaints());
     }
 }
 

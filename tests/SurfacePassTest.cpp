@@ -2,6 +2,8 @@
 
 #include "FaultText.h"
 #include "PassTestSupport.h"
+#include "QuadPaint.h"
+#include "VectorOps.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ class SurfacePassTest : public ::testing::Test {
 protected:
     // Runs the surface pass on Panel; the store and the picture stay for the
     // checks.
-    void Run(const PanelTexts& panel) { DrawSurface(panel, world.View, world.FormulaEvaluator, host); }
+    void Run(const PanelTexts& panel) { DrawSurface(panel, world.View, world.Image, world.FormulaEvaluator, host); }
 
     std::string FaultOf(const PanelTexts& panel)
     {
@@ -29,7 +31,7 @@ protected:
     }
 
     PassWorld world;
-    RecordingHost host{world.View};
+    RecordingHost host{world.View, world.Image};
 };
 
 struct CountCase {
@@ -61,7 +63,7 @@ TEST_F(SurfacePassTest, GridSizeFollowsTheLimits)
         panel.S1 = row.s1;
         panel.S2 = row.s2;
         Run(panel);
-        EXPECT_EQ(QuadCount, row.quadCount);
+        EXPECT_EQ(world.View.Quads.Count(), row.quadCount);
     }
 }
 
@@ -76,11 +78,11 @@ TEST_F(SurfacePassTest, TheGridReachesBothUpperLimits)
     panel.FormulaZ = "0";
     Run(panel);
     std::set<double> rows, columns;
-    for (int k = 0; k < QuadCount; ++k) {
-        if (Quads[k].Corner[0].X == 0.05 && Quads[k].Corner[1].X == 0.05)
+    for (int k = 0; k < world.View.Quads.Count(); ++k) {
+        if (world.View.Quads[k].Corner[0].X == 0.05 && world.View.Quads[k].Corner[1].X == 0.05)
             continue;  // a piece of the axis strip
-        rows.insert(std::round(Quads[k].Corner[0].X * 1e9) / 1e9);
-        columns.insert(std::round(Quads[k].Corner[0].Y * 1e9) / 1e9);
+        rows.insert(std::round(world.View.Quads[k].Corner[0].X * 1e9) / 1e9);
+        columns.insert(std::round(world.View.Quads[k].Corner[0].Y * 1e9) / 1e9);
     }
     EXPECT_EQ(rows.size(), 81u);
     EXPECT_EQ(columns.size(), 21u);
@@ -88,8 +90,8 @@ TEST_F(SurfacePassTest, TheGridReachesBothUpperLimits)
     EXPECT_NEAR(*rows.rbegin(), 7, 1e-12);
     EXPECT_EQ(*columns.begin(), 0);
     EXPECT_NEAR(*columns.rbegin(), 6.28, 1e-9);
-    EXPECT_EQ(world.View.DR, 0.175);
-    EXPECT_EQ(world.View.DS, static_cast<double>(world.View.S2 * 0.05L));
+    EXPECT_EQ(world.View.Grid.DR, 0.175);
+    EXPECT_EQ(world.View.Grid.DS, static_cast<double>(world.View.Grid.S2 * 0.05L));
 }
 
 TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
@@ -97,7 +99,7 @@ TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
     Run(PanelTexts{});
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
     EXPECT_EQ(host.QuadCountAtRepaint, std::vector<int>{1722});
-    const Picture& image = world.View.Image;
+    const Picture& image = world.Image;
     EXPECT_EQ(image.Pixel(0, 0), Background) << "a corner of the picture stays clear";
     EXPECT_GT(CountPixels(image, Background), 0);
     EXPECT_LT(CountPixels(image, Background), 500 * 600 * 8 / 10) << "the surface covers a fifth";
@@ -110,23 +112,22 @@ TEST_F(SurfacePassTest, AxisStripIsPaintedInItsLitFrontColour)
 {
     Run(PanelTexts{});
     int stripQuads = 0;
-    for (int k = 0; k < QuadCount; ++k) {
-        const Quad& quad = Quads[k];
+    for (int k = 0; k < world.View.Quads.Count(); ++k) {
+        const Quad& quad = world.View.Quads[k];
         if (quad.Corner[0].X != 0.05 || quad.Corner[2].X != 0.05 || quad.Corner[0].Y != -0.05)
             continue;
         ++stripQuads;
-        PaintQuad(k, world.View);
-        EXPECT_EQ((Colour{world.View.Red, world.View.Green, world.View.Blue}),
-                  (Colour{61, 101, 110}));
+        EXPECT_EQ(FaceColour(quad, world.View), (Colour{61, 101, 110}));
+        EXPECT_EQ(quad.Paint.Face, (Colour{61, 101, 110})) << "as the pass painted it";
     }
     EXPECT_EQ(stripQuads, 21);
-    EXPECT_NEAR(Scene::CosAngle(world.View.Light, {0.05, 0, 0}), 0.433013, 1e-6);
+    EXPECT_NEAR(CosAngle(world.View.Lighting.Direction, {0.05, 0, 0}), 0.433013, 1e-6);
 }
 
 TEST_F(SurfacePassTest, AxisStripShowsInThePicture)
 {
     Run(PanelTexts{});
-    EXPECT_GT(CountPixels(world.View.Image, {61, 101, 110}), 20);
+    EXPECT_GT(CountPixels(world.Image, {61, 101, 110}), 20);
 }
 
 // 1/s fails at s = 0, the first column of every row: corners 0 and 3 of the
@@ -137,13 +138,13 @@ TEST_F(SurfacePassTest, ADivisionByZeroAtAGridPointLeavesTheSentinel)
     panel.FormulaX = "1/s";
     ASSERT_EQ(FaultOf(panel), "");
     int sentinels = 0;
-    for (int k = 0; k < QuadCount; ++k)
-        for (const Point3D& corner : Quads[k].Corner)
+    for (int k = 0; k < world.View.Quads.Count(); ++k)
+        for (const Point3D& corner : world.View.Quads[k].Corner)
             sentinels += corner.X == 1e20;
     EXPECT_EQ(sentinels, 81 * 2);
-    EXPECT_EQ(QuadCount, 1722);
+    EXPECT_EQ(world.View.Quads.Count(), 1722);
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
-    EXPECT_GE(Quads[QuadCount - 1].Depth, 1e40) << "they sort last and are painted first";
+    EXPECT_GE(world.View.Quads[world.View.Quads.Count() - 1].Depth, 1e40) << "they sort last and are painted first";
 }
 
 // Each pass clears the picture and rebuilds the store, so nothing of an
@@ -151,25 +152,25 @@ TEST_F(SurfacePassTest, ADivisionByZeroAtAGridPointLeavesTheSentinel)
 TEST_F(SurfacePassTest, TheSameInputsGiveTheSamePicture)
 {
     Run(PanelTexts{});
-    const Picture first = world.View.Image;
+    const Picture first = world.Image;
     PanelTexts other;
     other.FormulaZ = "r+0.8*s-2";
     other.Alpha = "60";
     Run(other);
-    EXPECT_NE(world.View.Image, first);
+    EXPECT_NE(world.Image, first);
     Run(PanelTexts{});
-    EXPECT_EQ(world.View.Image, first);
-    EXPECT_EQ(QuadCount, 1722);
+    EXPECT_EQ(world.Image, first);
+    EXPECT_EQ(world.View.Quads.Count(), 1722);
 }
 
 TEST_F(SurfacePassTest, AnEmptyWindowEndsThePassAfterClearing)
 {
     PanelTexts panel;
     panel.X2 = "-10";  // X1 = X2
-    world.View.Image.Row(0)[0] = 1;
+    world.Image.Row(0)[0] = 1;
     EXPECT_EQ(FaultOf(panel), "Floating point division by zero");
     EXPECT_EQ(host.Calls, std::vector<std::string>{"show"}) << "no repaint";
-    EXPECT_EQ(world.View.Image.Pixel(0, 0), Background) << "already cleared";
+    EXPECT_EQ(world.Image.Pixel(0, 0), Background) << "already cleared";
 }
 
 TEST_F(SurfacePassTest, AnOverflowingLimitEndsThePassBeforeTheWindowShows)

@@ -1,4 +1,5 @@
-#include "Scene.h"
+#include "TrianglePipeline.h"
+#include "Raster.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,32 @@ using renderer_test::Pixel;
 
 const Colour Background{255, 255, 230};
 
+// What the pipeline draws with: the camera, the pixel mapping and the
+// picture it fills.
+struct View {
+    Camera Frame;
+    PixelMapping Mapping;
+    Picture Image;
+
+    void DrawTriangle(Point3D p1, Point3D p2, Point3D p3, Colour c)
+    {
+        ::DrawTriangle(Frame, Mapping, Image, p1, p2, p3, c);
+    }
+};
+
 // A view with the default angles 30 and 25 at distance 40.
-Scene DefaultView(int width, int height, double x1, double x2, double y1, double y2)
+View DefaultView(int width, int height, double x1, double x2, double y1, double y2)
 {
-    Scene view;
-    view.SetImageSize(width, height);
-    view.ClearImage({255, 255, 230});
-    view.SetWindow(x1, x2, y1, y2);
-    view.SetViewPoint(view.Eye, 30, 25, 40);
+    View view;
+    view.Image = Picture(width, height);
+    ClearPicture(view.Image, {255, 255, 230});
+    view.Mapping.SetWindow(width, height, x1, x2, y1, y2);
+    view.Frame.SetViewPoint(30, 25, 40);
     return view;
 }
 
 // The one pixel a triangle with three equal corners paints.
-std::set<Pixel> PointPixel(Scene view, Point3D p)
+std::set<Pixel> PointPixel(View view, Point3D p)
 {
     view.DrawTriangle(p, p, p, {1, 2, 3});
     return PaintedPixels(view.Image, Background);
@@ -41,7 +55,7 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
     // (0,0,0), (4,0,0), (4,4,0), (0,4,0) of the xy plane lands on the pixel
     // points (8,6), (4,9), (11,11), (15,8); its halves are painted in two
     // colours so that the picture shows which half owns the shared diagonal.
-    Scene view = DefaultView(16, 12, -4, 4, -3, 3);
+    View view = DefaultView(16, 12, -4, 4, -3, 3);
     const Point3D corner[4] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
     view.DrawTriangle(corner[0], corner[1], corner[2], {200, 40, 40});
     view.DrawTriangle(corner[2], corner[3], corner[0], {40, 40, 200});
@@ -68,11 +82,11 @@ TEST(TrianglePipelineTest, QuadrilateralInTheDefaultViewByteByByte)
 TEST(TrianglePipelineTest, RedTriangleBytesInStorageOrder)
 {
     // Parallel view with u = x and v = y: a triangle in plain pixel terms.
-    Scene view;
-    view.SetImageSize(8, 8);
-    view.SetWindow(0, 8, 0, 8);  // column = x, row = 8 - y
-    view.UX = 1;
-    view.VY = 1;
+    View view;
+    view.Image = Picture(8, 8);
+    view.Mapping.SetWindow(8, 8, 0, 8, 0, 8);  // column = x, row = 8 - y
+    view.Frame.UX = 1;
+    view.Frame.VY = 1;
     view.DrawTriangle({1, 7, 0}, {5, 7, 0}, {1, 3, 0}, {255, 0, 0});
     const std::set<Pixel> painted = PaintedPixels(view.Image, {0, 0, 0});
     EXPECT_EQ(painted.size(), 15u);
@@ -95,20 +109,18 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
         std::cos(a) * std::cos(b) * p.X + std::sin(a) * std::cos(b) * p.Y + std::sin(b) * p.Z;
     const double sightLength = std::sqrt(D * D - 2 * D * depth + p.X * p.X + p.Y * p.Y + p.Z * p.Z);
     const struct {
-        int projection;
+        Projection kind;
+        const char* name;
         double scale;
     } cases[] = {
-        {0, 1},
-        {1, 1},  // parallel: (e_u . p, e_v . p)
-        {4, 1},
-        {255, 1},                    // unknown kinds draw as parallel
-        {2, D / (D - depth)},        // central
-        {3, (D - 1) / sightLength},  // spherical
+        {Projection::Parallel, "parallel", 1},  // (e_u . p, e_v . p)
+        {Projection::Central, "central", D / (D - depth)},
+        {Projection::Sphere, "spherical", (D - 1) / sightLength},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.projection);
-        Scene view = DefaultView(500, 500, -10, 10, -10, 10);
-        view.Projection = static_cast<std::uint8_t>(c.projection);
+        SCOPED_TRACE(c.name);
+        View view = DefaultView(500, 500, -10, 10, -10, 10);
+        view.Frame.Kind = c.kind;
         const Pixel expected{static_cast<int>(std::lround(250 + 25 * c.scale * eu)),
                              static_cast<int>(std::lround(250 - 25 * c.scale * ev))};
         EXPECT_EQ(PointPixel(view, p), std::set<Pixel>{expected});
@@ -117,7 +129,7 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
 
 TEST(TrianglePipelineTest, OriginOnCentreAndTriangleAboveThePictureSkipped)
 {
-    Scene view = DefaultView(500, 500, -10, 10, -10, 10);
+    View view = DefaultView(500, 500, -10, 10, -10, 10);
     EXPECT_EQ(PointPixel(view, {0, 0, 0}), (std::set<Pixel>{{250, 250}}));
 
     // (0, 0, 10) maps to row 250 - 25 * 10.133755 = -3.34, above the picture.
@@ -129,14 +141,15 @@ TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
 {
     // A triangle lying in the picture plane: central projection leaves it
     // where the parallel view puts it.
-    Scene central = DefaultView(200, 200, -10, 10, -10, 10);
+    View central = DefaultView(200, 200, -10, 10, -10, 10);
+    const Camera& frame = central.Frame;
     const auto inPlane = [&](double u, double v) {
-        return Point3D{u * central.UX + v * central.VX, u * central.UY + v * central.VY,
-                        u * central.UZ + v * central.VZ};
+        return Point3D{u * frame.UX + v * frame.VX, u * frame.UY + v * frame.VY,
+                        u * frame.UZ + v * frame.VZ};
     };
     const Point3D p1 = inPlane(-6.02, -3.01), p2 = inPlane(7.03, -1.02), p3 = inPlane(0.04, 8.03);
-    Scene parallel = central;
-    parallel.Projection = 0;
+    View parallel = central;
+    parallel.Frame.Kind = Projection::Parallel;
     central.DrawTriangle(p1, p2, p3, {9, 99, 199});
     parallel.DrawTriangle(p1, p2, p3, {9, 99, 199});
     EXPECT_FALSE(PaintedPixels(central.Image, Background).empty());
@@ -145,13 +158,13 @@ TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
 
 TEST(TrianglePipelineTest, CornersOnOneSightLineCollapseToOnePixel)
 {
-    Scene view = DefaultView(500, 500, -10, 10, -10, 10);
+    View view = DefaultView(500, 500, -10, 10, -10, 10);
     // Points on the line from the eye through (2, 1, 0).
     const Point3D target{2, 1, 0};
+    const Point3D eye = view.Frame.Eye;
     const auto along = [&](double k) {
-        return Point3D{view.Eye.X + k * (target.X - view.Eye.X),
-                        view.Eye.Y + k * (target.Y - view.Eye.Y),
-                        view.Eye.Z + k * (target.Z - view.Eye.Z)};
+        return Point3D{eye.X + k * (target.X - eye.X), eye.Y + k * (target.Y - eye.Y),
+                        eye.Z + k * (target.Z - eye.Z)};
     };
     view.DrawTriangle(along(0.5), along(1), along(1.5), {1, 2, 3});
     const std::set<Pixel> painted = PaintedPixels(view.Image, Background);

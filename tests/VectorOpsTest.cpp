@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "VectorOps.h"
 #include "RendererTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,30 +20,30 @@ void ExpectPoint(const Point3D& actual, const Point3D& expected)
 TEST(VectorOpsTest, DifferenceAndLength)
 {
     Point3D r;
-    Scene::VectorFrom({1, 2, 3}, {4, 6, 8}, r);
+    VectorFrom({1, 2, 3}, {4, 6, 8}, r);
     ExpectPoint(r, {3, 4, 5});
-    EXPECT_NEAR(Scene::VecLength(r), 7.0710678118654755, 1e-15);
-    EXPECT_EQ(Scene::VecLength({3, 4, 0}), 5);
+    EXPECT_NEAR(VecLength(r), 7.0710678118654755, 1e-15);
+    EXPECT_EQ(VecLength({3, 4, 0}), 5);
 }
 
 TEST(VectorOpsTest, CrossIsRightHanded)
 {
     Point3D r;
-    Scene::Cross({1, 0, 0}, {0, 1, 0}, r);
+    Cross({1, 0, 0}, {0, 1, 0}, r);
     ExpectPoint(r, {0, 0, 1});
-    Scene::Cross({0, 1, 0}, {1, 0, 0}, r);
+    Cross({0, 1, 0}, {1, 0, 0}, r);
     ExpectPoint(r, {0, 0, -1});
-    Scene::Cross({0, 1, 0}, {0, 0, 1}, r);
+    Cross({0, 1, 0}, {0, 0, 1}, r);
     ExpectPoint(r, {1, 0, 0});
 }
 
 TEST(VectorOpsTest, ResultMayOverwriteAnInput)
 {
     Point3D a{0, 1, 0};
-    Scene::Cross(a, {0, 0, 1}, a);
+    Cross(a, {0, 0, 1}, a);
     ExpectPoint(a, {1, 0, 0});
     Point3D b{4, 6, 8};
-    Scene::VectorFrom({1, 2, 3}, b, b);
+    VectorFrom({1, 2, 3}, b, b);
     ExpectPoint(b, {3, 4, 5});
 }
 
@@ -52,8 +52,8 @@ TEST(VectorOpsTest, DotSumsInExtendedAndRoundsOnce)
     // 1 + 2^-53 + 2^-53: summed in doubles each half-ulp is lost to
     // rounding, summed in extended they add up to one ulp of 1.
     const double half = std::ldexp(1.0, -53);
-    EXPECT_EQ(Scene::Dot({1, 1, 1}, {1, half, half}), 1 + 2 * half);
-    EXPECT_EQ(Scene::Dot({1, 2, 3}, {4, -5, 6}), 12);
+    EXPECT_EQ(Dot({1, 1, 1}, {1, half, half}), 1 + 2 * half);
+    EXPECT_EQ(Dot({1, 2, 3}, {4, -5, 6}), 12);
 }
 
 TEST(VectorOpsTest, CosAngle)
@@ -74,9 +74,9 @@ TEST(VectorOpsTest, CosAngle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        EXPECT_DOUBLE_EQ(Scene::CosAngle(c.a, c.b), c.cosine);
+        EXPECT_DOUBLE_EQ(CosAngle(c.a, c.b), c.cosine);
     }
-    EXPECT_NEAR(Scene::CosAngle({1, 0, 0}, {1, 1, 0}), std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(CosAngle({1, 0, 0}, {1, 1, 0}), std::sqrt(0.5), 1e-15);
 }
 
 TEST(VectorOpsTest, CosAngleTestsTheFirstVectorFirst)
@@ -85,8 +85,8 @@ TEST(VectorOpsTest, CosAngleTestsTheFirstVectorFirst)
     // one could give 0; the other way round the short one decides first.
     const Point3D huge{1.5e308, 1.5e308, 1.5e308};  // length 2.6e308
     const Point3D tiny{1e-30, 0, 0};
-    EXPECT_EQ(FaultText([&] { Scene::CosAngle(huge, tiny); }), Overflow);
-    EXPECT_EQ(Scene::CosAngle(tiny, huge), 0);
+    EXPECT_EQ(FaultText([&] { CosAngle(huge, tiny); }), Overflow);
+    EXPECT_EQ(CosAngle(tiny, huge), 0);
 }
 
 }  // namespace

@@ -127,9 +127,9 @@ class VectorPicturePresetTest : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
 {
     PassWorld world;
-    RecordingHost host(world.View);
-    DrawSurface(PanelWithPreset(Presets[GetParam()]), world.View, world.FormulaEvaluator, host);
-    const Picture& raster = world.View.Image;
+    RecordingHost host(world.View, world.Image);
+    DrawSurface(PanelWithPreset(Presets[GetParam()]), world.View, world.Image, world.FormulaEvaluator, host);
+    const Picture& raster = world.Image;
     const PictureDrawing drawing = StoreDrawing(world.View);
 
     const fs::path dir =

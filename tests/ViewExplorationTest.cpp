@@ -90,9 +90,9 @@ TEST_F(ViewExplorationTest, ADragTurnsByADegreeForFourPixelsWithOnePassPerPositi
     EXPECT_EQ(Image.cursor().shape(), Qt::ArrowCursor);
 
     // The picture is the panel's own pass at the angles the drag wrote.
-    const Picture dragged = View.Image;
+    const Picture dragged = View.Image();
     Panel.DrawSurface();
-    EXPECT_EQ(View.Image, dragged);
+    EXPECT_EQ(View.Image(), dragged);
     EXPECT_TRUE(Faults.isEmpty());
 }
 
@@ -166,21 +166,21 @@ TEST_F(ViewExplorationTest, F5RedrawsThePanelAsItStandsFromEitherWindow)
     Panel.PresetList->setEditText(QString::fromUtf8("válcová"));
     QTest::keyClick(Panel.FormulaX, Qt::Key_F5);
     EXPECT_EQ(Paints.Count, 1) << "from the panel";
-    const Picture fromPanel = View.Image;
+    const Picture fromPanel = View.Image();
     EXPECT_FALSE(PictureIsAllZero());
 
     View.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
     QTest::keyClick(&View, Qt::Key_F5);
     EXPECT_EQ(Paints.Count, 2) << "from the view window";
-    EXPECT_EQ(View.Image, fromPanel);
+    EXPECT_EQ(View.Image(), fromPanel);
     EXPECT_EQ(Angles(), "30/25") << "the angles are not touched";
 }
 
 TEST_F(ViewExplorationTest, CtrlZeroRestoresTheStartUpWindowAndAnglesAndDrawsOnce)
 {
     Panel.DrawSurface();
-    const Picture atStartUp = View.Image;
+    const Picture atStartUp = View.Image();
     Wheel(QPointF(100, 100), 360);
     QTest::mousePress(&Image, Qt::LeftButton, {}, QPoint(200, 200));
     QTest::mouseRelease(&Image, Qt::LeftButton, {}, QPoint(100, 300));
@@ -196,7 +196,7 @@ TEST_F(ViewExplorationTest, CtrlZeroRestoresTheStartUpWindowAndAnglesAndDrawsOnc
     EXPECT_EQ(Panel.Y1->text(), QStringLiteral("-12"));
     EXPECT_EQ(Panel.Y2->text(), QStringLiteral("10"));
     EXPECT_EQ(Paints.Count, 1);
-    EXPECT_EQ(View.Image, atStartUp);
+    EXPECT_EQ(View.Image(), atStartUp);
 }
 
 TEST_F(ViewExplorationTest, F4BringsTheClosedControlPanelBack)
@@ -221,7 +221,7 @@ TEST_F(ViewExplorationTest, AHintIsShownOverThePictureUntilTheFirstPass)
     // Rows from Top down where a paint of the view differs from the picture.
     const auto hintPixels = [&](int top) {
         const QImage shown = Image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = PictureImage(View.Image).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = PictureImage(View.Image()).convertToFormat(QImage::Format_RGB32);
         int count = 0;
         for (int y = top; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)

@@ -2,6 +2,7 @@
 
 #include "GifDecode.h"
 #include "PictureImage.h"
+#include "Raster.h"
 #include "RunningProgram.h"
 
 #include <QAction>
@@ -70,10 +71,10 @@ TEST_F(ViewExportTest, CtrlCPutsThePictureAsShownOnTheClipboard)
 
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(500, 600));
-    const QImage shown = PictureImage(View.Image);
+    const QImage shown = PictureImage(View.Image());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               shown.convertToFormat(QImage::Format_RGB32));
-    View.ClearImage({1, 2, 3});
+    ClearPicture(View.Image(), {1, 2, 3});
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               copied.convertToFormat(QImage::Format_RGB32))
         << "the clipboard keeps its own copy";
@@ -92,7 +93,7 @@ TEST_F(ViewExportTest, SaveAnimationWritesEveryFrameShown)
     EXPECT_EQ(gif->Delays.front(), 300);
     EXPECT_EQ(gif->Delays.back(), 4);
     EXPECT_EQ(gif->Loops, 0);
-    EXPECT_EQ(gif->Frames.back(), View.Image) << "the last frame as the window shows it";
+    EXPECT_EQ(gif->Frames.back(), View.Image()) << "the last frame as the window shows it";
     EXPECT_TRUE(Pauses.empty()) << "the hold is in the file, not waited out";
     EXPECT_GE(Paints.Count - paintsBefore, 81) << "every frame shown";
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();

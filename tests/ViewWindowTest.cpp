@@ -1,6 +1,7 @@
 #include "ViewWindow.h"
 #include "ImageView.h"
 #include "PictureImage.h"
+#include "Raster.h"
 
 #include "PaintCounter.h"
 #include "QtTestApplication.h"
@@ -33,27 +34,35 @@ protected:
 
 TEST_F(ViewWindowTest, SetImageSizeSizesThePictureAndItsControl)
 {
-    EXPECT_EQ(View.Image.Width(), 500);
-    EXPECT_EQ(View.Image.Height(), 600);
+    EXPECT_EQ(View.Image().Width(), 500);
+    EXPECT_EQ(View.Image().Height(), 600);
     EXPECT_EQ(View.ImageControl->size(), QSize(500, 600));
     EXPECT_EQ(View.ImageControl->objectName(), QStringLiteral("Image"));
 }
 
+TEST_F(ViewWindowTest, ANewSizeGivesAFreshPicture)
+{
+    ClearPicture(View.Image(), {9, 9, 9});
+    View.SetImageSize(6, 2);
+    EXPECT_EQ(View.Image(), Picture(6, 2));
+    EXPECT_EQ(View.ImageControl->size(), QSize(6, 2));
+}
+
 TEST_F(ViewWindowTest, ThePictureIsShownWithoutACopy)
 {
-    const QImage image = PictureImage(View.Image);
-    EXPECT_EQ(image.constBits(), View.Image.Bytes());
-    EXPECT_EQ(static_cast<std::size_t>(image.bytesPerLine()), View.Image.Stride());
+    const QImage image = PictureImage(View.Image());
+    EXPECT_EQ(image.constBits(), View.Image().Bytes());
+    EXPECT_EQ(static_cast<std::size_t>(image.bytesPerLine()), View.Image().Stride());
 }
 
 TEST_F(ViewWindowTest, TheControlShowsEachPixelInItsColour)
 {
     // An odd width pads every row, so the stride is checked as well.
     View.SetImageSize(7, 5);
-    View.ClearImage({255, 255, 230});
-    View.Image.SetPixel(0, 0, {255, 0, 0});
-    View.Image.SetPixel(6, 0, {0, 255, 0});
-    View.Image.SetPixel(3, 4, {0, 0, 255});
+    ClearPicture(View.Image(), {255, 255, 230});
+    View.Image().SetPixel(0, 0, {255, 0, 0});
+    View.Image().SetPixel(6, 0, {0, 255, 0});
+    View.Image().SetPixel(3, 4, {0, 0, 255});
     const QImage shown = View.ImageControl->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(7, 5));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 0, 0)) << "row 0 is the top row";
@@ -97,9 +106,9 @@ TEST_F(ViewWindowTest, CtrlSWritesThePictureToTheChosenFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    View.ClearImage({255, 255, 230});
-    View.Image.SetPixel(10, 590, {1, 2, 3});
-    const Picture before = View.Image;
+    ClearPicture(View.Image(), {255, 255, 230});
+    View.Image().SetPixel(10, 590, {1, 2, 3});
+    const Picture before = View.Image();
     View.AskSaveFileName = [&](QString& chosenFilter) {
         chosenFilter = QStringLiteral("BMP image (*.bmp)");
         return folder.filePath(QStringLiteral("helicoid"));
@@ -116,7 +125,7 @@ TEST_F(ViewWindowTest, CtrlSWritesThePictureToTheChosenFile)
     EXPECT_EQ(saved.pixelColor(10, 590), QColor(1, 2, 3));
     EXPECT_EQ(saved.pixelColor(0, 0), QColor(255, 255, 230));
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(View.Image, before) << "saving changes nothing";
+    EXPECT_EQ(View.Image(), before) << "saving changes nothing";
 }
 
 TEST_F(ViewWindowTest, AFailedSaveIsReportedAndACancelWritesNothing)

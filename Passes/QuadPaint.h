@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Colour.h"
+
+class TriangleMedium;
+struct Quad;
+struct QuadPaint;
+struct Scene;
+
+// The one painter: every medium (the raster picture, a larger picture, an
+// SVG or PDF page, the frames of an animation) gets a scene's quads through
+// these functions, in the same order, colours and triangles.
+//
+// A quad is painted as two flat triangles split along the diagonal C0-C2,
+// C0 C1 C2 first, then C2 C3 C0, in its face colour. The first paint of a
+// quad in a pass computes, in this order, its colour, the pixels of C0 to C2
+// and then of C3, and keeps them in the quad (Quad::Paint); later paints
+// reuse them. A triangle with a corner outside the picture is skipped, in
+// every medium alike. A fault while C3 is projected ends the paint after the
+// first triangle has gone to the medium, as when the triangles are drawn one
+// after the other. Throws FloatFault.
+
+// The colour a quad is painted in, from the side of it the eye sees and the
+// angle of the light to it.
+Colour FaceColour(const Quad& quad, const Scene& scene);
+
+// Paints one quad of the scene into medium.
+void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium);
+
+// Paints a quad from what an earlier paint of it computed (paint.Ready).
+void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium);
+
+// Paints the first count quads of the scene's store, the last (farthest,
+// once sorted) first: the painter's algorithm.
+void PaintStore(Scene& scene, int count, TriangleMedium& medium);
+
+// Computes what painting the first count quads needs, in PaintStore's order
+// and with every fault PaintStore would meet, and paints nothing.
+void PrepareStore(Scene& scene, int count);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QuadStore;
+
+// Sorts the records first to last (inclusive) of the store by ascending
+// depth, with a quicksort whose order of equal depths is part of the
+// picture: every pass and the tests rely on this exact order.
+void SortQuads(QuadStore& quads, int first, int last);

@@ -1,4 +1,0 @@
-#include "QuadStore.h"
-
-std::array<Quad, QuadCapacity> Quads{};
-int QuadCount = 0;

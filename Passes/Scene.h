@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Camera.h"
+#include "PixelMapping.h"
+#include "Point3D.h"
+#include "QuadStore.h"
+
+// The rectangle of parameters a pass samples, and its grid steps.
+struct ParameterGrid {
+    double R1 = 0, R2 = 0, DR = 0;
+    double S1 = 0, S2 = 0, DS = 0;
+};
+
+// A parallel light from a horizontal and a vertical angle (degrees).
+struct Light {
+    double Alpha = 0;
+    double Beta = 0;
+    Point3D Direction;  // unit vector toward the light
+};
+
+// Everything a picture is drawn from, as one value: the view frame, the
+// pixel mapping, the window, the parameter grid, the light and the quads
+// built from them. A plain aggregate: the passes fill it (ReadParameters and
+// PreparePass set the view, the builders the store), the painter and the
+// media read it. Two scenes are two independent pictures.
+struct Scene {
+    PlaneWindow Window;
+    ParameterGrid Grid;
+    Light Lighting;
+    double EyeDistance = 0;  // of the eye from the origin, model space
+    Camera Frame;
+    PixelMapping Mapping;
+    QuadStore Quads;
+    // Whether the last pass ended normally, so that painting Quads gives
+    // exactly the picture it left; false before any pass and after a fault.
+    bool Complete = false;
+};

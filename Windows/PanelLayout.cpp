@@ -1,0 +1,102 @@
+#include "PanelLayout.h"
+
+#include "ReadInteger.h"
+#include "SpinEdit.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int LabelFontHeight = 15;
+
+struct LabelPlace {
+    const char* Name;
+    const char* Text;
+    Bounds Place;
+};
+
+const LabelPlace Labels[] = {
+    {"PerspectiveCaption", "Perspective", {61, 7, 76, 20}},
+    {"LightCaption", "Light", {168, 8, 32, 20}},
+    {"AlphaCaption", "Horizont. angle", {13, 33, 93, 20}},
+    {"BetaCaption", "Vertical angle", {13, 59, 86, 20}},
+    {"EyeDistanceCaption", "Center Dist", {13, 85, 69, 20}},
+    {"ScaleCaption", "Scale", {279, 33, 39, 20}},
+    {"WindowXCaption", "x =", {233, 59, 20, 20}},
+    {"WindowYCaption", "y =", {233, 85, 21, 20}},
+    {"PresetCaption", "Typ", {13, 117, 28, 20}},
+    {"FormulaXCaption", "x(r,s)=", {13, 144, 39, 20}},
+    {"FormulaYCaption", "y(r,s)=", {13, 170, 40, 20}},
+    {"FormulaZCaption", "z(r,s)=", {13, 196, 39, 20}},
+    {"LimitsCaption", "Parameters Limits", {233, 144, 111, 20}},
+    {"RLimitsCaption", "r=", {233, 170, 15, 20}},
+    {"SLimitsCaption", "s=", {233, 196, 18, 20}},
+};
+
+// The labels' font: the given height where the font standing in for the
+// original fits every label's text into the label's place, otherwise the
+// largest height that does (the places are the original texts' extents, and
+// a wider substitute would cut them off). A pixel or two of overhang is
+// only the last glyph's side bearing.
+QFont LabelFont()
+{
+    constexpr int Overhang = 2;
+    for (int height = LabelFontHeight; height > ControlFontHeight; --height) {
+        const QFont font = PanelFont(height);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const LabelPlace& place : Labels)
+            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(place.Text)) <=
+                               place.Place.Width + Overhang;
+        if (fits)
+            return font;
+    }
+    return PanelFont(ControlFontHeight);
+}
+
+}  // namespace
+
+// The controls' font, asked for by name; another sans-serif font stands in
+// where this one is not installed.
+QFont PanelFont(int pixelHeight)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void CreatePanelLabels(QWidget* panel)
+{
+    const QFont font = LabelFont();
+    for (const LabelPlace& place : Labels) {
+        auto* label = new QLabel(QString::fromUtf8(place.Text), panel);
+        label->setObjectName(QString::fromUtf8(place.Name));
+        label->setFont(font);
+        label->setGeometry(place.Place.Rect());
+    }
+}
+
+QPushButton* CreateButton(QWidget* panel, const char* name, const char* caption, Bounds place)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place.Rect());
+    return button;
+}
+
+SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& text, Bounds place)
+{
+    auto* spinEdit = new SpinEdit(panel);
+    spinEdit->setObjectName(QString::fromUtf8(name));
+    spinEdit->setGeometry(place.Rect());
+    spinEdit->MinValue = 0;
+    spinEdit->MaxValue = 90;
+    spinEdit->Increment = 5;
+    spinEdit->SetValue(ReadInteger(text).value_or(0));
+    return spinEdit;
+}
+

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+class QFont;
+class QPushButton;
+class QWidget;
+class SpinEdit;
+
+// Where the control panel's controls sit and how they look: the fixed
+// places of the original form, in pixels of the panel's client area.
+
+// Bounds of a control in the panel's client area: left, top, width, height.
+struct Bounds {
+    int Left, Top, Width, Height;
+    QRect Rect() const { return QRect(Left, Top, Width, Height); }
+};
+
+// The controls' font at a pixel height.
+QFont PanelFont(int pixelHeight);
+
+// The font of the edits, the spin edits and the buttons.
+inline constexpr int ControlFontHeight = 10;
+
+// The panel's captions, each at its place.
+void CreatePanelLabels(QWidget* panel);
+
+QPushButton* CreateButton(QWidget* panel, const char* name, const char* caption, Bounds place);
+
+// A spin edit from 0 to 90 in steps of 5, holding the integer text reads as.
+SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& text, Bounds place);
