@@ -16,6 +16,8 @@ public:
             FillTriangle(image_, t.Pixel[0], t.Pixel[1], t.Pixel[2], c);
     }
 
+    bool UsesSpots() const override { return false; }
+
 private:
     Picture& image_;
 };

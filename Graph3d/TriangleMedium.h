@@ -16,6 +16,11 @@ public:
     // One face in one flat colour, painted over everything before it: the
     // triangles of one quadrilateral that the raster paints (one or two).
     virtual void FillFace(std::span<const PictureTriangle> triangles, Colour c) = 0;
+
+    // Whether the medium draws from the unrounded corners (PictureTriangle's
+    // Spot). The raster fills between the rounded pixels alone, and a pass
+    // need not compute the rest.
+    virtual bool UsesSpots() const { return true; }
 };
 
 // A picture as the faces it is made of: Width x Height pixels of Background,

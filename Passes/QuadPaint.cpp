@@ -21,34 +21,48 @@ std::uint8_t Shade(std::uint8_t value, double cosine)
         TruncToInt32(static_cast<Extended>(std::fabs(cosine)) * value));
 }
 
+using Spots = std::array<PixelSpot, 4>;
+
 // Projects corners first to first + count - 1 of the quad into the paint,
 // every corner through the projection before any through the pixel mapping.
 void ProjectCorners(const Quad& quad, const Scene& scene, int first, int count, QuadPaint& paint)
 {
     PlanePoint plane[3];
     PlaneCorners(scene.Frame, &quad.Corner[static_cast<std::size_t>(first)], plane, count);
-    for (int i = 0; i < count; ++i) {
-        const std::size_t corner = static_cast<std::size_t>(first + i);
-        paint.Pixel[corner] = {scene.Mapping.ScreenX(plane[i].U), scene.Mapping.ScreenY(plane[i].V)};
-        // Cannot fault: the rounded values above fit 32 bits.
-        paint.Spot[corner] = SpotOf(scene.Mapping, plane[i]);
-    }
+    for (int i = 0; i < count; ++i)
+        paint.Pixel[static_cast<std::size_t>(first + i)] = {scene.Mapping.ScreenX(plane[i].U),
+                                                            scene.Mapping.ScreenY(plane[i].V)};
 }
 
-PictureTriangle Triangle(const QuadPaint& paint, int a, int b, int c)
+// The unrounded pixel-space corners of a prepared quad: the same plane
+// points its pixels were rounded from, which cannot fault this time.
+Spots SpotsOf(const Quad& quad, const Scene& scene)
+{
+    PlanePoint plane[4];
+    PlaneCorners(scene.Frame, quad.Corner.data(), plane, 3);
+    PlaneCorners(scene.Frame, &quad.Corner[3], &plane[3], 1);
+    Spots spots;
+    for (std::size_t i = 0; i < 4; ++i)
+        spots[i] = SpotOf(scene.Mapping, plane[i]);
+    return spots;
+}
+
+PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int b, int c)
 {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
-    return {{paint.Spot[at(a)], paint.Spot[at(b)], paint.Spot[at(c)]},
+    return {{spots[at(a)], spots[at(b)], spots[at(c)]},
             {paint.Pixel[at(a)], paint.Pixel[at(b)], paint.Pixel[at(c)]}};
 }
 
 // Hands the medium the quad's triangles that lie in the picture, as one
-// face: both halves, or only the first.
-void FillPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium,
-                  bool firstHalfOnly = false)
+// face: both halves, or only the first. A medium that draws from the
+// unrounded corners gets them from the quad's corners.
+void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
+                  TriangleMedium& medium, bool firstHalfOnly = false)
 {
-    const std::array<PictureTriangle, 2> halves = {Triangle(paint, 0, 1, 2),
-                                                   Triangle(paint, 2, 3, 0)};
+    const Spots spots = quad && medium.UsesSpots() ? SpotsOf(*quad, scene) : Spots{};
+    const std::array<PictureTriangle, 2> halves = {Triangle(paint, spots, 0, 1, 2),
+                                                   Triangle(paint, spots, 2, 3, 0)};
     std::array<PictureTriangle, 2> inside;
     std::size_t count = 0;
     for (std::size_t h = 0; h < (firstHalfOnly ? 1u : 2u); ++h)
@@ -68,8 +82,9 @@ void Prepare(Quad& quad, const Scene& scene, TriangleMedium* medium)
     try {
         ProjectCorners(quad, scene, 3, 1, paint);
     } catch (const FloatFault&) {
+        // Only the raster meets a fault: the other media draw finished passes.
         if (medium)
-            FillPrepared(paint, scene, *medium, true);
+            FillPrepared(paint, nullptr, scene, *medium, true);
         throw;
     }
     paint.Ready = true;
@@ -108,12 +123,12 @@ void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
     if (!quad.Paint.Ready)
         Prepare(quad, scene, &medium);
-    FillPrepared(quad.Paint, scene, medium);
+    FillPrepared(quad.Paint, &quad, scene, medium);
 }
 
 void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium)
 {
-    FillPrepared(paint, scene, medium);
+    FillPrepared(paint, nullptr, scene, medium);
 }
 
 void PaintStore(Scene& scene, int count, TriangleMedium& medium)

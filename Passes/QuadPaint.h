@@ -15,7 +15,8 @@ struct Scene;
 // C0 C1 C2 first, then C2 C3 C0, in its face colour. The first paint of a
 // quad in a pass computes, in this order, its colour, the pixels of C0 to C2
 // and then of C3, and keeps them in the quad (Quad::Paint); later paints
-// reuse them. A triangle with a corner outside the picture is skipped, in
+// reuse them. A medium that draws with fractions of a pixel (SVG, PDF, a
+// larger picture) also gets the unrounded corners, projected once more. A triangle with a corner outside the picture is skipped, in
 // every medium alike. A fault while C3 is projected ends the paint after the
 // first triangle has gone to the medium, as when the triangles are drawn one
 // after the other. Throws FloatFault.
@@ -27,7 +28,8 @@ Colour FaceColour(const Quad& quad, const Scene& scene);
 // Paints one quad of the scene into medium.
 void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium);
 
-// Paints a quad from what an earlier paint of it computed (paint.Ready).
+// Paints a quad into the raster from what an earlier paint of it computed
+// (paint.Ready): its pixels, without the corners a vector medium needs.
 void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium);
 
 // Paints the first count quads of the scene's store, the last (farthest,

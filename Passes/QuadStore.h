@@ -1,22 +1,21 @@
 #pragma once
 
 #include "Colour.h"
-#include "PictureTriangle.h"
+#include "Picture.h"
 #include "Point3D.h"
 
 #include <array>
 #include <vector>
 
 // What painting a quad computes from its corners and the pass's fixed view:
-// its face colour and where its four corners land, rounded and unrounded.
-// The view does not change during a pass, so a quad painted again (the
-// animation repaints the whole store for every row, a file paints it once
-// more) reuses these exact values instead of projecting again.
+// its face colour and the pixels of its four corners. The view does not
+// change during a pass, so a quad painted again (the animation repaints the
+// whole store for every row) reuses these exact values instead of
+// projecting again.
 struct QuadPaint {
     bool Ready = false;  // false until the quad has been painted once
     Colour Face;
     std::array<PixelPoint, 4> Pixel;
-    std::array<PixelSpot, 4> Spot;
 };
 
 // One quadrilateral of the surface or of the axis strip. A plain record.
