@@ -21,17 +21,18 @@ double SettledValue(double next, double r, std::int64_t remaining)
     return remaining % 2 == 0 ? next : r;
 }
 
-// Applies step to r = 1 count times. Empty when count exceeds
-// WholePowerSteps and the steps allowed have not settled.
-template <class Step>
-std::optional<double> RepeatOnX87(Step step, std::int64_t count)
+// Applies the step to r = 1 count times: r := Step(r, x), which rounds to
+// double. Held is the type r is kept in, always with a double's value. Empty
+// when count exceeds WholePowerSteps and the steps allowed have not settled.
+// Inlined so that the quicker steps compile into their caller's instruction
+// set.
+template <class Held, Held (*Step)(Held, Held)>
+[[gnu::always_inline]] inline std::optional<double> Repeat(Held x, std::int64_t count)
 {
-    // Always a double's value; held as Extended so that a step rounds through
-    // memory once instead of moving between register files twice.
-    Extended r = 1;
+    Held r = 1;
     const std::int64_t steps = std::min(count, WholePowerSteps);
     for (std::int64_t i = 1; i <= steps; ++i) {
-        const Extended next = static_cast<double>(step(r));
+        const Held next = Step(r, x);
         if (next == r || next == -r)
             return StoreDouble(SettledValue(next, r, count - i));
         r = next;
@@ -39,6 +40,18 @@ std::optional<double> RepeatOnX87(Step step, std::int64_t count)
     if (count > steps)
         return std::nullopt;
     return StoreDouble(r);
+}
+
+// A step on the x87 unit. The value is held as Extended so that a step
+// rounds through memory once instead of moving between register files twice.
+Extended X87Product(Extended r, Extended x)
+{
+    return static_cast<double>(r * x);
+}
+
+Extended X87Quotient(Extended r, Extended x)
+{
+    return static_cast<double>(r / x);
 }
 
 // A step on the x87 unit rounds its exact result t first to 64 significant
@@ -82,23 +95,13 @@ bool SurelyRoundedOnce(double rounded, double error)
     return static_cast<double>(static_cast<Extended>(r) / x);
 }
 
-// RepeatOnX87 with the fast steps: about four times quicker, because the
+// The x87 steps done the fast way: about four times quicker, because the
 // next step needs only the double operation, while the check of its
 // rounding runs alongside.
-template <bool Divide>
+template <double (*Step)(double, double)>
 [[gnu::target("fma")]] std::optional<double> RepeatFast(double x, std::int64_t count)
 {
-    double r = 1;
-    const std::int64_t steps = std::min(count, WholePowerSteps);
-    for (std::int64_t i = 1; i <= steps; ++i) {
-        const double next = Divide ? FastQuotient(r, x) : FastProduct(r, x);
-        if (next == r || next == -r)
-            return StoreDouble(SettledValue(next, r, count - i));
-        r = next;
-    }
-    if (count > steps)
-        return std::nullopt;
-    return StoreDouble(r);
+    return Repeat<double, Step>(x, count);
 }
 
 // The fast steps need the fused multiply-add of the processor, and a base
@@ -113,11 +116,9 @@ std::optional<double> RepeatSteps(double base, std::int32_t n)
 {
     const std::int64_t count = n > 0 ? n : -static_cast<std::int64_t>(n);
     if (FastStepsApply(base))
-        return n > 0 ? RepeatFast<false>(base, count) : RepeatFast<true>(base, count);
-    const Extended x = base;
-    if (n > 0)
-        return RepeatOnX87([x](Extended r) { return r * x; }, count);
-    return RepeatOnX87([x](Extended r) { return r / x; }, count);
+        return n > 0 ? RepeatFast<FastProduct>(base, count) : RepeatFast<FastQuotient>(base, count);
+    return n > 0 ? Repeat<Extended, X87Product>(base, count)
+                 : Repeat<Extended, X87Quotient>(base, count);
 }
 
 // |base|^n in extended precision, negative for a negative base (zeros by
