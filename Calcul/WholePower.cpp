@@ -60,16 +60,30 @@ Extended X87Quotient(Extended r, Extended x)
 // doubles, which needs t within half an extended ulp (2^-11 of a double's
 // half ulp) of that halfway point. With error = t - rounded, this is sure
 // not to happen when |error| stays below the half ulp of rounded by 2^-9
-// of it. The test is made only where it is simple to trust: rounded normal
-// and far inside the range, where error is exact (or nearly so, for a
-// quotient) and no step overflows or becomes subnormal, and not a power of
-// two, below which the half ulp is smaller.
+// of it. The test is made only where that is proven:
+// - rounded is at least 2^-900. The error of a product r x is a multiple of
+//   ulp(r) ulp(x) and at most half an ulp of rounded, so it has at most 53
+//   bits, and it is a double, computed exactly, while ulp(r) ulp(x) is at
+//   least 2^-1074, which rounded >= 2^-969 ensures. The remainder r -
+//   rounded x of a quotient is likewise a multiple of ulp(rounded) ulp(x)
+//   of at most 53 bits, exact for rounded >= 2^-938 since |x| >= 2^-32;
+//   dividing it by x rounds it by at most 2^-53 of itself, well inside the
+//   margin. No step becomes subnormal.
+// - rounded is finite, however large. The fused multiply-add rounds only
+//   its result, so the error or remainder stays exact up to the top of the
+//   range. Overflow is one more halfway point: a double operation overflows
+//   exactly when t reaches the point halfway between the largest double and
+//   2^1024 (the tie goes to 2^1024, whose significand is even), and the x87
+//   unit exactly when its 64-bit rounding reaches it; a rounded t below it
+//   is the largest double, and the test keeps t away from it as from any
+//   halfway point. A t beyond it makes rounded infinite, refused here.
+// - rounded is not a power of two, below which the half ulp is smaller.
 bool SurelyRoundedOnce(double rounded, double error)
 {
     constexpr std::uint64_t significand = (std::uint64_t{1} << 52) - 1;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = bits >> 52;  // biased by 1023
-    if (exponent < 1023 - 900 || exponent > 1023 + 900 || (bits & significand) == 0)
+    if (exponent < 1023 - 900 || exponent == 2047 || (bits & significand) == 0)
         return false;
     const double halfUlp = std::bit_cast<double>((exponent - 53) << 52);
     return std::fabs(error) < halfUlp - halfUlp / 512;
@@ -104,6 +118,23 @@ template <double (*Step)(double, double)>
     return Repeat<double, Step>(x, count);
 }
 
+// A step by x = 2^k or -2^k, k in the normal range. Its exact result r 2^k
+// has the 53-bit significand of r, which the x87 unit's first rounding to
+// 64 bits leaves as it is; so its one rounding to double, as the result is
+// stored, is the double operation's, also where that becomes subnormal,
+// zero or infinite. A quotient by x is the product by 1 / x, which is
+// 2^-k exactly (at worst subnormal) and quicker: both round the same real.
+double ExactProduct(double r, double x)
+{
+    return r * x;
+}
+
+bool IsNormalPowerOfTwo(double base)
+{
+    int exponent = 0;
+    return std::isnormal(base) && std::frexp(base, &exponent) == (base > 0 ? 0.5 : -0.5);
+}
+
 // The fast steps need the fused multiply-add of the processor, and a base
 // whose steps keep their errors exact; only bases near 1 take many steps
 // anyway, the others soon overflow or reach zero.
@@ -115,6 +146,8 @@ bool FastStepsApply(double base)
 std::optional<double> RepeatSteps(double base, std::int32_t n)
 {
     const std::int64_t count = n > 0 ? n : -static_cast<std::int64_t>(n);
+    if (IsNormalPowerOfTwo(base))
+        return Repeat<double, ExactProduct>(n > 0 ? base : 1 / base, count);
     if (FastStepsApply(base))
         return n > 0 ? RepeatFast<FastProduct>(base, count) : RepeatFast<FastQuotient>(base, count);
     return n > 0 ? Repeat<Extended, X87Product>(base, count)
