@@ -3,7 +3,7 @@
 #include "Evaluator.h"
 #include "EvaluatorMessages.h"
 #include "FormulaCompiler.h"
-#include "ProgramStep.h"
+#include "SlotArithmetic.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ bool CompiledFormula::Execute(const Instruction& step, std::string& errorText) c
     const double left = r[step.Left];
     const double right = r[step.Right];
     if (step.Memo < 0)
-        return RunStep(step, left, right, r[step.Target], errorText);
+        return ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], errorText);
     ResultMemo& memo = memos_[step.Memo];
     if (const double* known = memo.Find(left, right)) {
         r[step.Target] = *known;
         return true;
     }
-    if (!RunStep(step, left, right, r[step.Target], errorText))
+    if (!ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], errorText))
         return false;
     memo.Remember(left, right, r[step.Target]);
     return true;

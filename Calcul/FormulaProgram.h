@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatFault.h"
+#include "Operators.h"
 
 #include <vector>
 
@@ -11,21 +12,11 @@
 // whether a domain test or a fault stops it, so one program serves every R
 // and S.
 
-enum class Opcode : unsigned char {
-    Power,     // Target := Power(Left, Right)
-    Function,  // Target := the function Code of Right, with its domain test
-    Multiply,
-    Divide,  // with the test of the divisor
-    Add,
-    Subtract,
-    Negate,  // Target := -Right, the minus that opens a group
-};
-
 // Target := Operation(Left, Right), all three registers. Function and
 // Negate read only Right, the operand behind the code, as the text does.
 struct Instruction {
     Opcode Operation;
-    unsigned char Code;  // the function code, for Function
+    unsigned char Code;  // the operator's character: the function code, for Function
     int Target;
     int Left;
     int Right;

@@ -1,20 +1,10 @@
 #include "GroupReduction.h"
 
 #include "EvaluatorMessages.h"
-#include "FormulaCoding.h"
-#include "FunctionValues.h"
+#include "Operators.h"
 #include "SlotArithmetic.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace {
-
-// The result of one operator on its two operand slots; empty when a domain
-// test failed, with the message in errorText.
-using BinaryOperation = std::optional<double> (*)(unsigned char op, double left, double right,
-                                                  std::string& errorText);
 
 bool Malformed(Evaluation& state)
 {
@@ -22,77 +12,39 @@ bool Malformed(Evaluation& state)
     return false;
 }
 
-std::optional<double> PowerOperation(unsigned char, double left, double right, std::string&)
+// Applies the operator at b. A binary one stores op([b-1], [b+1]) at b-1,
+// and its three characters become one mark there; the others store
+// op([b+1]) at b, and their two characters become one mark there. Close
+// loses the characters removed. Returns false when the reduction has to stop.
+bool ApplyAt(Evaluation& state, int b, int& close)
 {
-    return Power(left, right);
-}
-
-std::optional<double> ProductOperation(unsigned char op, double left, double right,
-                                       std::string& errorText)
-{
-    if (op == '*')
-        return Product(left, right);
-    if (DivisorTooSmall(right)) {
-        errorText = DivisionMessage;
-        return std::nullopt;
-    }
-    return Quotient(left, right);
-}
-
-std::optional<double> SumOperation(unsigned char op, double left, double right, std::string&)
-{
-    if (op == '+')
-        return Sum(left, right);
-    return Difference(left, right);
-}
-
-// One pass over the group for the operator characters in operators: at each,
-// [b-1] := operation([b-1], [b+1]) and the three characters become one mark.
-// Position b is examined again, as it now holds what followed the right
-// operand. Returns false when the reduction has to stop.
-bool BinaryPass(Evaluation& state, int open, int& close, std::string_view operators,
-                BinaryOperation operation)
-{
-    int b = open + 1;
-    while (b < close) {
-        const unsigned char op = state.At(b);
-        if (operators.find(static_cast<char>(op)) == std::string_view::npos) {
-            ++b;
-            continue;
-        }
-        if (!state.Holds(b - 1) || !state.Holds(b + 1))
-            return Malformed(state);
-        const std::optional<double> result =
-            operation(op, state.Slot(b - 1), state.Slot(b + 1), state.ErrorText);
-        if (!result)
-            return false;
-        state.Slot(b - 1) = *result;
-        state.Collapse(b - 1, 3);
-        close -= 2;
-    }
+    const unsigned char code = state.At(b);
+    const Operator& op = *OperatorOf(code);
+    const int target = op.Binary ? b - 1 : b;
+    if (!state.Holds(target) || !state.Holds(b + 1))
+        return Malformed(state);
+    double result = 0;
+    if (!ApplyOperation(op.Operation, code, state.Slot(target), state.Slot(b + 1), result,
+                        state.ErrorText))
+        return false;
+    state.Slot(target) = result;
+    const int removed = op.Binary ? 2 : 1;
+    state.Collapse(target, removed + 1);
+    close -= removed;
     return true;
 }
 
-// At each function code: [b] := the function of [b+1], and the code and its
-// operand become one mark, which is examined again.
-bool FunctionPass(Evaluation& state, int open, int& close)
+// One pass over the group for the operators of the pass. After each, the
+// position examined is examined again, as it now holds what followed the
+// operator's operand.
+bool ScanPass(Evaluation& state, int open, int& close, Pass pass)
 {
     int b = open + 1;
     while (b < close) {
-        const unsigned char code = state.At(b);
-        if (code < CodeSin || code > CodeFactorial) {
+        if (!AppliedIn(pass, state.At(b)))
             ++b;
-            continue;
-        }
-        if (!state.Holds(b + 1))
-            return Malformed(state);
-        const std::optional<double> result =
-            FunctionValue(code, state.Slot(b + 1), state.ErrorText);
-        if (!result)
+        else if (!ApplyAt(state, b, close))
             return false;
-        state.Slot(b) = *result;
-        state.Collapse(b, 2);
-        close -= 1;
     }
     return true;
 }
@@ -101,14 +53,9 @@ bool FunctionPass(Evaluation& state, int open, int& close)
 // single test, not a scan.
 bool LeadingMinus(Evaluation& state, int open, int& close)
 {
-    if (state.At(open + 1) != CodeNegate)
+    if (!AppliedIn(Pass::LeadingMinus, state.At(open + 1)))
         return true;
-    if (!state.Holds(open + 2))
-        return Malformed(state);
-    state.Slot(open + 1) = -state.Slot(open + 2);
-    state.Collapse(open + 1, 2);
-    close -= 1;
-    return true;
+    return ApplyAt(state, open + 1, close);
 }
 
 // [open] := [open+1] and the three characters from open become one mark: in
@@ -126,10 +73,13 @@ void RemoveParentheses(Evaluation& state, int open, bool wasEmpty)
 
 bool RunPasses(Evaluation& state, int open, int& close)
 {
-    return BinaryPass(state, open, close, "^", PowerOperation) &&
-           FunctionPass(state, open, close) &&
-           BinaryPass(state, open, close, "*/", ProductOperation) &&
-           LeadingMinus(state, open, close) && BinaryPass(state, open, close, "+-", SumOperation);
+    for (const Pass pass : PassOrder) {
+        const bool passed = pass == Pass::LeadingMinus ? LeadingMinus(state, open, close)
+                                                       : ScanPass(state, open, close, pass);
+        if (!passed)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace

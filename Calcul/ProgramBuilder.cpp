@@ -1,7 +1,7 @@
 #include "ProgramBuilder.h"
 
 #include "FormulaCoding.h"
-#include "ProgramStep.h"
+#include "SlotArithmetic.h"
 
 #include <functional>
 #include <string>
@@ -60,8 +60,8 @@ bool ProgramBuilder::Fold(const Instruction& step, int& target)
     double result = 0;
     std::string message;
     try {
-        if (!RunStep(step, program_.Registers[step.Left], program_.Registers[step.Right], result,
-                     message))
+        if (!ApplyOperation(step.Operation, step.Code, program_.Registers[step.Left],
+                            program_.Registers[step.Right], result, message))
             return false;
     } catch (const FloatFault&) {
         return false;

@@ -1,19 +1,8 @@
 #include "SymbolicReduction.h"
 
-#include "FormulaCoding.h"
+#include "Operators.h"
 
 namespace {
-
-Opcode BinaryOperation(unsigned char op)
-{
-    switch (op) {
-    case '^': return Opcode::Power;
-    case '*': return Opcode::Multiply;
-    case '/': return Opcode::Divide;
-    case '+': return Opcode::Add;
-    default: return Opcode::Subtract;
-    }
-}
 
 // One group, from an "(" to the first ")" after it, reduced as ReduceGroup
 // reduces it. ReduceGroup bounds each pass by the position of the ")",
@@ -41,41 +30,22 @@ public:
 private:
     bool RunPasses()
     {
-        return BinaryPass(CharKind::Power) && FunctionPass() && BinaryPass(CharKind::Product) &&
-               LeadingMinus() && BinaryPass(CharKind::Sum);
-    }
-
-    // At each operator of the kind: [b-1] := op([b-1], [b+1]), and the three
-    // characters become one mark at b-1. The next operator of the kind is
-    // then the first one behind b, as the reduction looks at b again.
-    bool BinaryPass(CharKind kind)
-    {
-        for (int b = text_.FirstAfter(kind, open_); b >= 0 && b < close_;
-             b = text_.FirstAfter(kind, b)) {
-            const int left = text_.Prev(b);
-            const int right = text_.Next(b);
-            if (right < 0)
+        for (const Pass pass : PassOrder) {
+            const bool passed = pass == Pass::LeadingMinus ? LeadingMinus() : ScanPass(pass);
+            if (!passed)
                 return false;
-            const Opcode operation = BinaryOperation(text_.Char(b));
-            text_.SetRegister(
-                left, builder_.Emit(operation, 0, text_.Register(left), text_.Register(right)));
-            text_.Collapse(left, 3);
         }
         return true;
     }
 
-    // At each function code: [b] := the function of [b+1], and the two
-    // characters become one mark at b.
-    bool FunctionPass()
+    // At each operator of the pass, from left to right. The next one is then
+    // the first one behind b, as the reduction looks at b again.
+    bool ScanPass(Pass pass)
     {
-        for (int b = text_.FirstAfter(CharKind::Function, open_); b >= 0 && b < close_;
-             b = text_.FirstAfter(CharKind::Function, b)) {
-            const int right = text_.Next(b);
-            if (right < 0)
+        for (int b = text_.FirstAfter(pass, open_); b >= 0 && b < close_;
+             b = text_.FirstAfter(pass, b)) {
+            if (!ApplyAt(b))
                 return false;
-            text_.SetRegister(b, builder_.Emit(Opcode::Function, text_.Char(b),
-                                               EmptySlotRegister, text_.Register(right)));
-            text_.Collapse(b, 2);
         }
         return true;
     }
@@ -85,14 +55,24 @@ private:
     bool LeadingMinus()
     {
         const int minus = text_.Next(open_);
-        if (minus < 0 || text_.Char(minus) != CodeNegate)
-            return true;
-        const int operand = text_.Next(minus);
-        if (operand < 0)
+        return minus < 0 || !AppliedIn(Pass::LeadingMinus, text_.Char(minus)) || ApplyAt(minus);
+    }
+
+    // The operator at b as ReduceGroup applies it: a binary one makes
+    // [b-1] := op([b-1], [b+1]) and its three characters one mark at b-1;
+    // the others make [b] := op([b+1]) and their two characters one mark at
+    // b. False when the operand behind b is missing.
+    bool ApplyAt(int b)
+    {
+        const unsigned char code = text_.Char(b);
+        const Operator& op = *OperatorOf(code);
+        const int target = op.Binary ? text_.Prev(b) : b;
+        const int right = text_.Next(b);
+        if (right < 0)
             return false;
-        text_.SetRegister(minus, builder_.Emit(Opcode::Negate, 0, EmptySlotRegister,
-                                               text_.Register(operand)));
-        text_.Collapse(minus, 2);
+        const int left = op.Binary ? text_.Register(target) : EmptySlotRegister;
+        text_.SetRegister(target, builder_.Emit(op.Operation, code, left, text_.Register(right)));
+        text_.Collapse(target, op.Binary ? 3 : 2);
         return true;
     }
 
@@ -121,7 +101,7 @@ private:
 std::optional<int> ReduceSymbolically(SymbolicText& text, ProgramBuilder& builder)
 {
     while (text.Length() > 1) {
-        const int close = text.FirstAfter(CharKind::Close, -1);
+        const int close = text.FirstClose();
         const int open = close < 0 ? -1 : text.OpenBefore(close);
         if (open < 0)
             return std::nullopt;

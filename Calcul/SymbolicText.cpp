@@ -1,24 +1,24 @@
 #include "SymbolicText.h"
 
 #include "Evaluation.h"
-#include "FormulaCoding.h"
 
-CharKind KindOf(unsigned char character)
+namespace {
+
+constexpr int OpenSet = PassCount;
+constexpr int CloseSet = PassCount + 1;
+
+// The set that keeps the character's nodes, or -1 for none.
+int SetOf(unsigned char character)
 {
-    switch (character) {
-    case '(': return CharKind::Open;
-    case ')': return CharKind::Close;
-    case '^': return CharKind::Power;
-    case '*':
-    case '/': return CharKind::Product;
-    case '+':
-    case '-': return CharKind::Sum;
-    default:
-        if (character >= CodeSin && character <= CodeFactorial)
-            return CharKind::Function;
-        return CharKind::Other;
-    }
+    if (character == '(')
+        return OpenSet;
+    if (character == ')')
+        return CloseSet;
+    const Operator* op = OperatorOf(character);
+    return op == nullptr ? -1 : static_cast<int>(op->ReducedIn);
 }
+
+}  // namespace
 
 SymbolicText::SymbolicText(const std::string& marked, std::vector<int> registers)
     : chars_(marked), registers_(std::move(registers)), length_(static_cast<int>(marked.size()))
@@ -28,20 +28,25 @@ SymbolicText::SymbolicText(const std::string& marked, std::vector<int> registers
     for (int node = 0; node < length_; ++node) {
         next_[node] = node + 1 < length_ ? node + 1 : -1;
         prev_[node] = node - 1;
-        const CharKind kind = KindOf(Char(node));
-        if (kind != CharKind::Other)
-            kinds_[static_cast<int>(kind)].Add(node);
+        const int set = SetOf(Char(node));
+        if (set >= 0)
+            sets_[set].Add(node);
     }
 }
 
-int SymbolicText::FirstAfter(CharKind kind, int after)
+int SymbolicText::FirstAfter(Pass pass, int after)
 {
-    return kinds_[static_cast<int>(kind)].FirstAfter(after);
+    return sets_[static_cast<int>(pass)].FirstAfter(after);
+}
+
+int SymbolicText::FirstClose()
+{
+    return sets_[CloseSet].FirstAfter(-1);
 }
 
 int SymbolicText::OpenBefore(int node)
 {
-    return kinds_[static_cast<int>(CharKind::Open)].LastBefore(node);
+    return sets_[OpenSet].LastBefore(node);
 }
 
 void SymbolicText::Collapse(int node, int count)
@@ -62,10 +67,10 @@ void SymbolicText::Remove(int node)
     --length_;
 }
 
-// Takes the node out of the set of its kind, as it is removed or becomes a mark.
+// Takes the node out of its set, as it is removed or becomes a mark.
 void SymbolicText::Forget(int node)
 {
-    const CharKind kind = KindOf(Char(node));
-    if (kind != CharKind::Other)
-        kinds_[static_cast<int>(kind)].Erase(node);
+    const int set = SetOf(Char(node));
+    if (set >= 0)
+        sets_[set].Erase(node);
 }

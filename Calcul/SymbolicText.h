@@ -1,13 +1,11 @@
 #pragma once
 
+#include "Operators.h"
 #include "ShrinkingIndexSet.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// The kinds of character that reduction looks for.
-enum class CharKind { Open, Close, Power, Function, Product, Sum, Other };
 
 // The substituted text of a formula while the compiler reduces it. Each
 // character is a node named by its index in the substituted text and linked
@@ -28,8 +26,11 @@ public:
     int Next(int node) const { return next_[node]; }
     int Prev(int node) const { return prev_[node]; }
 
-    // The first live node of the kind after the node After, or -1.
-    int FirstAfter(CharKind kind, int after);
+    // The first live operator of the pass after the node After, or -1.
+    int FirstAfter(Pass pass, int after);
+
+    // The first live ")", or -1.
+    int FirstClose();
 
     // The nearest "(" before Node, or -1.
     int OpenBefore(int node);
@@ -47,8 +48,6 @@ private:
     std::vector<int> next_;
     std::vector<int> prev_;
     int length_;
-    // The live nodes of each kind but Other.
-    std::array<ShrinkingIndexSet, 6> kinds_;
+    // The live operators of each pass, then the live "(" and ")".
+    std::array<ShrinkingIndexSet, PassCount + 2> sets_;
 };
-
-CharKind KindOf(unsigned char character);

@@ -21,17 +21,18 @@ double SettledValue(double next, double r, std::int64_t remaining)
     return remaining % 2 == 0 ? next : r;
 }
 
-// Applies step to r = 1 count times. Empty when count exceeds
-// WholePowerSteps and the steps allowed have not settled.
-template <class Step>
-std::optional<double> RepeatOnX87(Step step, std::int64_t count)
+// Applies the step to r = 1 count times: r := Step(r, x), which rounds to
+// double. Held is the type r is kept in, always with a double's value. Empty
+// when count exceeds WholePowerSteps and the steps allowed have not settled.
+// Inlined so that the quicker steps compile into their caller's instruction
+// set.
+template <class Held, Held (*Step)(Held, Held)>
+[[gnu::always_inline]] inline std::optional<double> Repeat(Held x, std::int64_t count)
 {
-    // Always a double's value; held as Extended so that a step rounds through
-    // memory once instead of moving between register files twice.
-    Extended r = 1;
+    Held r = 1;
     const std::int64_t steps = std::min(count, WholePowerSteps);
     for (std::int64_t i = 1; i <= steps; ++i) {
-        const Extended next = static_cast<double>(step(r));
+        const Held next = Step(r, x);
         if (next == r || next == -r)
             return StoreDouble(SettledValue(next, r, count - i));
         r = next;
@@ -41,22 +42,48 @@ std::optional<double> RepeatOnX87(Step step, std::int64_t count)
     return StoreDouble(r);
 }
 
+// A step on the x87 unit. The value is held as Extended so that a step
+// rounds through memory once instead of moving between register files twice.
+Extended X87Product(Extended r, Extended x)
+{
+    return static_cast<double>(r * x);
+}
+
+Extended X87Quotient(Extended r, Extended x)
+{
+    return static_cast<double>(r / x);
+}
+
 // A step on the x87 unit rounds its exact result t first to 64 significant
 // bits, then to 53 as it is stored. That is the double operation's result,
 // rounded once, unless the first rounding lands exactly halfway between two
 // doubles, which needs t within half an extended ulp (2^-11 of a double's
 // half ulp) of that halfway point. With error = t - rounded, this is sure
 // not to happen when |error| stays below the half ulp of rounded by 2^-9
-// of it. The test is made only where it is simple to trust: rounded normal
-// and far inside the range, where error is exact (or nearly so, for a
-// quotient) and no step overflows or becomes subnormal, and not a power of
-// two, below which the half ulp is smaller.
+// of it. The test is made only where that is proven:
+// - rounded is at least 2^-900. The error of a product r x is a multiple of
+//   ulp(r) ulp(x) and at most half an ulp of rounded, so it has at most 53
+//   bits, and it is a double, computed exactly, while ulp(r) ulp(x) is at
+//   least 2^-1074, which rounded >= 2^-969 ensures. The remainder r -
+//   rounded x of a quotient is likewise a multiple of ulp(rounded) ulp(x)
+//   of at most 53 bits, exact for rounded >= 2^-938 since |x| >= 2^-32;
+//   dividing it by x rounds it by at most 2^-53 of itself, well inside the
+//   margin. No step becomes subnormal.
+// - rounded is finite, however large. The fused multiply-add rounds only
+//   its result, so the error or remainder stays exact up to the top of the
+//   range. Overflow is one more halfway point: a double operation overflows
+//   exactly when t reaches the point halfway between the largest double and
+//   2^1024 (the tie goes to 2^1024, whose significand is even), and the x87
+//   unit exactly when its 64-bit rounding reaches it; a rounded t below it
+//   is the largest double, and the test keeps t away from it as from any
+//   halfway point. A t beyond it makes rounded infinite, refused here.
+// - rounded is not a power of two, below which the half ulp is smaller.
 bool SurelyRoundedOnce(double rounded, double error)
 {
     constexpr std::uint64_t significand = (std::uint64_t{1} << 52) - 1;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = bits >> 52;  // biased by 1023
-    if (exponent < 1023 - 900 || exponent > 1023 + 900 || (bits & significand) == 0)
+    if (exponent < 1023 - 900 || exponent == 2047 || (bits & significand) == 0)
         return false;
     const double halfUlp = std::bit_cast<double>((exponent - 53) << 52);
     return std::fabs(error) < halfUlp - halfUlp / 512;
@@ -82,23 +109,30 @@ bool SurelyRoundedOnce(double rounded, double error)
     return static_cast<double>(static_cast<Extended>(r) / x);
 }
 
-// RepeatOnX87 with the fast steps: about four times quicker, because the
+// The x87 steps done the fast way: about four times quicker, because the
 // next step needs only the double operation, while the check of its
 // rounding runs alongside.
-template <bool Divide>
+template <double (*Step)(double, double)>
 [[gnu::target("fma")]] std::optional<double> RepeatFast(double x, std::int64_t count)
 {
-    double r = 1;
-    const std::int64_t steps = std::min(count, WholePowerSteps);
-    for (std::int64_t i = 1; i <= steps; ++i) {
-        const double next = Divide ? FastQuotient(r, x) : FastProduct(r, x);
-        if (next == r || next == -r)
-            return StoreDouble(SettledValue(next, r, count - i));
-        r = next;
-    }
-    if (count > steps)
-        return std::nullopt;
-    return StoreDouble(r);
+    return Repeat<double, Step>(x, count);
+}
+
+// A step by x = 2^k or -2^k, k in the normal range. Its exact result r 2^k
+// has the 53-bit significand of r, which the x87 unit's first rounding to
+// 64 bits leaves as it is; so its one rounding to double, as the result is
+// stored, is the double operation's, also where that becomes subnormal,
+// zero or infinite. A quotient by x is the product by 1 / x, which is
+// 2^-k exactly (at worst subnormal) and quicker: both round the same real.
+double ExactProduct(double r, double x)
+{
+    return r * x;
+}
+
+bool IsNormalPowerOfTwo(double base)
+{
+    int exponent = 0;
+    return std::isnormal(base) && std::frexp(base, &exponent) == (base > 0 ? 0.5 : -0.5);
 }
 
 // The fast steps need the fused multiply-add of the processor, and a base
@@ -112,12 +146,12 @@ bool FastStepsApply(double base)
 std::optional<double> RepeatSteps(double base, std::int32_t n)
 {
     const std::int64_t count = n > 0 ? n : -static_cast<std::int64_t>(n);
+    if (IsNormalPowerOfTwo(base))
+        return Repeat<double, ExactProduct>(n > 0 ? base : 1 / base, count);
     if (FastStepsApply(base))
-        return n > 0 ? RepeatFast<false>(base, count) : RepeatFast<true>(base, count);
-    const Extended x = base;
-    if (n > 0)
-        return RepeatOnX87([x](Extended r) { return r * x; }, count);
-    return RepeatOnX87([x](Extended r) { return r / x; }, count);
+        return n > 0 ? RepeatFast<FastProduct>(base, count) : RepeatFast<FastQuotient>(base, count);
+    return n > 0 ? Repeat<Extended, X87Product>(base, count)
+                 : Repeat<Extended, X87Quotient>(base, count);
 }
 
 // |base|^n in extended precision, negative for a negative base (zeros by

@@ -3,12 +3,15 @@
 #include <cstdint>
 
 // A whole power repeats one rounded product per unit of its exponent, up to
-// 2^31 of them (30 s and more). At most this many steps are taken, about
-// 2 us (8 us on a processor without fused multiply-add): a formula of 1,000
-// characters holds at most about 140 whole powers with operands of their
-// own ("*r^1025" takes seven characters, and the compiled form computes a
-// repeated power once), so its slowest evaluation stays near 0.3 ms. Powers
-// of two stay exact: 2^1024 overflows at the last step allowed.
+// 2^31 of them (30 s and more). At most this many steps are taken: about
+// 2 us of products or 5 us of quotients (7 us and 11 us on a processor
+// without fused multiply-add). A formula of 1,000 characters holds about
+// 140 whole powers with operands of their own ("*r^1023" takes seven
+// characters, and the compiled form computes a repeated power once), or
+// 110 with negative exponents ("*r^(12-s)" takes nine). The slowest we
+// measured, such quotients at R = 1.0000001 and S = 1024, takes about
+// 0.6 ms (1.1 ms without fused multiply-add). Powers of two stay exact:
+// 2^1024 overflows at the last step allowed.
 inline constexpr std::int64_t WholePowerSteps = 1024;
 
 // Base^n for a whole n other than 0: 1 multiplied by Base n times (divided

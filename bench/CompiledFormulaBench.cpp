@@ -30,13 +30,34 @@ struct DefaultFormulas {
     const CompiledFormula Z;
 };
 
-// ~1,000 characters of whole powers that each take every step allowed:
-// the slowest thing a formula of that length can ask for.
+// ~1,000 characters of whole powers that each take nearly every step
+// allowed, all of them products.
 std::string SlowPowersFormula()
 {
     std::string formula = "r^1024";
     for (int exponent = 1023; formula.size() < 1000; --exponent)
         formula += "*r^" + std::to_string(exponent);
+    return formula;
+}
+
+// The same with quotients, which cost more than twice as much, at S = 1024:
+// r^(-s)*r^(1-s)*r^(2-s)... The slowest formula of that length we know.
+std::string SlowQuotientsFormula()
+{
+    std::string formula = "r^(-s)";
+    for (int k = 1; formula.size() < 1000; ++k)
+        formula += "*r^(" + std::to_string(k) + "-s)";
+    return formula;
+}
+
+// ~1,000 characters of whole powers of Base, each of an exponent of its
+// own: Base^s-Base^(s-1)+Base^(s-2)-... At S = 1023 they take some
+// 100,000 steps.
+std::string AlternatingPowersFormula(const std::string& base)
+{
+    std::string formula = base + "^s";
+    for (int k = 1; formula.size() < 1000; ++k)
+        formula += (k % 2 == 1 ? "-" : "+") + base + "^(s-" + std::to_string(k) + ")";
     return formula;
 }
 
@@ -114,9 +135,11 @@ static void BM_CompileLongFormula(benchmark::State& state)
 }
 BENCHMARK(BM_CompileLongFormula)->Unit(benchmark::kMillisecond);
 
-// One evaluation of a ~1,000-character formula with an R never used before,
-// so that no result is reused.
-static void RunSlowFormula(benchmark::State& state, const std::string& formula)
+// One evaluation of a ~1,000-character formula per run, with variables that
+// Move changes before each run so that no result is reused. The formula
+// must keep its value: a failed test or a fault would cut the run short.
+template <class Move>
+void RunSlowFormula(benchmark::State& state, const std::string& formula, Move move)
 {
     const CompiledFormula compiled = Compile(formula);
     Evaluator form;
@@ -125,21 +148,59 @@ static void RunSlowFormula(benchmark::State& state, const std::string& formula)
     double value = 0;
     std::string errorText;
     for (auto _ : state) {
-        form.R = std::nextafter(form.R, 2.0);
+        move(form);
         compiled.Run(form, value, errorText);
         benchmark::DoNotOptimize(value);
     }
+    if (!errorText.empty())
+        state.SkipWithError(errorText.c_str());
+}
+
+// An R never used before.
+static void NextR(Evaluator& form)
+{
+    form.R = std::nextafter(form.R, 2.0);
+}
+
+// S at 1023, 1022 and 1021 in turn: one value more than a result memo
+// keeps, so every run computes every power.
+static void NearTopS(Evaluator& form)
+{
+    form.S = form.S > 1021 ? form.S - 1 : 1023;
 }
 
 static void BM_CompiledSlowPowers(benchmark::State& state)
 {
-    RunSlowFormula(state, SlowPowersFormula());
+    RunSlowFormula(state, SlowPowersFormula(), NextR);
 }
 BENCHMARK(BM_CompiledSlowPowers)->Unit(benchmark::kMicrosecond);
 
+static void BM_CompiledSlowQuotients(benchmark::State& state)
+{
+    RunSlowFormula(state, SlowQuotientsFormula(), [](Evaluator& form) {
+        NextR(form);
+        form.S = 1024;
+    });
+}
+BENCHMARK(BM_CompiledSlowQuotients)->Unit(benchmark::kMicrosecond);
+
+// Every step exact, and beyond 2^900 from the 901st on.
+static void BM_CompiledPowersOfTwo(benchmark::State& state)
+{
+    RunSlowFormula(state, AlternatingPowersFormula("2"), NearTopS);
+}
+BENCHMARK(BM_CompiledPowersOfTwo)->Unit(benchmark::kMicrosecond);
+
+// Results beyond 2^900 from about the 906th step on, short of overflow.
+static void BM_CompiledHugePowers(benchmark::State& state)
+{
+    RunSlowFormula(state, AlternatingPowersFormula("1.99"), NearTopS);
+}
+BENCHMARK(BM_CompiledHugePowers)->Unit(benchmark::kMicrosecond);
+
 static void BM_CompiledLongFunctions(benchmark::State& state)
 {
-    RunSlowFormula(state, LongFunctionsFormula());
+    RunSlowFormula(state, LongFunctionsFormula(), NextR);
 }
 BENCHMARK(BM_CompiledLongFunctions)->Unit(benchmark::kMicrosecond);
 
