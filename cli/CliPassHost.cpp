@@ -1,8 +1,8 @@
 #include "CliPassHost.h"
 
-#include "Scene.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
+#include "Scene.h"
 #include "ScrewFrames.h"
 
 #include <cstdio>
@@ -13,11 +13,21 @@ CliPassHost::CliPassHost(const Scene& scene, std::string framesDir)
 {
 }
 
+void CliPassHost::ShowViewWindow()
+{
+    if (checkpoint_)
+        checkpoint_();
+}
+
 void CliPassHost::RepaintImage()
 {
+    if (checkpoint_)
+        checkpoint_();
     ++frames_;
-    if (!framesDir_.empty())
+    if (!framesDir_.empty()) {
         WriteImageFile(scene_.Image, FramePath(framesDir_, frames_), ImageFormat::Png);
+        framesWritten_ = frames_;
+    }
     if (animation_)
         animation_->AddFrame(scene_.Image);
     if (progress_) {

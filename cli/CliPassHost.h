@@ -3,7 +3,9 @@
 #include "PassHost.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 
 class GifAnimation;
 class Scene;
@@ -12,17 +14,24 @@ class Scene;
 // pause. Each repaint counts a frame; with a frames directory it also writes
 // the picture as it is then to DIR/frame-0001.png, DIR/frame-0002.png, ...
 // (a FileWriteError ends the pass). With an animation to record, each
-// repaint adds a frame to it and the pause holds that frame.
+// repaint adds a frame to it and the pause holds that frame. A checkpoint,
+// when set, runs at the start of the pass and before each frame is written
+// or recorded, and ends the pass by throwing.
 class CliPassHost : public PassHost {
 public:
     explicit CliPassHost(const Scene& scene, std::string framesDir = {});
     ~CliPassHost() override { EndProgress(); }
 
-    void ShowViewWindow() override {}
+    void ShowViewWindow() override;
     void RepaintImage() override;
     void Pause(int milliseconds) override;
 
     int Frames() const { return frames_; }
+    // How many frames went into the frames directory: the last one's number.
+    int FramesWritten() const { return framesWritten_; }
+
+    // Runs Check at the points above; what it throws ends the pass.
+    void SetCheckpoint(std::function<void()> check) { checkpoint_ = std::move(check); }
 
     // Adds every frame from now on to Animation, which must outlive the pass.
     void RecordInto(GifAnimation& animation) { animation_ = &animation; }
@@ -39,6 +48,8 @@ private:
     const Scene& scene_;
     std::string framesDir_;
     int frames_ = 0;
+    int framesWritten_ = 0;
+    std::function<void()> checkpoint_;
     GifAnimation* animation_ = nullptr;
     std::FILE* progress_ = nullptr;
     const char* commandName_ = "";
