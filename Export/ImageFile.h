@@ -44,9 +44,9 @@ public:
 // write is refused with the reason "permission denied", even in a folder
 // the caller may write (for root: a file with no write bit at all). A link
 // at Path is replaced, not followed, unless it cannot be resolved at all (a
-// loop). Every failure of the file system, about Path, the temporary file
-// or the folder, is a FileWriteError whose text names Path as given and the
-// reason; nothing else is thrown.
+// loop). Every failure of the writing itself, about Path, the temporary
+// file or the folder (no memory included), is a FileWriteError whose text
+// names Path as given and the reason.
 void WriteFileBytes(const std::string& path,
                     const std::function<std::vector<std::uint8_t>()>& encode);
 
