@@ -4,6 +4,10 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -101,6 +105,30 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The creation date a PDF records: the time SOURCE_DATE_EPOCH names (whole
+// seconds since 1970, UTC), as cairo takes it ("2024-05-06T07:08:09Z"), or
+// an empty text, with which cairo writes no date at all. Without it cairo
+// stamps the time of writing, and no two files of the same picture would
+// be alike.
+std::string CreationDate()
+{
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || *epoch == '\0' || std::strspn(epoch, "0123456789") != std::strlen(epoch))
+        return {};
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long seconds = std::strtoull(epoch, &end, 10);
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (errno != 0 || static_cast<unsigned long long>(time) != seconds ||
+        !::gmtime_r(&time, &utc) || utc.tm_year > 9999 - 1900)
+        return {};
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0)
+        return {};
+    return text;
+}
+
 // Draws on a stream surface and finishes it, which writes the last bytes.
 void DrawAndFinish(cairo_surface_t* target, const PictureDrawing& drawing)
 {
@@ -129,6 +157,8 @@ std::vector<std::uint8_t> EncodePdf(const PictureDrawing& drawing)
     Surface target(
         cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, drawing.Width, drawing.Height));
     cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Helicoid");
+    cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                   CreationDate().c_str());
     DrawAndFinish(target.get(), drawing);
     return bytes;
 }

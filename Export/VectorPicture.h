@@ -16,7 +16,10 @@
 // reason when it cannot draw.
 std::vector<std::uint8_t> EncodeSvg(const PictureDrawing& drawing);
 
-// PDF, one page of Width x Height points. Throws std::runtime_error.
+// PDF, one page of Width x Height points. The same drawing gives the same
+// bytes: the file records no creation date, or the time SOURCE_DATE_EPOCH
+// names when it is set to whole seconds since 1970. Throws
+// std::runtime_error.
 std::vector<std::uint8_t> EncodePdf(const PictureDrawing& drawing);
 
 // The drawing rasterised Scale times larger in each direction (Scale from 1

@@ -14,11 +14,21 @@ CliPassHost::CliPassHost(const Scene& scene, const Picture& image, std::string f
 {
 }
 
+void CliPassHost::ShowViewWindow()
+{
+    if (checkpoint_)
+        checkpoint_();
+}
+
 void CliPassHost::RepaintImage()
 {
+    if (checkpoint_)
+        checkpoint_();
     recorder_.AddFrame();
-    if (!framesDir_.empty())
+    if (!framesDir_.empty()) {
         WriteImageFile(image_, FramePath(framesDir_, recorder_.Frames()), ImageFormat::Png);
+        framesWritten_ = recorder_.Frames();
+    }
     if (progress_) {
         std::fprintf(progress_, "\rhelicoid-cli %s: frame %d of %d", commandName_,
                      recorder_.Frames(), recorder_.ExpectedFrames());

@@ -1,9 +1,10 @@
 #include "EvalCommand.h"
 
-#include "Evaluator.h"
 #include "CompiledFormula.h"
+#include "Evaluator.h"
 #include "FloatFault.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,8 @@ const char* const EvalUsage =
     "Evaluates FORMULA with the variables r = R and s = S (plain decimal\n"
     "numbers, 0 when left out) and prints the value with 17 significant digits.\n"
     "Exit status: 0 value printed; 1 a domain test failed (1e+20 printed, the\n"
-    "message on standard error); 2 usage error; 3 floating-point fault.\n";
+    "message on standard error) or the value could not be written; 2 usage\n"
+    "error; 3 floating-point fault.\n";
 
 struct EvalArguments {
     std::string Formula;
@@ -67,6 +69,19 @@ std::optional<EvalArguments> ParseArguments(int argc, char** argv)
     return arguments;
 }
 
+// Prints the value and makes sure it left the program: a full disk or a
+// closed standard output is an error, not a value silently lost.
+bool PrintValue(double value)
+{
+    errno = 0;
+    std::printf("%.17g\n", value);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "helicoid-cli eval: cannot write the value: %s\n",
+                 errno != 0 ? std::strerror(errno) : "write error");
+    return false;
+}
+
 }  // namespace
 
 int RunEval(int argc, char** argv)
@@ -93,10 +108,8 @@ int RunEval(int argc, char** argv)
         std::fprintf(stderr, "%s\n", fault.what());
         return 3;
     }
-    std::printf("%.17g\n", value);
-    if (!errorText.empty()) {
+    const bool printed = PrintValue(value);
+    if (!errorText.empty())
         std::fprintf(stderr, "%s\n", errorText.c_str());
-        return 1;
-    }
-    return 0;
+    return printed && errorText.empty() ? 0 : 1;
 }

@@ -1,22 +1,24 @@
 #include "RenderCommand.h"
 
-#include "Evaluator.h"
 #include "CliPassHost.h"
-#include "Scene.h"
+#include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
+#include "FramesFolder.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
 #include "NumberWarnings.h"
 #include "PictureOutput.h"
 #include "Picture.h"
 #include "RenderOptions.h"
+#include "RunStop.h"
+#include "Scene.h"
 #include "ScrewAnimation.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@
 
 namespace {
 
-// Exit statuses of render and animate.
+// Exit statuses of render and animate; a run the user stops ends with the
+// status RunStopped gives.
 constexpr int ExitDone = 0;
 constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
@@ -42,13 +45,19 @@ void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report)
 
 // Writes -o FILE after the pass: the animation recorded, or the picture as
 // it is now (through its drawing when it is not kept pixel for pixel).
-// Returns what was written, for the report.
+// Returns what was written, for the report. A stop is taken before any file
+// is made; once the file is being written, the run is done.
 std::string WriteOutput(RenderCommand command, const RenderOptions& options, Scene& scene,
-                        const Picture& image, const GifAnimation& animation)
+                        const Picture& image, const GifAnimation& animation, const RunStop& stop)
 {
+    stop.Check();
     const ImageFormat format = *ImageFormatOf(options.Output);
     if (format == ImageFormat::Gif) {
-        WriteFileBytes(options.Output, [&] { return animation.Encode(); });
+        WriteFileBytes(options.Output, [&] {
+            std::vector<std::uint8_t> bytes = animation.Encode();
+            stop.Check();
+            return bytes;
+        });
         return "animation written to '" + options.Output + "'";
     }
     WritePictureOutput(image, StoreDrawing(scene), {options.Output, format, options.Scale});
@@ -61,33 +70,63 @@ std::string WriteOutput(RenderCommand command, const RenderOptions& options, Sce
     return written;
 }
 
-// Runs the pass the command names and writes its output; a FloatFault or a
-// FileWriteError passes to the caller. Report receives what the evaluator
-// said, also when a fault ends the pass.
-void RunPass(RenderCommand command, const RenderOptions& options, FormulaReport& report)
+// The frames of an earlier run beyond the last this run wrote: the folder
+// holds a mixed sequence, which is said, and nothing is deleted.
+void WarnOfStaleFrames(RenderCommand command, const RenderOptions& options, const CliPassHost& host)
 {
+    if (options.FramesDir.empty())
+        return;
+    const std::string warning = StaleFramesWarning(
+        options.FramesDir, FindStaleFrames(options.FramesDir, host.FramesWritten()));
+    if (!warning.empty())
+        std::fprintf(stderr, "helicoid-cli %s: warning: %s\n", CommandName(command),
+                     warning.c_str());
+}
+
+// The pass the command names.
+void Play(RenderCommand command, const RenderOptions& options, Scene& scene, Picture& image,
+          Evaluator& evaluator, CliPassHost& host, FormulaReport& report)
+{
+    if (command == RenderCommand::Render) {
+        DrawSurface(options.Panel, scene, image, evaluator, host, report);
+        return;
+    }
+    // The animation takes a while: a terminal is shown how far it is.
+    if (::isatty(STDERR_FILENO))
+        host.ShowProgress(stderr, CommandName(command));
+    PlayScrewAnimation(options.Panel, scene, image, evaluator, host, report);
+    host.EndProgress();
+}
+
+// Runs the pass the command names and writes its output; a FloatFault, a
+// FileWriteError or a RunStopped passes to the caller. Report receives what
+// the evaluator said, also when a fault ends the pass.
+void RunPass(RenderCommand command, const RenderOptions& options, const RunStop& stop,
+             FormulaReport& report)
+{
+    if (!options.FramesDir.empty())
+        CheckFramesFolder(options.FramesDir);
     Scene scene;
     Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     CliPassHost host(scene, image, options.FramesDir);
+    host.SetCheckpoint([&stop] { stop.Check(); });
     GifAnimation animation(options.Delay);
     if (!options.Output.empty() && ImageFormatOf(options.Output) == ImageFormat::Gif)
         host.RecordInto(animation);
-    if (command == RenderCommand::Render) {
-        DrawSurface(options.Panel, scene, image, evaluator, host, report);
-    } else {
-        // The animation takes a while: a terminal is shown how far it is.
-        if (::isatty(STDERR_FILENO))
-            host.ShowProgress(stderr, CommandName(command));
-        PlayScrewAnimation(options.Panel, scene, image, evaluator, host, report);
-        host.EndProgress();
+    try {
+        Play(command, options, scene, image, evaluator, host, report);
+    } catch (...) {
+        WarnOfStaleFrames(command, options, host);
+        throw;
     }
+    WarnOfStaleFrames(command, options, host);
     PrintFormulaWarnings(command, report);
 
     const std::string written =
         options.Output.empty()
             ? "frames written to '" + CliPassHost::FramePath(options.FramesDir, 1) + "' and on"
-            : WriteOutput(command, options, scene, image, animation);
+            : WriteOutput(command, options, scene, image, animation, stop);
     std::string frames;
     if (command == RenderCommand::Animate)
         frames = std::to_string(host.Frames()) + " frames, ";
@@ -111,21 +150,24 @@ int Run(RenderCommand command, int argc, char** argv)
     }
     for (const std::string& warning : NumberWarnings(options.Panel))
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
-    if (!options.FramesDir.empty() && !std::filesystem::is_directory(options.FramesDir)) {
-        const bool exists = std::filesystem::exists(options.FramesDir);
-        std::fprintf(stderr, "helicoid-cli %s: cannot write frames into '%s': %s\n",
-                     CommandName(command), options.FramesDir.c_str(),
-                     exists ? "it is a file, not a directory" : "no such directory");
-        return ExitWriteFailed;
-    }
+    RunStop::CatchSignals();
+    const RunStop stop(options.Timeout);
     FormulaReport report;
     try {
-        RunPass(command, options, report);
+        RunPass(command, options, stop, report);
     } catch (const FloatFault& fault) {
         PrintFormulaWarnings(command, report);
         std::fprintf(stderr, "%s\n", fault.what());
         return ExitFault;
     } catch (const FileWriteError& error) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
+        return ExitWriteFailed;
+    } catch (const RunStopped& stopped) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
+        return stopped.ExitStatus;
+    } catch (const std::exception& error) {
+        // No memory for the frames of an animation, say: whatever was to be
+        // written is not, and the program still ends in order.
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
         return ExitWriteFailed;
     }

@@ -80,6 +80,8 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
     } else if (name == "--delay" && command == RenderCommand::Animate) {
         parsed.Options.Delay = WholeNumber(name, value, 10, 655350);
         parsed.DelayGiven = true;
+    } else if (name == "--timeout") {
+        parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
     } else if (name == "--preset") {
         parsed.Preset = value;
     } else if (const FieldOption* option = FindFieldOption(name)) {
@@ -197,6 +199,8 @@ std::string RenderHelp(RenderCommand command)
                 "  --delay MS            how long a GIF frame is shown, in milliseconds (10 to\n"
                 "                        655350, kept in hundredths); the first is held 3 s [40]\n"
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
+    text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
+            "                        before each picture or frame is written [no limit]\n";
     text += "\nPanel fields, typed as in the control panel (default in brackets):\n"
             "  --preset NAME         the three formulas of a preset, applied before\n"
             "                        --x/--y/--z; NAME is one of:" +
@@ -209,10 +213,12 @@ std::string RenderHelp(RenderCommand command)
     text += "\nA numeric field that is not wholly a number is read as the panel reads it,\n"
             "with a warning on standard error: 4O as 4, 6,28 as 6, an angle 30.5 as 0.\n";
     text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error,\n"
-            "3 floating-point fault (its text is printed, no -o file is written";
+            "3 floating-point fault (its text is printed), 124 --timeout reached,\n"
+            "130 or 143 stopped by SIGINT or SIGTERM. After anything but 0 no -o file\n"
+            "is written";
     text += command == RenderCommand::Animate
-                ? ";\n  the frames written before the fault stay in the --frames directory).\n"
-                : ").\n";
+                ? ", but the frames written before stay in the --frames directory.\n"
+                : ".\n";
     return text;
 }
 

@@ -15,6 +15,7 @@ struct RenderOptions {
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
     int Delay = 40;         // --delay MS: milliseconds a GIF frame is shown (animate only)
+    int Timeout = 0;        // --timeout SECONDS: how long the run may take; 0 for no limit
     bool Help = false;
 };
 

@@ -1,12 +1,23 @@
 # Runs helicoid-cli with ARGS (a list) and checks its exit status against
 # STATUS and its standard output and error against the regular expressions
 # STDOUT and STDERR, in which the two characters \n stand for a line end.
+# With STDOUT_FILE, standard output goes to that file (/dev/full, say) and
+# STDOUT is not checked.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${CLI} ${ARGS}
-  RESULT_VARIABLE actual_status
-  OUTPUT_VARIABLE actual_stdout
-  ERROR_VARIABLE actual_stderr)
+if(STDOUT_FILE)
+  execute_process(COMMAND ${CLI} ${ARGS}
+    RESULT_VARIABLE actual_status
+    OUTPUT_FILE "${STDOUT_FILE}"
+    ERROR_VARIABLE actual_stderr)
+  set(actual_stdout "")
+  set(STDOUT "")
+else()
+  execute_process(COMMAND ${CLI} ${ARGS}
+    RESULT_VARIABLE actual_status
+    OUTPUT_VARIABLE actual_stdout
+    ERROR_VARIABLE actual_stderr)
+endif()
 
 set(problems "")
 if(NOT actual_status STREQUAL STATUS)

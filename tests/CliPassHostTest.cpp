@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -83,7 +86,8 @@ TEST_P(CliPassHostGifTest, RecordsTheScrewAnimationAsALoopingGif)
     FrameKeepingHost host(world.View, world.Image);
     GifAnimation animation(70);
     host.RecordInto(animation);
-    PlayScrewAnimation(PanelWithPreset(Presets[GetParam()]), world.View, world.Image, world.FormulaEvaluator, host);
+    PlayScrewAnimation(PanelWithPreset(Presets[GetParam()]), world.View, world.Image,
+                       world.FormulaEvaluator, host);
 
     const std::optional<DecodedGif> gif = DecodeGif(animation.Encode());
     ASSERT_TRUE(gif.has_value());
@@ -127,6 +131,36 @@ TEST(CliPassHostTest, ProgressIsOneLineRewrittenAndClearedAtTheEnd)
     EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
     EXPECT_EQ(text.substr(text.size() - 62), "\r" + std::string(60, ' ') + "\r")
         << "cleared when the host ends";
+}
+
+// The checkpoint runs as the pass starts and before each frame is written;
+// what it throws ends the pass there, with the frames before it written.
+TEST(CliPassHostTest, ACheckpointStopsThePassBeforeAFrameIsWritten)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("CliPassHostTest-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    struct Stop {};
+    PassWorld world;
+    CliPassHost host(world.View, world.Image, dir.string());
+    int checks = 0;
+    host.SetCheckpoint([&checks] {
+        if (++checks == 4)  // the start, frames 1 and 2, then before frame 3
+            throw Stop{};
+    });
+    EXPECT_THROW(
+        PlayScrewAnimation(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host),
+        Stop);
+    EXPECT_EQ(checks, 4);
+    EXPECT_EQ(host.FramesWritten(), 2);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"frame-0001.png", "frame-0002.png"}));
+    fs::remove_all(dir);
 }
 
 }  // namespace

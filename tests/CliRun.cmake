@@ -2,7 +2,11 @@
 #   CLI            the program
 #   ARGS           its arguments (a list)
 #   EXIT           the exit status expected
-#   MAKE_DIR       a directory to create (empty) before the run
+#   MAKE_DIR       a directory to create (empty) before the run; the run must
+#                  leave no temporary file (.helicoid-*) in it
+#   TOUCH          files to create (empty) before the run, a list
+#   LOOP_LINK      a symbolic link to create before the run, pointing to itself
+#   KEEPS          files that must still exist after the run, a list
 #   WRITES         a file that must exist after the run (removed before it)
 #   WRITES_NOTHING a file that must not exist after the run (removed before it)
 #   STDERR         a regular expression the error output must match
@@ -30,6 +34,14 @@ if(WRITES)
   get_filename_component(parent "${WRITES}" DIRECTORY)
   file(MAKE_DIRECTORY "${parent}")
 endif()
+foreach(path IN LISTS TOUCH)
+  file(TOUCH "${path}")
+endforeach()
+if(LOOP_LINK)
+  get_filename_component(name "${LOOP_LINK}" NAME)
+  file(REMOVE "${LOOP_LINK}")
+  file(CREATE_LINK "${name}" "${LOOP_LINK}" SYMBOLIC)
+endif()
 
 execute_process(COMMAND "${CLI}" ${ARGS}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -44,6 +56,17 @@ if(WRITES_NOTHING)
   temp_files_beside("${WRITES_NOTHING}" left)
   if(EXISTS "${WRITES_NOTHING}" OR left)
     message(FATAL_ERROR "${WRITES_NOTHING} was written although the run failed: ${left}")
+  endif()
+endif()
+foreach(path IN LISTS KEEPS)
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "${path} is gone after the run")
+  endif()
+endforeach()
+if(MAKE_DIR)
+  file(GLOB left LIST_DIRECTORIES true "${MAKE_DIR}/.helicoid-*")
+  if(left)
+    message(FATAL_ERROR "temporary files were left: ${left}")
   endif()
 endif()
 if(STDERR AND NOT err MATCHES "${STDERR}")

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -190,6 +191,143 @@ TEST_F(ImageFileWriteTest, WhatAnEncoderThrowsLeavesNothing)
     EXPECT_THROW(WriteImageFile(image, path.string(), ImageFormat::Gif), FileWriteError)
         << "a GIF is no single picture";
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// --- names that cannot be written, and files the user set up ---------------
+
+// While it lives, the test runs as the user "nobody" when it was started as
+// root, for whom every permission test passes; another user stays who it is.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : switched_(::geteuid() == 0)
+    {
+        if (switched_ && (::setegid(Nobody) != 0 || ::seteuid(Nobody) != 0))
+            ADD_FAILURE() << "cannot become nobody";
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+    ~AsOrdinaryUser()
+    {
+        if (switched_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            ADD_FAILURE() << "cannot become root again";
+    }
+
+    static constexpr uid_t Nobody = 65534;
+
+private:
+    bool switched_;
+};
+
+// What writing says: the text of its FileWriteError, or "written".
+std::string WriteError(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const FileWriteError& error) {
+        return error.what();
+    }
+    return "written";
+}
+
+fs::perms Permissions(const fs::path& path)
+{
+    return fs::symlink_status(path).permissions() & fs::perms::all;
+}
+
+// Each name fails before anything is created: the writer reports the path
+// and the reason and leaves no temporary file, where a thrown
+// filesystem_error used to end the program and leave one.
+TEST_F(ImageFileWriteTest, ANameThatCannotBeLookedUpIsAWriteError)
+{
+    fs::create_symlink("loop.png", dir / "loop.png");
+    fs::create_directory(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::none);
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir / "loop.png", "Too many levels of symbolic links"},
+        {dir / (std::string(252, 'n') + ".png"), "File name too long"},  // 256 bytes
+        {dir / "locked" / "out.png", "Permission denied"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.path.filename().string().substr(0, 20));
+        AsOrdinaryUser user;
+        EXPECT_EQ(WriteError([&] { WriteImageFile(image, row.path.string(), ImageFormat::Png); }),
+                  "cannot write '" + row.path.string() + "': " + row.reason);
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"locked", "loop.png"}));
+    EXPECT_TRUE(fs::is_empty(dir / "locked"));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.png"));
+}
+
+TEST_F(ImageFileWriteTest, AReplacedFileKeepsItsPermissions)
+{
+    const fs::path path = dir / "private.png";
+    std::ofstream(path) << "old";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t mask = ::umask(022);
+    WriteImageFile(image, path.string(), ImageFormat::Png);
+    ::umask(mask);
+    EXPECT_EQ(Contents(path), EncodePng(image));
+    EXPECT_EQ(Permissions(path), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ImageFileWriteTest, ReplacingAsRootKeepsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const fs::path path = dir / "theirs.bmp";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chown(path.c_str(), AsOrdinaryUser::Nobody, AsOrdinaryUser::Nobody), 0);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    WriteImageFile(image, path.string(), ImageFormat::Bmp);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, AsOrdinaryUser::Nobody);
+    EXPECT_EQ(status.st_gid, AsOrdinaryUser::Nobody);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(Contents(path), EncodeBmp(image));
+}
+
+// A file without a write bit is one the user protected, and it stays as it
+// is, also when its folder may be written: for the file's owner, for root
+// (whom no permission stops, so the mode bits decide) and, in a folder
+// anyone may write and without the sticky bit, for another user.
+TEST_F(ImageFileWriteTest, AFileTheUserMayNotWriteIsRefused)
+{
+    const fs::path readOnly = dir / "read-only.png";
+    const fs::path othersFile = dir / "others.png";
+    std::ofstream(readOnly) << "keep";
+    std::ofstream(othersFile) << "keep";
+    fs::permissions(othersFile, fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::all);  // 0777, no sticky bit
+    const std::string denied = "': permission denied";
+
+    EXPECT_EQ(WriteError([&] { WriteImageFile(image, readOnly.string(), ImageFormat::Png); }),
+              "cannot write '" + readOnly.string() + denied)
+        << "as the user who runs the tests";
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(readOnly.c_str(), AsOrdinaryUser::Nobody, AsOrdinaryUser::Nobody), 0);
+        AsOrdinaryUser user;
+        EXPECT_EQ(WriteError([&] { WriteImageFile(image, readOnly.string(), ImageFormat::Png); }),
+                  "cannot write '" + readOnly.string() + denied)
+            << "as its owner";
+        EXPECT_EQ(WriteError([&] { WriteImageFile(image, othersFile.string(), ImageFormat::Png); }),
+                  "cannot write '" + othersFile.string() + denied)
+            << "as another user, in a folder anyone may write";
+    }
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"others.png", "read-only.png"}));
+    EXPECT_EQ(Contents(readOnly).size(), 4u);
+    EXPECT_EQ(Contents(othersFile).size(), 4u);
+    EXPECT_EQ(fs::status(othersFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 }
 
 }  // namespace

@@ -146,6 +146,11 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
         {"delay below 10 ms", animate, {"--delay", "5", "-o", "a.gif"}, "from 10 to 655350"},
         {"delay without a GIF", animate, {"--delay", "50", "-o", "a.png"}, "give -o FILE.gif"},
         {"delay belongs to animate", render, {"--delay", "50", "-o", "a.png"}, "unknown option"},
+        {"timeout 0", render, {"--timeout", "0", "-o", "a.png"}, "from 1 to 86400, not '0'"},
+        {"timeout in parts of seconds",
+         animate,
+         {"--timeout", "1.5", "--frames", "d"},
+         "from 1 to 86400, not '1.5'"},
         {"frames belong to animate",
          render,
          {"--frames", "d", "-o", "a.png"},
@@ -169,7 +174,7 @@ TEST(RenderOptionsTest, AnimateWritesFramesOrTheLastOne)
     EXPECT_EQ(ParseRenderOptions(RenderCommand::Animate, {"-o", "x.PPM"}).Output, "x.PPM");
 }
 
-TEST(RenderOptionsTest, ScaleAndDelayTakeWholeNumbers)
+TEST(RenderOptionsTest, ScaleDelayAndTimeoutTakeWholeNumbers)
 {
     EXPECT_EQ(Render({"-o", "a.png"}).Scale, 1);
     EXPECT_EQ(Render({"--scale", "8", "-o", "a.bmp"}).Scale, 8);
@@ -180,6 +185,9 @@ TEST(RenderOptionsTest, ScaleAndDelayTakeWholeNumbers)
     EXPECT_EQ(animate({"-o", "a.gif"}).Delay, 40);
     EXPECT_EQ(animate({"--delay=70", "-o", "a.GIF"}).Delay, 70);
     EXPECT_EQ(animate({"--delay", "655350", "-o", "a.gif"}).Delay, 655350);
+    EXPECT_EQ(Render({"-o", "a.png"}).Timeout, 0) << "no limit";
+    EXPECT_EQ(Render({"--timeout", "86400", "-o", "a.png"}).Timeout, 86400);
+    EXPECT_EQ(animate({"--timeout=5", "--frames", "d"}).Timeout, 5);
 }
 
 TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
@@ -187,15 +195,33 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
     EXPECT_TRUE(Render({"--r1", "1", "--help"}).Help);
     EXPECT_TRUE(Render({"-h"}).Help) << "help needs no output";
     const std::string help = RenderHelp(RenderCommand::Animate);
-    for (const char* line :
-         {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT", "[40]",
-          "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
-          "\"pravoúhlá uzavřená\"", "-o FILE", "--frames DIR", ".gif", "--delay MS"}) {
+    for (const char* line : {"--x TEXT",
+                             "[s*sin(r)]",
+                             "--alpha TEXT",
+                             "[30]",
+                             "--distance TEXT",
+                             "[40]",
+                             "--light-beta TEXT",
+                             "--y2 TEXT",
+                             "[10]",
+                             "--s2 TEXT",
+                             "[6.28]",
+                             "--preset NAME",
+                             "\"pravoúhlá uzavřená\"",
+                             "-o FILE",
+                             "--frames DIR",
+                             ".gif",
+                             "--delay MS",
+                             "--timeout SECONDS",
+                             "124",
+                             "130",
+                             "143"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--scale N"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find(".svg"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find("--timeout SECONDS"), std::string::npos);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -32,7 +35,7 @@ PictureDrawing SquareDrawing()
     };
     return {10, 8, {255, 255, 230}, [=](TriangleMedium& medium) {
                 const PictureTriangle halves[] = {triangle({2, 1}, {6, 1}, {6, 4}),
-                                                   triangle({6, 4}, {2, 4}, {2, 1})};
+                                                  triangle({6, 4}, {2, 4}, {2, 1})};
                 medium.FillFace(halves, {200, 40, 10});
             }};
 }
@@ -80,6 +83,46 @@ TEST(VectorPictureTest, SvgAndPdfHaveThePicturesSize)
     const std::string document(pdf.begin(), pdf.end());
     EXPECT_EQ(document.rfind("%PDF-", 0), 0u);
     EXPECT_NE(document.find("/MediaBox [ 0 0 10 8 ]"), std::string::npos);
+}
+
+// A PDF records no time of writing: two files of one drawing, written a
+// second apart, are the same bytes. SOURCE_DATE_EPOCH, when it is whole
+// seconds, is the one creation date a file records.
+TEST(VectorPictureTest, APdfIsTheSameBytesEveryTime)
+{
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    const std::vector<std::uint8_t> first = EncodePdf(SquareDrawing());
+    for (const std::time_t start = std::time(nullptr); std::time(nullptr) == start;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(EncodePdf(SquareDrawing()), first);
+    EXPECT_EQ(std::string(first.begin(), first.end()).find("/CreationDate"), std::string::npos);
+
+    struct Case {
+        const char* epoch;
+        const char* date;  // nullptr: none
+    };
+    const Case cases[] = {{"1715000000", "20240506125320Z)"},
+                          {"0", "19700101000000Z)"},
+                          {"yesterday", nullptr},
+                          {"-5", nullptr},
+                          {"", nullptr}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.epoch);
+        ::setenv("SOURCE_DATE_EPOCH", row.epoch, 1);
+        const std::vector<std::uint8_t> pdf = EncodePdf(SquareDrawing());
+        const std::string document(pdf.begin(), pdf.end());
+        const std::size_t date = document.find("/CreationDate (");
+        if (!row.date) {
+            EXPECT_EQ(date, std::string::npos);
+            EXPECT_EQ(pdf, first);
+            continue;
+        }
+        ASSERT_NE(date, std::string::npos);
+        // cairo 1.16 writes the date without the "D:" that later versions put first.
+        const std::string value = document.substr(date + 15, document.find(')', date) - date - 14);
+        EXPECT_TRUE(value == row.date || value == std::string("D:") + row.date) << value;
+    }
+    ::unsetenv("SOURCE_DATE_EPOCH");
 }
 
 // --- The pictures of the surface pass on every medium -------------------------

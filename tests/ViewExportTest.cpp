@@ -149,6 +149,20 @@ TEST_F(ViewExportTest, AFaultOrAWriteErrorIsShownAndLeavesNothing)
     EXPECT_TRUE(Errors.isEmpty());
 }
 
+// A name the system cannot look up is reported after the animation has
+// played, and the finished animation is not left behind as a temporary file.
+TEST_F(ViewExportTest, ALinkThatLoopsIsReportedAndLeavesNoTemporaryFile)
+{
+    AnimationFile = folder.filePath(QStringLiteral("loop.gif"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.gif"), AnimationFile));
+    Export.SaveAnimation();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.front().contains(QStringLiteral("Too many levels of symbolic links")));
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("loop.gif")});
+}
+
 // "Save picture…" offers the larger PNGs, SVG and PDF beside the exact
 // picture, all of the last pass.
 TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -146,6 +147,26 @@ TEST_F(ViewWindowTest, AFailedSaveIsReportedAndACancelWritesNothing)
     View.SavePicture();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// A name the system cannot look up (a link to itself) is reported like any
+// failed save; it used to end the program and leave a temporary file.
+TEST_F(ViewWindowTest, ASaveToALinkThatLoopsIsReportedAndLeavesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString answer = folder.filePath(QStringLiteral("loop.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.png"), answer));
+    View.AskSaveFileName = [&](QString&) { return answer; };
+    QStringList errors;
+    View.ShowSaveError = [&](const QString& message) { errors << message; };
+
+    View.SavePicture();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("Too many levels of symbolic links")));
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("loop.png")});
 }
 
 }  // namespace
