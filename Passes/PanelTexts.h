@@ -23,4 +23,6 @@ struct PanelTexts {
     std::string LightAlpha = "60";
     std::string LightBeta = "30";
     std::string EyeDistance = "40";
+
+    bool operator==(const PanelTexts&) const = default;
 };

@@ -14,6 +14,7 @@
 #include "RunStop.h"
 #include "Scene.h"
 #include "ScrewAnimation.h"
+#include "SetupFile.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
@@ -134,22 +135,33 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
                  frames.c_str(), scene.Quads.Count(), written.c_str());
 }
 
-int Run(RenderCommand command, int argc, char** argv)
+void PrintWarnings(RenderCommand command, const RenderOptions& options)
 {
-    RenderOptions options;
-    try {
-        options = ParseRenderOptions(command, std::vector<std::string>(argv, argv + argc));
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "helicoid-cli %s: %s\nRun 'helicoid-cli %s --help' for the options.\n",
-                     CommandName(command), error.what(), CommandName(command));
-        return ExitUsage;
-    }
-    if (options.Help) {
-        std::fputs(RenderHelp(command).c_str(), stdout);
-        return ExitDone;
-    }
+    for (const std::string& warning : options.SetupWarnings)
+        std::fprintf(stderr, "helicoid-cli %s: warning: %s\n", CommandName(command),
+                     warning.c_str());
     for (const std::string& warning : NumberWarnings(options.Panel))
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
+}
+
+// --save-setup FILE, before anything is drawn: a fault while drawing then
+// still leaves the setup that shows it. False, with the reason printed, when
+// the file could not be written.
+bool SaveSetup(RenderCommand command, const RenderOptions& options)
+{
+    try {
+        WriteSetupFile(options.SaveSetup, SetupOf(options));
+    } catch (const FileWriteError& error) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
+        return false;
+    }
+    std::fprintf(stderr, "helicoid-cli %s: setup written to '%s'\n", CommandName(command),
+                 options.SaveSetup.c_str());
+    return true;
+}
+
+int Draw(RenderCommand command, const RenderOptions& options)
+{
     RunStop::CatchSignals();
     const RunStop stop(options.Timeout);
     FormulaReport report;
@@ -172,6 +184,33 @@ int Run(RenderCommand command, int argc, char** argv)
         return ExitWriteFailed;
     }
     return ExitDone;
+}
+
+int Run(RenderCommand command, int argc, char** argv)
+{
+    RenderOptions options;
+    try {
+        options = ParseRenderOptions(command, std::vector<std::string>(argv, argv + argc));
+    } catch (const SetupFileError& error) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
+        return ExitUsage;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\nRun 'helicoid-cli %s --help' for the options.\n",
+                     CommandName(command), error.what(), CommandName(command));
+        return ExitUsage;
+    }
+    if (options.Help) {
+        std::fputs(RenderHelp(command).c_str(), stdout);
+        return ExitDone;
+    }
+    PrintWarnings(command, options);
+    if (!options.SaveSetup.empty()) {
+        if (!SaveSetup(command, options))
+            return ExitWriteFailed;
+        if (options.Output.empty() && options.FramesDir.empty())
+            return ExitDone;
+    }
+    return Draw(command, options);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "RenderOptions.h"
 
 #include "ImageFile.h"
+#include "PresetKeys.h"
 #include "Presets.h"
 #include "ReadInteger.h"
+#include "SetupFile.h"
 
 #include <optional>
 
@@ -42,11 +44,15 @@ const FieldOption* FindFieldOption(const std::string& name)
     return nullptr;
 }
 
-std::string PresetNames()
+// Each preset's key and its name in the type list, a line each after Indent.
+std::string PresetNames(const std::string& indent)
 {
     std::string names;
-    for (const Preset& preset : Presets)
-        names += "\n  \"" + std::string(preset.Name) + "\"";
+    for (const Preset& preset : Presets) {
+        std::string key = "\n" + indent + std::string(PresetKey(preset));
+        key.resize(1 + indent.size() + 16, ' ');
+        names += key + "\"" + std::string(preset.Name) + "\"";
+    }
     return names;
 }
 
@@ -57,6 +63,23 @@ struct ParsedArgs {
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
 };
+
+// --setup FILE: the file's setup replaces everything the options before it
+// said of the panel, the preset and the view.
+void ReadSetup(ParsedArgs& parsed, const std::string& path)
+{
+    const SetupReading reading = ReadSetupFile(path);
+    for (const SetupProblem& warning : reading.Warnings)
+        parsed.Options.SetupWarnings.push_back(warning.Message());
+    if (!reading.Value)
+        throw SetupFileError(reading.Error->Message());
+    parsed.Options.Panel = reading.Value->Panel;
+    parsed.Options.ChosenPreset = reading.Value->ChosenPreset;
+    parsed.Options.View = reading.Value->View;
+    parsed.Preset.reset();
+    for (std::optional<std::string>& formula : parsed.Formula)
+        formula.reset();
+}
 
 // The whole number an option takes, within its range.
 int WholeNumber(const std::string& name, const std::string& value, int least, int most)
@@ -84,6 +107,10 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
     } else if (name == "--preset") {
         parsed.Preset = value;
+    } else if (name == "--setup") {
+        ReadSetup(parsed, value);
+    } else if (name == "--save-setup") {
+        parsed.Options.SaveSetup = value;
     } else if (const FieldOption* option = FindFieldOption(name)) {
         const std::ptrdiff_t index = option - FieldOptions;
         if (index < 3)
@@ -100,11 +127,12 @@ void ApplyFormulas(ParsedArgs& parsed)
 {
     PanelTexts& panel = parsed.Options.Panel;
     if (parsed.Preset) {
-        const Preset* preset = FindPreset(*parsed.Preset);
+        const Preset* preset = FindPresetByKeyOrName(*parsed.Preset);
         if (!preset)
             throw UsageError("unknown preset '" + *parsed.Preset +
-                             "'; the presets are:" + PresetNames());
+                             "'; the presets are:" + PresetNames("  "));
         ApplyPreset(*preset, panel);
+        parsed.Options.ChosenPreset = preset;
     }
     for (int i = 0; i < 3; ++i)
         if (parsed.Formula[i])
@@ -134,9 +162,11 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
     const RenderOptions& options = parsed.Options;
     const bool toFile = !options.Output.empty();
     const bool toFrames = !options.FramesDir.empty();
-    if (command == RenderCommand::Render && !toFile)
+    // Saving the setup alone draws nothing and needs no picture file.
+    const bool drawing = toFile || toFrames || options.SaveSetup.empty();
+    if (command == RenderCommand::Render && !toFile && drawing)
         throw UsageError("missing -o FILE");
-    if (command == RenderCommand::Animate && toFile == toFrames)
+    if (command == RenderCommand::Animate && toFile == toFrames && drawing)
         throw UsageError("give either -o FILE or --frames DIR");
     if (toFile)
         CheckFormat(command, options.Output);
@@ -182,9 +212,9 @@ std::string RenderHelp(RenderCommand command)
     const PanelTexts defaults;
     std::string text = std::string("usage: helicoid-cli ") + CommandName(command) +
                        (command == RenderCommand::Render
-                            ? " [options] -o FILE\n"
+                            ? " [options] (-o FILE | --save-setup FILE)\n"
                               "Draws the whole surface at once and writes the picture.\n"
-                            : " [options] (-o FILE | --frames DIR)\n"
+                            : " [options] (-o FILE | --frames DIR | --save-setup FILE)\n"
                               "Plays the screw animation (without its pause).\n");
     text += "\nOutput:\n";
     if (command == RenderCommand::Render)
@@ -201,10 +231,16 @@ std::string RenderHelp(RenderCommand command)
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
     text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
             "                        before each picture or frame is written [no limit]\n";
+    text += "\nSetup files (.helicoid):\n"
+            "  --setup FILE          the panel fields, the preset and the view options of\n"
+            "                        a setup file: the options after it change its values,\n"
+            "                        those before it are replaced by them\n"
+            "  --save-setup FILE     writes the setup the options describe; nothing is\n"
+            "                        drawn unless an output is given too\n";
     text += "\nPanel fields, typed as in the control panel (default in brackets):\n"
             "  --preset NAME         the three formulas of a preset, applied before\n"
-            "                        --x/--y/--z; NAME is one of:" +
-            PresetNames() + "\n";
+            "                        --x/--y/--z; NAME is a key or a name of the type list:" +
+            PresetNames(std::string(26, ' ')) + "\n";
     for (const FieldOption& option : FieldOptions) {
         std::string line = "  " + std::string(option.Name) + " TEXT";
         line.resize(24, ' ');
@@ -212,14 +248,19 @@ std::string RenderHelp(RenderCommand command)
     }
     text += "\nA numeric field that is not wholly a number is read as the panel reads it,\n"
             "with a warning on standard error: 4O as 4, 6,28 as 6, an angle 30.5 as 0.\n";
-    text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error,\n"
-            "3 floating-point fault (its text is printed), 124 --timeout reached,\n"
-            "130 or 143 stopped by SIGINT or SIGTERM. After anything but 0 no -o file\n"
-            "is written";
+    text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error or a\n"
+            "setup file that cannot be read (nothing is written), 3 floating-point\n"
+            "fault (its text is printed), 124 --timeout reached, 130 or 143 stopped by\n"
+            "SIGINT or SIGTERM. After anything but 0 no -o file is written";
     text += command == RenderCommand::Animate
                 ? ", but the frames written before stay in the --frames directory.\n"
                 : ".\n";
     return text;
+}
+
+PictureSetup SetupOf(const RenderOptions& options)
+{
+    return {options.Panel, options.ChosenPreset, options.View};
 }
 
 const char* FieldOptionName(std::string PanelTexts::*field)

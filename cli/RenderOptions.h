@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelTexts.h"
+#include "PictureSetup.h"
 
 #include <stdexcept>
 #include <string>
@@ -8,9 +9,18 @@
 
 // The command-line form of the control panel for "render" and "animate".
 // Every option takes a field's text exactly as a user types it into the
-// panel; an option not given keeps the panel's initial content.
+// panel; an option not given keeps the panel's initial content, or the value
+// of the setup file --setup read.
 struct RenderOptions {
     PanelTexts Panel;
+    // --preset, or the preset of the setup file.
+    const Preset* ChosenPreset = &Presets.front();
+    // The view options of the setup file; no option of its own sets them yet.
+    ViewOptions View;
+    // --save-setup FILE: where to write the setup these options describe.
+    std::string SaveSetup;
+    // What reading the setup file warned of.
+    std::vector<std::string> SetupWarnings;
     std::string Output;     // -o FILE: the picture (the last frame for animate)
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
@@ -25,6 +35,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A --setup file that cannot be read; what() is "FILE:LINE: reason".
+class SetupFileError : public UsageError {
+public:
+    using UsageError::UsageError;
+};
+
 enum class RenderCommand { Render, Animate };
 
 // "render" or "animate", as typed on the command line.
@@ -33,9 +49,15 @@ const char* CommandName(RenderCommand command);
 // Reads the arguments after the command's name. Options take their value
 // as the next argument or after "=" (--r1=-7); a later option overrides an
 // earlier one. --preset sets the three formulas as choosing that item in the
-// panel's type list does, before any --x, --y or --z is applied. Throws
-// UsageError; with --help, returns at once with Help set.
+// panel's type list does, before any --x, --y or --z is applied. --setup FILE
+// reads the file where it stands: it replaces what the options before it
+// set of the panel, the preset and the view, and the options after it
+// change the file's values. Throws UsageError, and SetupFileError for a
+// setup file that cannot be read; with --help, returns at once with Help set.
 RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args);
+
+// The setup the options describe: the panel, the preset and the view.
+PictureSetup SetupOf(const RenderOptions& options);
 
 // The option that fills Field, such as "--distance".
 const char* FieldOptionName(std::string PanelTexts::*field);

@@ -8,8 +8,9 @@
 namespace {
 
 const char* const Usage = "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
-                          "       helicoid-cli render [options] -o FILE\n"
-                          "       helicoid-cli animate [options] (-o FILE | --frames DIR)\n"
+                          "       helicoid-cli render [options] (-o FILE | --save-setup FILE)\n"
+                          "       helicoid-cli animate [options] (-o FILE | --frames DIR |\n"
+                          "                                       --save-setup FILE)\n"
                           "       helicoid-cli --version\n"
                           "Run 'helicoid-cli COMMAND --help' for the options of a command.\n";
 

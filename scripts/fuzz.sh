@@ -14,16 +14,20 @@ build=$root/build-fuzz
 "$root/scripts/install-packages.sh" clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHELICOID_SANITIZE=ON -DHELICOID_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target evaluate_fuzzer read_number_fuzzer surface_pass_fuzzer
+cmake --build "$build" --target evaluate_fuzzer read_number_fuzzer surface_pass_fuzzer \
+  setup_file_fuzzer
 
-# fuzz NAME MAX_LEN: runs build-fuzz/fuzz/NAME_fuzzer on the corpus fuzz/corpus/NAME.
+# fuzz NAME MAX_LEN: runs build-fuzz/fuzz/NAME_fuzzer on the corpus fuzz/corpus/NAME,
+# with the words of fuzz/NAME.dict where there is one, else of helicoid.dict.
 fuzz() {
   local name=$1 max_len=$2
   local corpus=$build/corpus/$name log=$build/$name.log
+  local dict=$root/fuzz/$name.dict
+  [[ -f $dict ]] || dict=$root/fuzz/helicoid.dict
   mkdir -p "$corpus" "$build/artifacts"
   echo "fuzzing $name for $seconds s"
   if ! "$build/fuzz/${name//-/_}_fuzzer" "$corpus" "$root/fuzz/corpus/$name" \
-      -dict="$root/fuzz/helicoid.dict" -max_len="$max_len" -timeout=2 \
+      -dict="$dict" -max_len="$max_len" -timeout=2 \
       -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$name-" >"$log" 2>&1; then
     tail -n 40 "$log"
@@ -41,3 +45,5 @@ fuzz read-number 4096
 # hold any formula typed in the panel; long formulas are the evaluate
 # harness's work.
 fuzz surface-pass 128
+# A setup file is a few hundred bytes; 4096 hold several of them.
+fuzz setup-file 4096

@@ -9,8 +9,9 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
           librsvg2-bin poppler-utils)
 
 # The installation and packaging tests: the desktop entry's and AppStream's
-# validators, and dpkg-shlibdeps for the .deb's dependencies.
-PACKAGES+=(desktop-file-utils appstream dpkg-dev)
+# validators, dpkg-shlibdeps for the .deb's dependencies, and the shared MIME
+# database's builder for the setup files' MIME type.
+PACKAGES+=(desktop-file-utils appstream dpkg-dev shared-mime-info)
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" "${PACKAGES[@]}"

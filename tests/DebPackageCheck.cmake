@@ -28,7 +28,8 @@ execute_process(COMMAND dpkg-deb -c "${package}"
   OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/share/applications/.*\\.desktop
              usr/share/metainfo/.*\\.metainfo\\.xml usr/share/man/man1/helicoid\\.1\\.gz
-             usr/share/man/man1/helicoid-cli\\.1\\.gz "usr/share/(icons|pixmaps)/.*\\.(svg|png)")
+             usr/share/man/man1/helicoid-cli\\.1\\.gz "usr/share/(icons|pixmaps)/.*\\.(svg|png)"
+             usr/share/mime/packages/.*\\.xml usr/share/doc/helicoid/copyright)
   if(NOT contents MATCHES " \\./${path}\n")
     message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
   endif()

@@ -1,6 +1,7 @@
 # Installs the build tree into a fresh PREFIX as a user would and uses what
-# was installed: the desktop entry's program and icon are there, the tree
-# passes AppStream's checks, and the installed helicoid-cli draws a picture.
+# was installed: the desktop entry's program and icon are there, the MIME
+# type it names is known to the shared MIME database, the tree passes
+# AppStream's checks, and the installed helicoid-cli draws a picture.
 #   BUILD   the build tree
 #   PREFIX  the directory to install into (emptied first)
 cmake_minimum_required(VERSION 3.25)
@@ -13,11 +14,20 @@ if(status)
 endif()
 
 foreach(path bin/helicoid bin/helicoid-cli share/man/man1/helicoid.1.gz
-             share/man/man1/helicoid-cli.1.gz)
+             share/man/man1/helicoid-cli.1.gz share/doc/helicoid/copyright)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "${path} was not installed")
   endif()
 endforeach()
+
+# The copyright names the licence of LICENSE, as the metainfo does.
+file(READ "${PREFIX}/share/doc/helicoid/copyright" copyright)
+file(GLOB metainfo "${PREFIX}/share/metainfo/*.metainfo.xml")
+file(READ "${metainfo}" metainfo)
+if(NOT copyright MATCHES "\nLicense: GPL-3\\+\n" OR
+   NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+  message(FATAL_ERROR "the copyright or the metainfo does not name GPL-3.0-or-later")
+endif()
 
 # One desktop entry; the program and the icon it names are installed.
 file(GLOB entries "${PREFIX}/share/applications/*.desktop")
@@ -36,6 +46,30 @@ endif()
 file(GLOB_RECURSE icons "${PREFIX}/share/icons/${icon}.svg" "${PREFIX}/share/pixmaps/${icon}.*")
 if(NOT icons)
   message(FATAL_ERROR "the icon '${icon}' of the desktop entry was not installed")
+endif()
+
+# The desktop entry's MIME type is the one the installed package defines:
+# the shared MIME database built from it maps *.helicoid to it.
+# (file(STRINGS) escapes the semicolon.)
+file(STRINGS "${entries}" mime_types REGEX "^MimeType=")
+if(NOT mime_types MATCHES "^MimeType=application/x-helicoid\\\\?;$")
+  message(FATAL_ERROR "the desktop entry names the MIME types '${mime_types}'")
+endif()
+file(GLOB mime_packages "${PREFIX}/share/mime/packages/*.xml")
+if(NOT mime_packages)
+  message(FATAL_ERROR "no MIME package was installed in share/mime/packages")
+endif()
+# The prefix is named as a data directory: otherwise the tool warns that no
+# application would look there.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${PREFIX}/share"
+                        update-mime-database "${PREFIX}/share/mime"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status OR err)
+  message(FATAL_ERROR "update-mime-database failed (${status}):\n${out}${err}")
+endif()
+file(READ "${PREFIX}/share/mime/globs2" globs)
+if(NOT globs MATCHES ":application/x-helicoid:\\*\\.helicoid\n")
+  message(FATAL_ERROR "the MIME database does not map *.helicoid:\n${globs}")
 endif()
 
 # The metainfo, its launchable desktop entry and the icon agree.

@@ -1,8 +1,13 @@
 #include "RenderOptions.h"
 
+#include "PresetKeys.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,6 +112,14 @@ TEST(RenderOptionsTest, PresetNamesMatchExactly)
     }
 }
 
+TEST(RenderOptionsTest, PresetsAreNamedByTheirKeysToo)
+{
+    const RenderOptions options = Render({"--preset", "cyclic-normal", "-o", "a.png"});
+    EXPECT_EQ(options.ChosenPreset, FindPresetByKeyOrName("cyklická normální"));
+    EXPECT_EQ(options.Panel.FormulaX, "1.2*sin(r)+cos(s)");
+    EXPECT_EQ(Render({"-o", "a.png"}).ChosenPreset, &Presets.front()) << "as the panel starts";
+}
+
 struct UsageCase {
     const char* reason;
     RenderCommand command;
@@ -195,33 +208,104 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
     EXPECT_TRUE(Render({"--r1", "1", "--help"}).Help);
     EXPECT_TRUE(Render({"-h"}).Help) << "help needs no output";
     const std::string help = RenderHelp(RenderCommand::Animate);
-    for (const char* line : {"--x TEXT",
-                             "[s*sin(r)]",
-                             "--alpha TEXT",
-                             "[30]",
-                             "--distance TEXT",
-                             "[40]",
-                             "--light-beta TEXT",
-                             "--y2 TEXT",
-                             "[10]",
-                             "--s2 TEXT",
-                             "[6.28]",
-                             "--preset NAME",
-                             "\"pravoúhlá uzavřená\"",
-                             "-o FILE",
-                             "--frames DIR",
-                             ".gif",
-                             "--delay MS",
-                             "--timeout SECONDS",
-                             "124",
-                             "130",
-                             "143"}) {
+    for (const char* line :
+         {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT", "[40]",
+          "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
+          "\"pravoúhlá uzavřená\"", "right-closed", "-o FILE", "--frames DIR", ".gif",
+          "--delay MS", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
+          "--save-setup FILE"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--scale N"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find(".svg"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--timeout SECONDS"), std::string::npos);
+}
+
+class RenderOptionsSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("RenderOptionsTest-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        lesson = (dir / "lesson.helicoid").string();
+        std::ofstream(lesson) << "helicoid-setup 1.0\n"
+                                 "preset = cyclic-axial\n"
+                                 "z = 1\n"
+                                 "alpha = 45\n"
+                                 "mesh = 40,10\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir;
+    std::string lesson;
+};
+
+// Options before --setup are replaced by the file, options after it change
+// the file's values; --preset still comes before the single formulas.
+TEST_F(RenderOptionsSetupTest, TheFileStandsWhereItIsGiven)
+{
+    const Preset* axial = FindPresetByKeyOrName("cyclic-axial");
+    const Preset* cylindrical = FindPresetByKeyOrName("cylindrical");
+
+    RenderOptions options =
+        Render({"--alpha", "10", "--z", "9", "--preset", "válcová", "--setup", lesson, "-o", "a.png"});
+    EXPECT_EQ(options.Panel.Alpha, "45") << "the file's";
+    EXPECT_EQ(options.Panel.FormulaZ, "1") << "the file's, not the earlier --z";
+    EXPECT_EQ(options.Panel.FormulaX, axial->FormulaX) << "the file's preset";
+    EXPECT_EQ(options.ChosenPreset, axial);
+    EXPECT_EQ(options.View.StepsR, 40);
+
+    options = Render({"--setup", lesson, "--alpha", "10", "--beta=5", "-o", "a.png"});
+    EXPECT_EQ(options.Panel.Alpha, "10");
+    EXPECT_EQ(options.Panel.Beta, "5");
+    EXPECT_EQ(options.Panel.FormulaZ, "1");
+
+    options = Render({"--x", "s", "--setup", lesson, "--preset", "válcová", "-o", "a.png"});
+    EXPECT_EQ(options.ChosenPreset, cylindrical);
+    EXPECT_EQ(options.Panel.FormulaZ, cylindrical->FormulaZ) << "the later preset's";
+    EXPECT_EQ(options.Panel.FormulaX, cylindrical->FormulaX) << "--x came before the file";
+
+    options = Render({"--setup", lesson, "--y", "r", "--preset", "válcová", "-o", "a.png"});
+    EXPECT_EQ(options.Panel.FormulaY, "r") << "a single formula after the file wins";
+
+    EXPECT_EQ(SetupOf(options).Panel, options.Panel);
+    EXPECT_EQ(SetupOf(options).ChosenPreset, cylindrical);
+    EXPECT_EQ(SetupOf(options).View, options.View);
+}
+
+TEST_F(RenderOptionsSetupTest, SaveSetupNeedsNoPicture)
+{
+    EXPECT_EQ(Render({"--save-setup", "a.helicoid"}).SaveSetup, "a.helicoid");
+    EXPECT_TRUE(Render({"--save-setup", "a.helicoid"}).Output.empty());
+    EXPECT_EQ(ParseRenderOptions(RenderCommand::Animate, {"--save-setup=b.helicoid"}).SaveSetup,
+              "b.helicoid");
+    EXPECT_NE(UsageMessage(RenderCommand::Animate,
+                           {"--save-setup", "a.helicoid", "-o", "a.png", "--frames", "d"})
+                  .find("give either -o FILE or --frames DIR"),
+              std::string::npos);
+}
+
+TEST_F(RenderOptionsSetupTest, AnUnreadableFileIsASetupFileError)
+{
+    std::ofstream(dir / "bad.helicoid") << "helicoid-setup 1.0\nstyle = wire\n";
+    const std::string bad = (dir / "bad.helicoid").string();
+    try {
+        Render({"--setup", bad, "-o", "a.png"});
+        ADD_FAILURE() << "no error";
+    } catch (const SetupFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  bad + ":2: style must be shaded, shaded-lines or lines, not 'wire'");
+    }
+    EXPECT_THROW(Render({"--setup", (dir / "none.helicoid").string(), "-o", "a.png"}),
+                 SetupFileError);
+
+    std::ofstream(dir / "new.helicoid") << "helicoid-setup 1.1\ncolour = red\n";
+    EXPECT_EQ(Render({"--setup", (dir / "new.helicoid").string(), "-o", "a.png"}).SetupWarnings,
+              std::vector<std::string>{(dir / "new.helicoid").string() +
+                                       ":2: unknown key 'colour' skipped"});
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// How model space is brought onto the picture: central perspective, a
+// parallel projection, or the two views of a Monge sheet.
+enum class ProjectionKind { Central, Parallel, Monge };
+
+// What is painted of the surface: shaded faces, shaded faces with the mesh
+// lines over them, or the mesh lines alone.
+enum class SurfaceStyle { Shaded, ShadedLines, Lines };
+
+// Whole-number limits of an option, both included.
+struct WholeRange {
+    int Least;
+    int Most;
+};
+
+inline constexpr WholeRange LineEveryRange{1, 1000};
+inline constexpr WholeRange MeshStepsRange{1, 1000};
+inline constexpr WholeRange PictureSideRange{16, 4096};
+inline constexpr WholeRange AnimationSpeedRange{1, 100};
+
+// The choices of the view beside the panel's fields that decide the picture.
+// The defaults are the program's own picture: central perspective, shaded,
+// a grid of 80 by 20 cells, 500 by 600 pixels.
+struct ViewOptions {
+    ProjectionKind Projection = ProjectionKind::Central;
+    SurfaceStyle Style = SurfaceStyle::Shaded;
+    int LineEvery = 1;        // a mesh line along every K-th grid line
+    int StepsR = 80;          // cells of the grid along r
+    int StepsS = 20;          // cells of the grid along s
+    int Width = 500;          // the picture, pixels
+    int Height = 600;         // the picture, pixels
+    int AnimationSpeed = 25;  // frames a second of the screw animation
+
+    bool operator==(const ViewOptions&) const = default;
+};
+
+// One view option as a setup file (and the command line) names and writes
+// it: "projection", "style", "line-every", "mesh" (R,S), "size" (WxH) and
+// "speed".
+struct ViewOptionField {
+    const char* Name;
+    // The value as text, such as "80,20" for the mesh.
+    std::string (*Write)(const ViewOptions& options);
+    // Reads Text into Options. Returns an English reason naming what the
+    // option takes when Text is not such a value (Options then unchanged),
+    // or an empty string.
+    std::string (*Read)(std::string_view text, ViewOptions& options);
+};
+
+// Every view option, in the order a setup file writes them.
+std::span<const ViewOptionField> ViewOptionFields();
+
+// The field named Name, or nullptr.
+const ViewOptionField* FindViewOptionField(std::string_view name);
