@@ -13,6 +13,7 @@
 #include "Raster.h"
 #include "RasterMedium.h"
 #include "Scene.h"
+#include "StoreRepaint.h"
 #include "SurfacePass.h"
 
 #include <algorithm>
@@ -63,23 +64,6 @@ void Require(bool holds, const char* what, const Scene& scene)
     std::abort();
 }
 
-// Whether painting the scene's store into a fresh picture, cleared as every
-// pass clears it, gives exactly the picture the pass left. The files drawn
-// from the store (SVG, PDF, a larger PNG) rely on this after a pass that
-// ended normally; a fault while repainting is a failure too.
-bool StoreRepaintsPicture(Scene& scene, const Picture& image)
-{
-    Picture repainted(image.Width(), image.Height());
-    ClearPicture(repainted, PictureBackground);
-    RasterMedium medium(repainted);
-    try {
-        PaintStore(scene, scene.Quads.Count(), medium);
-    } catch (const FloatFault&) {
-        return false;
-    }
-    return repainted == image;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -101,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             scene);
     Require(host.Repaints == 1, "a finished pass repaints once", scene);
     Require(scene.Complete, "a pass that ended normally marks its scene complete", scene);
-    Require(StoreRepaintsPicture(scene, image), "the store does not repaint the pass's picture",
+    Require(StoreDrawsPicture(scene, image), "the store does not repaint the pass's picture",
             scene);
     return 0;
 }

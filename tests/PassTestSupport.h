@@ -13,6 +13,7 @@
 #include "Raster.h"
 #include "RasterMedium.h"
 #include "Scene.h"
+#include "StoreRepaint.h"
 
 #include <cstdint>
 #include <functional>
@@ -91,21 +92,6 @@ inline void FillWithBlankQuads(QuadStore& quads, int count)
     }
 }
 
-// Whether painting the scene's store into a fresh picture gives exactly the
-// picture its last pass left: true after a pass that ended normally, false
-// before any pass and after a fault, when the picture shows less than the
-// store holds.
-inline bool StoreDrawsPicture(Scene& scene, const Picture& image)
-{
-    Picture canvas(image.Width(), image.Height());
-    ClearPicture(canvas, PictureBackground);
-    RasterMedium medium(canvas);
-    try {
-        PaintStore(scene, scene.Quads.Count(), medium);
-    } catch (const FloatFault&) {
-        return false;
-    }
-    return canvas == image;
-}
+using ::StoreDrawsPicture;
 
 }  // namespace pass_test
