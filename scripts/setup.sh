@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only what is missing) and
-# configures and builds the project in build/. Sourced by run.sh and test.sh.
+# configures and builds the project in build/: the targets named as
+# arguments, or everything. Called by run.sh (the two programs) and test.sh
+# (everything).
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
@@ -16,4 +18,4 @@ PACKAGES+=(desktop-file-utils appstream dpkg-dev shared-mime-info)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" "${PACKAGES[@]}"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build"
+cmake --build "$root/build" ${1:+--target "$@"}
