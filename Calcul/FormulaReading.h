@@ -18,10 +18,10 @@
 // them in another order, so one may fault where the other gives 1e20.
 
 enum class ReadingKind {
-    Reading,    // Text holds the reading
-    AsWritten,  // no text was found that reads back the same: read as written
-    Malformed,  // the formula cannot be read; Position says where it stops
-    Refused,    // a byte above 127, at Position
+    Reading,      // Text holds the reading
+    AsWritten,    // no text was found that reads back the same: read as written
+    Malformed,    // the formula cannot be read; Position says where it stops
+    Refused,      // a byte above 127, at Position
     NumberFault,  // a number of the formula faults as it is read
 };
 

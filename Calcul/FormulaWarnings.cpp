@@ -43,10 +43,9 @@ public:
             Characters();
             Unmatched();
         }
-        std::stable_sort(found_.begin() + severe_, found_.end(),
-                         [](const FormulaWarning& a, const FormulaWarning& b) {
-                             return a.First < b.First;
-                         });
+        std::stable_sort(
+            found_.begin() + severe_, found_.end(),
+            [](const FormulaWarning& a, const FormulaWarning& b) { return a.First < b.First; });
         return found_;
     }
 
@@ -79,9 +78,15 @@ private:
     void Severe()
     {
         switch (reading_.Kind) {
-        case ReadingKind::Refused: Add(FormulaTrap::Refused, reading_.Position, reading_.Position); break;
-        case ReadingKind::NumberFault: found_.push_back({FormulaTrap::NumberTooLarge, 0, 0, {}, {}, {}}); break;
-        case ReadingKind::Malformed: Add(FormulaTrap::Malformed, reading_.Position, reading_.Position); break;
+        case ReadingKind::Refused:
+            Add(FormulaTrap::Refused, reading_.Position, reading_.Position);
+            break;
+        case ReadingKind::NumberFault:
+            found_.push_back({FormulaTrap::NumberTooLarge, 0, 0, {}, {}, {}});
+            break;
+        case ReadingKind::Malformed:
+            Add(FormulaTrap::Malformed, reading_.Position, reading_.Position);
+            break;
         default: break;
         }
         severe_ = static_cast<std::ptrdiff_t>(found_.size());
@@ -192,7 +197,7 @@ private:
             int end = close + 1;
             if (close + 2 < size && s_.Marked[close + 2] != ')')
                 end = s_.Marked[close + 2] == '(' && match_[close + 2] > 0 ? match_[close + 2]
-                                                                          : close + 2;
+                                                                           : close + 2;
             FunctionPower(m, close, end);
         }
     }
@@ -209,8 +214,8 @@ private:
             power.Instead.push_back("sqr(" + call + ")");
         if (!s_.Result)
             return;
-        for (int node = static_cast<int>(s_.Marked.size()); node < static_cast<int>(s_.Nodes.size());
-             ++node)
+        for (int node = static_cast<int>(s_.Marked.size());
+             node < static_cast<int>(s_.Nodes.size()); ++node)
             if (s_.Nodes[node].At == function)
                 power.ReadAs = NodeText(s_, node).value_or("");
     }
@@ -318,14 +323,12 @@ std::string FormulaWarningText(const FormulaWarning& w)
     switch (w.Trap) {
     case FormulaTrap::Refused:
         return "the character " + Place(w) + " is not ASCII: the formula is refused";
-    case FormulaTrap::NumberTooLarge:
-        return "a number is too large to be read: every point faults";
+    case FormulaTrap::NumberTooLarge: return "a number is too large to be read: every point faults";
     case FormulaTrap::Malformed:
-        return "the formula cannot be read past " + (w.Typed.empty() ? "its end" : "position " +
-                                                                         std::to_string(w.First)) +
+        return "the formula cannot be read past " +
+               (w.Typed.empty() ? "its end" : "position " + std::to_string(w.First)) +
                ": every point gets 1e+20";
-    case FormulaTrap::LetterReadAsZero:
-        return typed + " is read as 0: only r and s have values";
+    case FormulaTrap::LetterReadAsZero: return typed + " is read as 0: only r and s have values";
     case FormulaTrap::DigitsBeforeName:
         return typed + " is read as the number " + w.ReadAs + InsteadText(w);
     case FormulaTrap::FunctionPower:
@@ -339,8 +342,7 @@ std::string FormulaWarningText(const FormulaWarning& w)
     case FormulaTrap::Space:
         return std::string(w.First == w.Last ? "a space " : "spaces ") + Place(w) +
                ": spaces are not skipped";
-    case FormulaTrap::ExponentForm:
-        return typed + ": exponents are not read" + InsteadText(w);
+    case FormulaTrap::ExponentForm: return typed + ": exponents are not read" + InsteadText(w);
     case FormulaTrap::UnmatchedParenthesis: return "unmatched " + typed;
     case FormulaTrap::UnknownCharacter: return typed + " is no part of a formula";
     case FormulaTrap::NoOperand:

@@ -26,10 +26,10 @@ bool IsViewAngle(std::string PanelTexts::*field)
 const std::vector<std::string PanelTexts::*>& NumericFields()
 {
     static const std::vector<std::string PanelTexts::*> fields = {
-        &PanelTexts::X1,         &PanelTexts::X2,         &PanelTexts::Y1,
-        &PanelTexts::Y2,         &PanelTexts::R1,         &PanelTexts::R2,
-        &PanelTexts::S1,         &PanelTexts::S2,         &PanelTexts::Alpha,
-        &PanelTexts::Beta,       &PanelTexts::LightAlpha, &PanelTexts::LightBeta,
+        &PanelTexts::X1,          &PanelTexts::X2,         &PanelTexts::Y1,
+        &PanelTexts::Y2,          &PanelTexts::R1,         &PanelTexts::R2,
+        &PanelTexts::S1,          &PanelTexts::S2,         &PanelTexts::Alpha,
+        &PanelTexts::Beta,        &PanelTexts::LightAlpha, &PanelTexts::LightBeta,
         &PanelTexts::EyeDistance,
     };
     return fields;
@@ -54,8 +54,7 @@ std::optional<FieldWarning> NumberFieldWarning(std::string PanelTexts::*field,
     }
 }
 
-std::optional<FieldWarning> SpinEditWarning(std::string PanelTexts::*field,
-                                            const std::string& text)
+std::optional<FieldWarning> SpinEditWarning(std::string PanelTexts::*field, const std::string& text)
 {
     const std::optional<std::int32_t> value = ReadInteger(text);
     if (!IsViewAngle(field) || !value || (*value >= 0 && *value <= 90))

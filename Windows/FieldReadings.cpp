@@ -52,7 +52,9 @@ FieldReadings::FieldReadings(ControlPanel& panel) : QObject(&panel)
 void FieldReadings::AddFields(ControlPanel& panel)
 {
     const auto add = [this](QLineEdit* edit, std::string PanelTexts::*text, const QString& name,
-                            bool formula) { fields_.push_back({edit, text, name, formula}); };
+                            bool formula) {
+        fields_.push_back({edit, text, name, formula});
+    };
     add(panel.FormulaX, &PanelTexts::FormulaX, tr("x(r,s)"), true);
     add(panel.FormulaY, &PanelTexts::FormulaY, tr("y(r,s)"), true);
     add(panel.FormulaZ, &PanelTexts::FormulaZ, tr("z(r,s)"), true);

@@ -17,7 +17,8 @@ QString WarningTexts::Reading(const FormulaReading& reading, int formulaSize)
     case ReadingKind::Refused:
         return tr("Refused: the character at position %1 is not ASCII").arg(reading.Position);
     case ReadingKind::NumberFault:
-        return tr("Faults as it is read: %1").arg(QString::fromLatin1(FloatFault(reading.Fault).what()));
+        return tr("Faults as it is read: %1")
+            .arg(QString::fromLatin1(FloatFault(reading.Fault).what()));
     }
     return {};
 }
@@ -93,7 +94,8 @@ QString WarningTexts::Field(const FieldWarning& w)
     case FieldProblem::AngleOutsideRange:
         return tr("%1 lies outside 0 to 90: the picture is drawn with %1, and leaving the field "
                   "sets %2")
-            .arg(Utf8(w.ReadAs), w.ReadAs.front() == '-' ? QStringLiteral("0") : QStringLiteral("90"));
+            .arg(Utf8(w.ReadAs),
+                 w.ReadAs.front() == '-' ? QStringLiteral("0") : QStringLiteral("90"));
     }
     return {};
 }

@@ -20,7 +20,7 @@ TEST(FieldWarningsTest, SpinEditsWarnOfAnAngleOutsideTheirRange)
         {&PanelTexts::Beta, "-5", FieldProblem::AngleOutsideRange},
         {&PanelTexts::Alpha, "90", std::nullopt},
         {&PanelTexts::Beta, "0", std::nullopt},
-        {&PanelTexts::Alpha, "30.5", std::nullopt},  // not an integer: NumberFieldWarning's
+        {&PanelTexts::Alpha, "30.5", std::nullopt},       // not an integer: NumberFieldWarning's
         {&PanelTexts::EyeDistance, "120", std::nullopt},  // not a spin edit
     };
     for (const auto& c : cases) {

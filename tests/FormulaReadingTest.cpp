@@ -182,8 +182,8 @@ bool Readable(const std::string& formula)
 }
 
 const std::vector<std::pair<double, double>> Points = {
-    {0, 0},   {2, 0.5},     {-7, 6.28}, {1e300, -1}, {0.5, -0.0}, {3, 1e-300},
-    {-1, 1},  {171, 2},     {1e-20, 7}, {-2.5, 1e20}, {12, -12},  {0.25, 3.141592653589793}};
+    {0, 0},  {2, 0.5}, {-7, 6.28}, {1e300, -1},  {0.5, -0.0}, {3, 1e-300},
+    {-1, 1}, {171, 2}, {1e-20, 7}, {-2.5, 1e20}, {12, -12},   {0.25, 3.141592653589793}};
 
 class EvaluatedBack : public ::testing::Test {
 protected:
@@ -213,7 +213,10 @@ protected:
         }
     }
 
-    static bool IsFault(const std::string& outcome) { return outcome.find(' ') != std::string::npos; }
+    static bool IsFault(const std::string& outcome)
+    {
+        return outcome.find(' ') != std::string::npos;
+    }
 
     const std::string FailureBits = std::to_string(std::bit_cast<std::uint64_t>(1e20));
     int faults_ = 0;
@@ -236,12 +239,50 @@ TEST_F(EvaluatedBack, OverTheDifferentialCorpus)
 
 TEST_F(EvaluatedBack, HandPickedTexts)
 {
-    for (const std::string& formula : std::vector<std::string>{"", "-r", "2^3^2", "-2^2", "-6/3+1", "exp(1)^2", "sinr", "r+q", "2*e", "x+y+z+t+j+c+n",
-          "s(r)", "abss", "l(r)", "p", "px", "()r", "2*-3", "sincos(r)", "(2*)+3", "((2*)(-3))",
-          "(-)", "1/0+(ln(0))", "fa(r)", "fa(fa(3))", "fa(171)", "10^400", "0^(-1)", "r^(-s)",
-          "2.5r", "1.2.3", ".", "(r+s)*(r-s)/(1+sqr(s))", "sin(r)+sin(r)", "2^3^2*r",
-          "-r*s-r", "-(r*s)", "r-(-s)", "(r^s)^r", "r^(s^r)", "fa(r)^2", "(fa(r))^2",
-          "-fa(r)", "1" + std::string(300, '0') + "9x*r"})
+    for (const std::string& formula :
+         std::vector<std::string>{"",
+                                  "-r",
+                                  "2^3^2",
+                                  "-2^2",
+                                  "-6/3+1",
+                                  "exp(1)^2",
+                                  "sinr",
+                                  "r+q",
+                                  "2*e",
+                                  "x+y+z+t+j+c+n",
+                                  "s(r)",
+                                  "abss",
+                                  "l(r)",
+                                  "p",
+                                  "px",
+                                  "()r",
+                                  "2*-3",
+                                  "sincos(r)",
+                                  "(2*)+3",
+                                  "((2*)(-3))",
+                                  "(-)",
+                                  "1/0+(ln(0))",
+                                  "fa(r)",
+                                  "fa(fa(3))",
+                                  "fa(171)",
+                                  "10^400",
+                                  "0^(-1)",
+                                  "r^(-s)",
+                                  "2.5r",
+                                  "1.2.3",
+                                  ".",
+                                  "(r+s)*(r-s)/(1+sqr(s))",
+                                  "sin(r)+sin(r)",
+                                  "2^3^2*r",
+                                  "-r*s-r",
+                                  "-(r*s)",
+                                  "r-(-s)",
+                                  "(r^s)^r",
+                                  "r^(s^r)",
+                                  "fa(r)^2",
+                                  "(fa(r))^2",
+                                  "-fa(r)",
+                                  "1" + std::string(300, '0') + "9x*r"})
         Check(formula);
     EXPECT_GT(readings_, 30);
 }
