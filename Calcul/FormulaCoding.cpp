@@ -85,28 +85,37 @@ std::optional<NameRule> MatchName(const std::string& text, std::size_t j, const 
 // One pass from left to right. The coded text grows in `coded` while the
 // rest of the old text is still ahead, so the characters behind the examined
 // one are the old text's. Returns whether the last minus sign or capital
-// examined was replaced, which asks for another pass.
-bool CodingPass(std::string& text)
+// examined was replaced, which asks for another pass. Spans, when given,
+// holds one span per character of Text and is made to follow the coding.
+bool CodingPass(std::string& text, std::vector<SourceSpan>* spans)
 {
     std::string coded;
     coded.reserve(text.size());
+    std::vector<SourceSpan> codedSpans;
     bool replaced = false;
     std::size_t j = 0;
     while (j < text.size()) {
         const auto c = static_cast<unsigned char>(text[j]);
+        std::size_t taken = 1;
         if (c == '-' || IsCapital(c)) {
             const std::optional<NameRule> rule = MatchName(text, j, coded);
             replaced = rule.has_value();
             if (rule) {
                 coded.push_back(static_cast<char>(rule->Code));
-                j += 1 + std::min(rule->Removed, text.size() - j - 1);
-                continue;
+                taken = 1 + std::min(rule->Removed, text.size() - j - 1);
+            } else {
+                coded.push_back(static_cast<char>(c));
             }
+        } else {
+            coded.push_back(static_cast<char>(c));
         }
-        coded.push_back(static_cast<char>(c));
-        ++j;
+        if (spans != nullptr)
+            codedSpans.push_back({(*spans)[j].First, (*spans)[j + taken - 1].Last});
+        j += taken;
     }
     text = std::move(coded);
+    if (spans != nullptr)
+        *spans = std::move(codedSpans);
     return replaced;
 }
 
@@ -131,7 +140,17 @@ std::string UpString(const std::string& text)
 std::string CodeFunctions(const std::string& text)
 {
     std::string work = UpString(text);
-    while (CodingPass(work)) {}
+    while (CodingPass(work, nullptr)) {}
+    return work;
+}
+
+std::string CodeFunctions(const std::string& text, std::vector<SourceSpan>& spans)
+{
+    spans.clear();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        spans.push_back({i, i});
+    std::string work = UpString(text);
+    while (CodingPass(work, &spans)) {}
     return work;
 }
 
@@ -185,17 +204,19 @@ std::string MarkOperands(const std::string& text, std::vector<Operand>& operands
             ++j;
             continue;
         }
-        Operand operand{marked.size(), 0, 0};
+        Operand operand{marked.size(), 0, 0, j, 1};
         if (IsDigit(c) || c == '.') {
             // The run takes every following operand character, letters too.
             std::size_t end = j;
             while (end < text.size() && IsOperandChar(static_cast<unsigned char>(text[end])))
                 ++end;
             operand.Number = ReadNumber(text.substr(j, end - j));
+            operand.Length = end - j;
             j = end;
         } else if (c == 'P') {
             operand.Number =
                 std::numbers::pi;  // PI: the character behind the P goes, whatever it is
+            operand.Length = 2;
             j += 2;
         } else {
             operand.Letter = c;

@@ -39,6 +39,17 @@ std::string UpString(const std::string& text);
 // they are.
 std::string CodeFunctions(const std::string& text);
 
+// Where a character of a coded text came from: the indices of the first and
+// the last character of the text given to CodeFunctions that it stands for.
+// A name's code spans its first letter and every character removed with it.
+struct SourceSpan {
+    std::size_t First;
+    std::size_t Last;
+};
+
+// CodeFunctions, also filling Spans with one span per coded character.
+std::string CodeFunctions(const std::string& text, std::vector<SourceSpan>& spans);
+
 // True for the characters that begin or continue an operand: the point, the
 // digits and the letters C, J, N, P, R, S, T, X, Y, Z.
 bool IsOperandChar(unsigned char c);
@@ -48,6 +59,10 @@ struct Operand {
     std::size_t Index;     // the mark's index in the substituted text
     unsigned char Letter;  // the variable's letter, or 0 for a number or PI
     double Number;         // the value of a number or PI
+    // The characters of the given text the mark replaces: Length of them
+    // from index Source on.
+    std::size_t Source = 0;
+    std::size_t Length = 0;
 };
 
 // Replaces every number, variable and PI by one operand mark, and lists the

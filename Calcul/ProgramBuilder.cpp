@@ -35,7 +35,7 @@ ProgramBuilder::ProgramBuilder(FormulaProgram& program)
         constant_[FirstVariableRegister + i] = false;
 }
 
-int ProgramBuilder::Emit(Opcode operation, unsigned char code, int left, int right)
+int ProgramBuilder::Emit(Opcode operation, unsigned char code, int left, int right, int /*at*/)
 {
     const Key key{operation, code, left, right};
     if (const auto found = emitted_.find(key); found != emitted_.end())

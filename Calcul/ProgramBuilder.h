@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormulaProgram.h"
+#include "SymbolicReduction.h"
 
 #include <cstddef>
 #include <unordered_map>
@@ -13,12 +14,13 @@
 // already appended with the same operand registers is not appended again,
 // because the run either computed it before with the same values or stopped
 // earlier; and a costly operation gets a memo of its recent results.
-class ProgramBuilder {
+class ProgramBuilder : public ReductionSink {
 public:
     explicit ProgramBuilder(FormulaProgram& program);
 
-    // Returns the register that holds Operation(Left, Right).
-    int Emit(Opcode operation, unsigned char code, int left, int right);
+    // Returns the register that holds Operation(Left, Right); where the
+    // operator stood does not matter to the program.
+    int Emit(Opcode operation, unsigned char code, int left, int right, int at) override;
 
 private:
     struct Key {

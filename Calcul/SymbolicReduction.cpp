@@ -1,5 +1,6 @@
 #include "SymbolicReduction.h"
 
+#include "FormulaProgram.h"
 #include "Operators.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 // just as the lowered position then points at the new mark.
 class GroupReducer {
 public:
-    GroupReducer(SymbolicText& text, ProgramBuilder& builder, int open, int close)
-        : text_(text), builder_(builder), open_(open), close_(close)
+    GroupReducer(SymbolicText& text, ReductionSink& sink, int open, int close)
+        : text_(text), sink_(sink), open_(open), close_(close)
     {
     }
 
@@ -68,10 +69,12 @@ private:
         const Operator& op = *OperatorOf(code);
         const int target = op.Binary ? text_.Prev(b) : b;
         const int right = text_.Next(b);
-        if (right < 0)
+        if (right < 0) {
+            sink_.Stopped(b);
             return false;
+        }
         const int left = op.Binary ? text_.Register(target) : EmptySlotRegister;
-        text_.SetRegister(target, builder_.Emit(op.Operation, code, left, text_.Register(right)));
+        text_.SetRegister(target, sink_.Emit(op.Operation, code, left, text_.Register(right), b));
         text_.Collapse(target, op.Binary ? 3 : 2);
         return true;
     }
@@ -83,29 +86,35 @@ private:
     {
         const int first = text_.Next(open_);
         const int second = first < 0 ? -1 : text_.Next(first);
-        if (first < 0 || (second < 0 && !wasEmpty))
+        if (first < 0 || (second < 0 && !wasEmpty)) {
+            sink_.Stopped(open_);
             return false;
+        }
+        if (second >= 0 && second != close_)
+            sink_.Crowded(open_, second);
         text_.SetRegister(open_, text_.Register(first));
         text_.Collapse(open_, 3);
         return true;
     }
 
     SymbolicText& text_;
-    ProgramBuilder& builder_;
+    ReductionSink& sink_;
     const int open_;
     const int close_;
 };
 
 }  // namespace
 
-std::optional<int> ReduceSymbolically(SymbolicText& text, ProgramBuilder& builder)
+std::optional<int> ReduceSymbolically(SymbolicText& text, ReductionSink& sink)
 {
     while (text.Length() > 1) {
         const int close = text.FirstClose();
         const int open = close < 0 ? -1 : text.OpenBefore(close);
-        if (open < 0)
+        if (open < 0) {
+            sink.Stopped(close);
             return std::nullopt;
-        if (!GroupReducer(text, builder, open, close).Reduce())
+        }
+        if (!GroupReducer(text, sink, open, close).Reduce())
             return std::nullopt;
     }
     return text.Register(0);  // the first character is never removed

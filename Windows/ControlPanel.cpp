@@ -2,6 +2,7 @@
 
 #include "Evaluator.h"
 #include "FieldLeave.h"
+#include "FieldReadings.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "FormulaMarks.h"
@@ -104,6 +105,7 @@ ControlPanel::ControlPanel(QWidget* parent)
     CreateControls();
     ConnectEvents();
     CreateViewWindow();
+    Readings = new FieldReadings(*this);
     // Dragging, the wheel and the context menu of the view window, which
     // owns the object.
     new ViewExploration(*this);

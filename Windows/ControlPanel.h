@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Evaluator;
+class FieldReadings;
 class ViewWindow;
 class SpinEdit;
 
@@ -64,6 +65,8 @@ public:
     QLineEdit* R2 = nullptr;
     QLineEdit* S1 = nullptr;
     QLineEdit* S2 = nullptr;
+    // How each field is read, shown as it is typed; owned by the panel.
+    FieldReadings* Readings = nullptr;
 
 protected:
     // The leave events of X1, X2 and Y1.

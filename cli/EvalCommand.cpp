@@ -3,6 +3,7 @@
 #include "CompiledFormula.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
+#include "FormulaWarnings.h"
 
 #include <cerrno>
 #include <cmath>
@@ -16,8 +17,11 @@ namespace {
 
 const char* const EvalUsage =
     "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
+    "       helicoid-cli eval --explain FORMULA\n"
     "Evaluates FORMULA with the variables r = R and s = S (plain decimal\n"
     "numbers, 0 when left out) and prints the value with 17 significant digits.\n"
+    "With --explain, prints instead how FORMULA is read, in ordinary notation,\n"
+    "and a warning for each place where it is read otherwise than it may seem.\n"
     "Exit status: 0 value printed; 1 a domain test failed (1e+20 printed, the\n"
     "message on standard error) or the value could not be written; 2 usage\n"
     "error; 3 floating-point fault.\n";
@@ -27,6 +31,7 @@ struct EvalArguments {
     double R = 0;
     double S = 0;
     bool Help = false;
+    bool Explain = false;
 };
 
 // A plain decimal number, wholly: digits, point, sign and exponent only, so
@@ -51,6 +56,8 @@ std::optional<EvalArguments> ParseArguments(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             arguments.Help = true;
+        } else if (argument == "--explain") {
+            arguments.Explain = true;
         } else if (argument == "--r" || argument == "--s") {
             const std::optional<double> value =
                 i + 1 < argc ? ParseNumber(argv[++i]) : std::nullopt;
@@ -67,6 +74,29 @@ std::optional<EvalArguments> ParseArguments(int argc, char** argv)
     if (!haveFormula && !arguments.Help)
         return std::nullopt;
     return arguments;
+}
+
+// Writes out what was printed; a full disk or a closed standard output is
+// an error, not a text silently lost.
+bool Flushed()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "helicoid-cli eval: cannot write the value: %s\n",
+                 errno != 0 ? std::strerror(errno) : "write error");
+    return false;
+}
+
+// The reading of the formula and its warnings, one to a line.
+int Explain(const std::string& formula)
+{
+    const FormulaExplanation explanation = ExplainFormula(formula);
+    std::printf("reading: %s\n",
+                ReadingLine(explanation.Reading, static_cast<int>(formula.size())).c_str());
+    for (const FormulaWarning& warning : explanation.Warnings)
+        std::printf("warning: %s\n", FormulaWarningText(warning).c_str());
+    return Flushed() ? 0 : 1;
 }
 
 // Prints the value and makes sure it left the program: a full disk or a
@@ -95,6 +125,8 @@ int RunEval(int argc, char** argv)
         std::fputs(EvalUsage, stdout);
         return 0;
     }
+    if (arguments->Explain)
+        return Explain(arguments->Formula);
     Evaluator form;
     form.R = arguments->R;
     form.S = arguments->S;

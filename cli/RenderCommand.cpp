@@ -142,6 +142,8 @@ void PrintWarnings(RenderCommand command, const RenderOptions& options)
                      warning.c_str());
     for (const std::string& warning : NumberWarnings(options.Panel))
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
+    for (const std::string& warning : FormulaTextWarnings(options.Panel))
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
 }
 
 // --save-setup FILE, before anything is drawn: a fault while drawing then

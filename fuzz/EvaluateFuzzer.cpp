@@ -4,10 +4,16 @@
 // meets the results the first one left for reuse. Every outcome, a value,
 // a message or a FloatFault, is a normal one; a crash, a leak, a sanitizer
 // report or a replay that differs from the rewriting evaluator is not.
+// The formula's reading and warnings (FormulaWarnings.h) are made too: they
+// must not crash, and a reading is itself a formula that gives the same
+// value bits at both points, unless a step faults in either, where the
+// other may meet a failing step first and give 1e20.
 
 #include "Evaluator.h"
 #include "CompiledFormula.h"
+#include "EvaluatorMessages.h"
 #include "FloatFault.h"
+#include "FormulaWarnings.h"
 #include "FuzzVariables.h"
 
 #include <bit>
@@ -92,6 +98,29 @@ void RequireSameOutcome(const std::string& formula, double r, double s, const Ou
     std::abort();
 }
 
+// The reading evaluated back at (R, S).
+void RequireReadingAgrees(const std::string& formula, const FormulaReading& reading, double r,
+                          double s, const Outcome& original)
+{
+    if (reading.Kind != ReadingKind::Reading)
+        return;
+    const Outcome back = EvaluateByRewriting(reading.Text, r, s);
+    const auto failed = [](const Outcome& o) {
+        return o.Faulted || o.ValueBits == std::bit_cast<std::uint64_t>(FailureValue);
+    };
+    const bool agree = original.Faulted || back.Faulted
+                           ? failed(original) && failed(back)
+                           : original.ValueBits == back.ValueBits && back.Message != MalformedMessage;
+    if (agree)
+        return;
+    std::fprintf(stderr,
+                 "the reading disagrees on [%s], read as [%s], with R = %a, S = %a\n"
+                 "  formula: %s\n  reading: %s\n",
+                 formula.c_str(), reading.Text.c_str(), r, s, Describe(original).c_str(),
+                 Describe(back).c_str());
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -102,11 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string choices = end == std::string::npos ? "" : input.substr(end + 1);
     FuzzedDataProvider data(reinterpret_cast<const std::uint8_t*>(choices.data()), choices.size());
     const CompiledFormula compiled = Compile(formula);
+    const FormulaExplanation explanation = ExplainFormula(formula);
+    for (const FormulaWarning& warning : explanation.Warnings)
+        (void)FormulaWarningText(warning);
     for (int point = 0; point < 2; ++point) {
         const double r = ChooseVariable(data);
         const double s = ChooseVariable(data);
-        RequireSameOutcome(formula, r, s, EvaluateByRewriting(formula, r, s),
-                           Replay(compiled, r, s));
+        const Outcome rewriting = EvaluateByRewriting(formula, r, s);
+        RequireSameOutcome(formula, r, s, rewriting, Replay(compiled, r, s));
+        RequireReadingAgrees(formula, explanation.Reading, r, s, rewriting);
     }
     return 0;
 }

@@ -1,0 +1,125 @@
+#include "FieldReadings.h"
+
+#include "FormulaTraps.h"
+#include "Presets.h"
+#include "QtText.h"
+#include "RunningProgram.h"
+#include "SpinEdit.h"
+#include "WarningMark.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+class FieldReadingsTest : public RunningProgram {
+protected:
+    // Replaces the field's text key by key, as a user would.
+    void Retype(QLineEdit* field, const QString& text)
+    {
+        Enter(field);
+        field->selectAll();
+        Type(field, text);
+    }
+
+    // Waits out the pause after the last keystroke.
+    static void Pause() { QTest::qWait(FieldReadings::PauseMilliseconds + 150); }
+
+    QString Reading() const { return Panel.Readings->ReadingLine->toolTip(); }
+    QString WarningsShown() const { return Panel.Readings->WarningLines->text(); }
+};
+
+TEST_F(FieldReadingsTest, TypingAFormulaShowsItsReadingAndMarksTheField)
+{
+    const QRect place = Panel.FormulaX->geometry();
+    const QSize panelSize = Panel.size();
+    Retype(Panel.FormulaX, QStringLiteral("sin(r)^2"));
+    EXPECT_EQ(WarningMarkOf(*Panel.FormulaX), nullptr) << "not before the pause";
+    Pause();
+    EXPECT_EQ(Reading(), QStringLiteral("x(r,s) — Read as: sin(r^2)"));
+    const QLabel* mark = WarningMarkOf(*Panel.FormulaX);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->toolTip().contains(QStringLiteral("is read as sin(r^2)")));
+    EXPECT_EQ(WarningsShown(), mark->toolTip());
+    EXPECT_TRUE(Panel.FormulaX->rect().contains(mark->geometry())) << "inside the field";
+    EXPECT_EQ(Panel.FormulaX->geometry(), place);
+    EXPECT_EQ(Panel.size(), panelSize);
+    EXPECT_TRUE(Faults.isEmpty());
+
+    Retype(Panel.FormulaX, QStringLiteral("(sin(r))^2"));
+    Pause();
+    EXPECT_EQ(Reading(), QStringLiteral("x(r,s) — Read as: (sin(r))^2"));
+    EXPECT_EQ(WarningMarkOf(*Panel.FormulaX), nullptr);
+    EXPECT_TRUE(WarningsShown().isEmpty());
+}
+
+TEST_F(FieldReadingsTest, EnteringAFieldShowsItsReading)
+{
+    Retype(Panel.FormulaY, QStringLiteral("s*r"));
+    Pause();
+    EXPECT_EQ(Reading(), QStringLiteral("y(r,s) — Cannot be read: malformed at position 3"));
+    Enter(Panel.FormulaZ);
+    EXPECT_EQ(Reading(), QStringLiteral("z(r,s) — Read as: r"));
+    Enter(Panel.FormulaY);
+    EXPECT_TRUE(WarningsShown().contains(QStringLiteral("read as the name sqr")));
+}
+
+TEST_F(FieldReadingsTest, NumberFieldsAndSpinEditsGetTheSameMarks)
+{
+    const QRect place = Panel.S2->geometry();
+    Retype(Panel.S2, QStringLiteral("3,14"));
+    Retype(Panel.Alpha->Editor, QStringLiteral("120"));
+    Pause();
+    const QLabel* comma = WarningMarkOf(*Panel.S2);
+    ASSERT_NE(comma, nullptr);
+    EXPECT_EQ(comma->toolTip(), QStringLiteral("'3,14' is not a number; read as 3"));
+    EXPECT_EQ(Panel.S2->geometry(), place);
+    const QLabel* angle = WarningMarkOf(*Panel.Alpha->Editor);
+    ASSERT_NE(angle, nullptr);
+    EXPECT_TRUE(angle->toolTip().startsWith(QStringLiteral("120 lies outside 0 to 90")));
+    EXPECT_EQ(Panel.Alpha->geometry(), QRect(124, 33, 39, 22));
+
+    Retype(Panel.Beta->Editor, QStringLiteral("30.5"));
+    Pause();
+    ASSERT_NE(WarningMarkOf(*Panel.Beta->Editor), nullptr);
+    EXPECT_EQ(WarningMarkOf(*Panel.Beta->Editor)->toolTip(),
+              QStringLiteral("'30.5' is not an integer; read as 0"));
+}
+
+TEST_F(FieldReadingsTest, ThePresetsGiveNoWarning)
+{
+    for (const Preset& preset : Presets) {
+        SCOPED_TRACE(std::string(preset.Name));
+        Panel.PresetList->setEditText(Utf8(preset.Name));
+        Panel.Readings->Refresh();
+        for (QLineEdit* field : {Panel.FormulaX, Panel.FormulaY, Panel.FormulaZ})
+            EXPECT_EQ(WarningMarkOf(*field), nullptr) << field->text().toStdString();
+    }
+}
+
+// The marks of a pass (FormulaMarks.h) stay what they are beside the reading's.
+TEST_F(FieldReadingsTest, APassStillMarksItsFormulas)
+{
+    Retype(Panel.FormulaY, QStringLiteral("1/s"));
+    Pause();
+    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
+    EXPECT_EQ(Panel.FormulaY->toolTip(), QString::fromUtf8("Děleni nulou: 162 of 6 804 points"));
+    EXPECT_EQ(WarningMarkOf(*Panel.FormulaY), nullptr) << "1/s reads as typed";
+}
+
+TEST(FormulaTrapsTest, TheComputedColumnIsTheProgramsOwnReading)
+{
+    const std::vector<FormulaTrapRow> rows = FormulaTraps::Rows();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0].Typed, QStringLiteral("sin(r)^2"));
+    EXPECT_EQ(rows[0].Computes, QStringLiteral("Read as: sin(r^2)"));
+    EXPECT_EQ(rows[1].Computes, QStringLiteral("Read as: 2"));
+    EXPECT_EQ(rows[2].Computes, QStringLiteral("Cannot be read: malformed at position 3"));
+    for (const FormulaTrapRow& row : rows)
+        EXPECT_FALSE(row.Instead.isEmpty());
+    EXPECT_EQ(rows[rows.size() - 2].Computes, QStringLiteral("Read as: 3"));
+}
+
+}  // namespace
