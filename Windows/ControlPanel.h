@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Evaluator;
+class SetupCommands;
 class ViewWindow;
 class SpinEdit;
 
@@ -44,6 +46,12 @@ public:
 
     std::unique_ptr<ViewWindow> View;  // the view window, created by CreateViewWindow
     PlatformActions Platform;
+    // The File and Edit commands on the panel's setup; owned by the view
+    // window.
+    SetupCommands* Setups = nullptr;
+    // Asked before Exit ends the program; false (the user kept unsaved
+    // changes) keeps it running. Set by the setup commands.
+    std::function<bool()> MayExit;
 
     QPushButton* StartButton = nullptr;
     QPushButton* ExitButton = nullptr;
@@ -64,6 +72,10 @@ public:
     QLineEdit* R2 = nullptr;
     QLineEdit* S1 = nullptr;
     QLineEdit* S2 = nullptr;
+
+signals:
+    // A pass is about to draw the panel as it stands.
+    void PassStarted();
 
 protected:
     // The leave events of X1, X2 and Y1.
