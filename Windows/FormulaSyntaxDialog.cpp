@@ -63,10 +63,10 @@ QString FormulaSyntaxDialog::OperatorsSection()
            "(<code>2^3^2</code> is 64); functions; <code>*</code> and <code>/</code>, left to "
            "right; a leading minus (<code>-2^2</code> is &minus;4); <code>+</code> and "
            "<code>-</code>.</p>"
-           "<p>A minus sign negates only at the start of the formula or right after "
-           "<code>(</code>: write <code>2*(-3)</code>, not <code>2*-3</code>, and "
+           "<p>A minus sign negates only at the start of the formula or right after an "
+           "opening parenthesis: write <code>2*(-3)</code>, not <code>2*-3</code>, and "
            "<code>2^(-1)</code>. There is no unary plus and no implicit product: write "
-           "<code>2*r</code>, not <code>2r</code>.</p>"));
+           "<code>2*r</code>, not <code>2r</code> (read as 2).</p>"));
 }
 
 QString FormulaSyntaxDialog::FunctionsSection()

@@ -99,12 +99,12 @@ QAction* SetupCommands::CreateAction(const char* name, const QString& text,
 void SetupCommands::CreateDefaultDialogs()
 {
     AskUnsaved = [this] {
-        const QString name = document_.HasFile()
-                                 ? QFileInfo(FromBytes(document_.FileName())).fileName()
-                                 : tr("the setup");
+        const QString question =
+            document_.HasFile() ? tr("The panel has changes that are not saved. Save them to %1?")
+                                      .arg(QFileInfo(FromBytes(document_.FileName())).fileName())
+                                : tr("The panel has changes that are not saved. Save them?");
         const QMessageBox::StandardButton answer = QMessageBox::warning(
-            &view_, tr("Unsaved changes"),
-            tr("The panel has changes that are not saved. Save them to %1?").arg(name),
+            &view_, tr("Unsaved changes"), question,
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         if (answer == QMessageBox::Save)
             return UnsavedAnswer::Save;
