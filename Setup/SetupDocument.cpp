@@ -2,7 +2,9 @@
 
 #include <utility>
 
-SetupDocument::SetupDocument(PictureSetup saved) : saved_(std::move(saved)) {}
+SetupDocument::SetupDocument(PictureSetup saved) : saved_(std::move(saved))
+{
+}
 
 void SetupDocument::MarkSaved(std::string fileName, const PictureSetup& setup)
 {

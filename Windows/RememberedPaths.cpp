@@ -9,11 +9,11 @@ namespace {
 const QString RecentKey = QStringLiteral("recentSetupFiles");
 
 // The program's settings, read and written in place: a QSettings is cheap
-// to open and keeps nothing of its own between uses.
+// to open and keeps nothing of its own between uses. The platform's own
+// place: helicoid/helicoid.conf in the configuration folder on Linux.
 QSettings Settings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("helicoid"),
-                     QStringLiteral("helicoid"));
+    return QSettings(QStringLiteral("helicoid"), QStringLiteral("helicoid"));
 }
 
 QString FolderKey(FileDialogKind kind)

@@ -43,9 +43,7 @@ protected:
     {
         EXPECT_TRUE(Folder.isValid());
         // No recent files or folders from the tests before.
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("helicoid"),
-                  QStringLiteral("helicoid"))
-            .clear();
+        QSettings(QStringLiteral("helicoid"), QStringLiteral("helicoid")).clear();
         Setups.AskUnsaved = [this] {
             ++Asks;
             return Answer;
