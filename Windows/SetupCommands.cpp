@@ -116,7 +116,12 @@ void SetupCommands::CreateDefaultDialogs()
                                             SetupFilter());
     };
     AskSaveFileName = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(&view_, tr("Save setup"), suggested, SetupFilter());
+        // The dialog adds the extension itself, so that it asks before
+        // replacing the file of that full name.
+        QFileDialog dialog(&view_, tr("Save setup"), suggested, SetupFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("helicoid"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     ShowMessage = [this](const QString& title, const QString& message) {
         QMessageBox::warning(&view_, title, message);
