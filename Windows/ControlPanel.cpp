@@ -13,10 +13,12 @@
 #include "QtText.h"
 #include "ReadNumber.h"
 #include "ScrewAnimation.h"
+#include "SetupCommands.h"
 #include "SpinEdit.h"
 #include "SurfacePass.h"
 #include "ViewExploration.h"
 #include "ViewExport.h"
+#include "ViewMenus.h"
 #include "ViewWindow.h"
 #include "ViewWindowHost.h"
 
@@ -107,8 +109,10 @@ ControlPanel::ControlPanel(QWidget* parent)
     CreateViewWindow();
     Readings = new FieldReadings(*this);
     // Dragging, the wheel and the context menu of the view window, which
-    // owns the object.
-    new ViewExploration(*this);
+    // owns the object, as it owns the setup commands and the menus.
+    auto* exploration = new ViewExploration(*this);
+    Setups = new SetupCommands(*this, *exploration);
+    FillViewMenus(*View, *Setups, *exploration);
 }
 
 ControlPanel::~ControlPanel() = default;
@@ -185,13 +189,14 @@ void ControlPanel::CreateViewWindow()
     View = std::make_unique<ViewWindow>();
     // The image control keeps its own size from here on (ImageView always
     // does), so the client area can be set apart from the picture.
-    View->resize(500, 500);
+    View->SetClientSize(500, 500);
     View->SetImageSize(PictureWidth, PictureHeight);
     View->move(400, 40);
     View->setWindowTitle(QStringLiteral("Param Plane - Constant Shading"));
     View->show();
     // "Save animation…" in the view window plays the animation Start plays.
     View->Export->PlayAnimation = [this](PassHost& host) {
+        emit PassStarted();
         ::PlayScrewAnimation(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host);
     };
     FormulaX->setText(Utf8(Initial.FormulaX));
@@ -243,6 +248,7 @@ PanelTexts ControlPanel::Texts() const
 template <class Pass>
 void ControlPanel::RunPass(Pass drawingPass)
 {
+    emit PassStarted();
     EndingAtFault([&] {
         ViewWindowHost host(*View, Platform.Pause);
         FormulaReport report;
@@ -295,6 +301,9 @@ void ControlPanel::ChoosePreset()
 
 void ControlPanel::Exit()
 {
+    // Unsaved changes are asked about first.
+    if (MayExit && !MayExit())
+        return;
     View->hide();
     Platform.Quit();
 }

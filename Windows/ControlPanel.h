@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -13,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class Evaluator;
 class FieldReadings;
+class SetupCommands;
 class ViewWindow;
 class SpinEdit;
 
@@ -45,6 +47,12 @@ public:
 
     std::unique_ptr<ViewWindow> View;  // the view window, created by CreateViewWindow
     PlatformActions Platform;
+    // The File and Edit commands on the panel's setup; owned by the view
+    // window.
+    SetupCommands* Setups = nullptr;
+    // Asked before Exit ends the program; false (the user kept unsaved
+    // changes) keeps it running. Set by the setup commands.
+    std::function<bool()> MayExit;
 
     QPushButton* StartButton = nullptr;
     QPushButton* ExitButton = nullptr;
@@ -67,6 +75,10 @@ public:
     QLineEdit* S2 = nullptr;
     // How each field is read, shown as it is typed; owned by the panel.
     FieldReadings* Readings = nullptr;
+
+signals:
+    // A pass is about to draw the panel as it stands.
+    void PassStarted();
 
 protected:
     // The leave events of X1, X2 and Y1.

@@ -76,6 +76,9 @@ ViewExploration::ViewExploration(ControlPanel& panel)
     pendingTurn_.setSingleShot(true);
     pendingTurn_.setInterval(0);
     connect(&pendingTurn_, &QTimer::timeout, this, &ViewExploration::TurnToLatest);
+    wheelRun_.setSingleShot(true);
+    wheelRun_.setInterval(WheelRest);
+    connect(&wheelRun_, &QTimer::timeout, this, &ViewExploration::GestureEnded);
     image_->installEventFilter(this);
     view_.ImageControl->SetHint(QString::fromUtf8(FirstPassHint));
 }
@@ -157,6 +160,12 @@ bool ViewExploration::eventFilter(QObject* watched, QEvent* event)
 
 void ViewExploration::PressAt(QPoint at)
 {
+    EndWheelRun();
+    // A press while dragging (another button's release went elsewhere)
+    // starts the drag afresh.
+    if (drag_)
+        EndDrag();
+    emit GestureStarted();
     drag_.emplace(at, PanelAngles(panel_), panel_.Alpha->MinValue,
                   panel_.Alpha->MaxValue);
     latest_ = at;
@@ -188,8 +197,19 @@ void ViewExploration::ReleaseAt(QPoint at)
 void ViewExploration::EndDrag()
 {
     pendingTurn_.stop();
+    const bool dragging = drag_.has_value();
     drag_.reset();
     image_->unsetCursor();
+    if (dragging)
+        emit GestureEnded();
+}
+
+void ViewExploration::EndWheelRun()
+{
+    if (!wheelRun_.isActive())
+        return;
+    wheelRun_.stop();
+    emit GestureEnded();
 }
 
 void ViewExploration::TurnToLatest()
@@ -220,6 +240,9 @@ void ViewExploration::Zoom(const QWheelEvent& event)
         ZoomedWindow(*window, event.position(), picture, client, factor);
     if (!zoomed)
         return;
+    if (!wheelRun_.isActive())
+        emit GestureStarted();
+    wheelRun_.start();
     const double width = zoomed->X2 - zoomed->X1;
     panel_.X1->setText(WindowLimitText(zoomed->X1, width));
     panel_.X2->setText(WindowLimitText(zoomed->X2, width));

@@ -24,6 +24,10 @@ class ViewWindow;
 // handlers draw them, so the picture is always what the panel says.
 //
 // Until the first pass, the view shows a hint that says how to draw.
+//
+// A drag, from press to release, and a run of wheel notches, until the
+// wheel rests for WheelRest, are each one gesture: its passes are one step
+// of the setup's undo history.
 class ViewExploration : public QObject {
     Q_OBJECT
 
@@ -34,6 +38,8 @@ public:
     // The zoom of one notch of the wheel: the window's width shrinks by
     // this factor turning away from the user, and grows by it toward.
     static constexpr double ZoomPerNotch = 1.25;
+    // The pause of the wheel, in milliseconds, that ends a run of notches.
+    static constexpr int WheelRest = 500;
 
     // A surface pass with the panel as it stands.
     void Redraw();
@@ -45,6 +51,11 @@ public:
     QAction* RedrawAction = nullptr;
     QAction* ResetViewAction = nullptr;
     QAction* ShowControlPanelAction = nullptr;
+
+signals:
+    // A drag or a run of wheel notches has started, and has ended.
+    void GestureStarted();
+    void GestureEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +69,7 @@ private:
     void EndDrag();
     void TurnToLatest();
     void Zoom(const QWheelEvent& event);
+    void EndWheelRun();
 
     ControlPanel& panel_;
     ViewWindow& view_;
@@ -70,4 +82,6 @@ private:
     // handled, so passes never queue up behind a moving mouse.
     QPoint latest_;
     QTimer pendingTurn_;
+    // Runs while notches of the wheel come; its end ends the run.
+    QTimer wheelRun_;
 };

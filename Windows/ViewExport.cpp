@@ -8,6 +8,7 @@
 #include "FrameRecorder.h"
 #include "PassHost.h"
 #include "PictureImage.h"
+#include "RememberedPaths.h"
 #include "ScrewFrames.h"
 
 #include <QAction>
@@ -81,9 +82,10 @@ ViewExport::ViewExport(ViewWindow& scene)
 {
     CreateActions();
     AskAnimationFileName = [this] {
-        return QFileDialog::getSaveFileName(&view_, QStringLiteral("Save animation"),
-                                            QStringLiteral("helicoid.gif"),
-                                            QStringLiteral("GIF animation (*.gif)"));
+        return QFileDialog::getSaveFileName(
+            &view_, QStringLiteral("Save animation"),
+            DialogStartPath(FileDialogKind::Animation, QStringLiteral("helicoid.gif")),
+            QStringLiteral("GIF animation (*.gif)"));
     };
     ShowError = [this](const QString& message) {
         QMessageBox::warning(&view_, QStringLiteral("Save animation"), message);
@@ -109,6 +111,7 @@ void ViewExport::SaveAnimation()
     const QString answer = AskAnimationFileName();
     if (answer.isEmpty() || !PlayAnimation)
         return;
+    RememberDialogFolder(FileDialogKind::Animation, answer);
     const QString fileName = WithGifExtension(answer);
     // Modal, so that no other handler runs on the view state and the quad
     // store while the animation plays.

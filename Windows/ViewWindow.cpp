@@ -3,39 +3,55 @@
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "PictureFile.h"
+#include "RememberedPaths.h"
 #include "ViewExport.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
 QString DefaultAskSaveFileName(QWidget* parent, QString& chosenFilter)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save picture"),
-                                        QStringLiteral("helicoid.png"), PictureFileFilters(),
-                                        &chosenFilter);
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Save picture"),
+        DialogStartPath(FileDialogKind::Picture, QStringLiteral("helicoid.png")),
+        PictureFileFilters(), &chosenFilter);
 }
 
 }  // namespace
 
 ViewWindow::ViewWindow(QWidget* parent)
-    : QScrollArea(parent), ImageControl(new ImageView(image_, this)),
-      SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this))
+    : QMainWindow(parent), PictureArea(new QScrollArea(this)),
+      ImageControl(new ImageView(image_, PictureArea)),
+      SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this)),
+      FileMenu(menuBar()->addMenu(tr("&File"))), EditMenu(menuBar()->addMenu(tr("&Edit"))),
+      ViewMenu(menuBar()->addMenu(tr("&View"))), HelpMenu(menuBar()->addMenu(tr("&Help")))
 {
-    // The picture fills the client area up to the scroll bars; the window
-    // itself has no frame of its own inside its border.
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
-    setWidget(ImageControl);
+    // The picture fills the client area up to the scroll bars; the area
+    // has no frame of its own inside the window's border.
+    PictureArea->setObjectName(QStringLiteral("PictureArea"));
+    PictureArea->setFrameShape(QFrame::NoFrame);
+    PictureArea->setWidgetResizable(false);
+    PictureArea->setWidget(ImageControl);
+    setCentralWidget(PictureArea);
+    // The window may be made as small as the user likes, as a window
+    // without a menu bar could.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     ImageControl->setObjectName(QStringLiteral("Image"));
     // White where the client area is larger than the picture.
-    QPalette palette = viewport()->palette();
+    QWidget* viewport = PictureArea->viewport();
+    QPalette palette = viewport->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    viewport()->setPalette(palette);
-    viewport()->setAutoFillBackground(true);
+    viewport->setPalette(palette);
+    viewport->setAutoFillBackground(true);
     CreateSavePictureAction();
     Export = new ViewExport(*this);
 
@@ -50,7 +66,8 @@ ViewWindow::ViewWindow(QWidget* parent)
 void ViewWindow::CreateSavePictureAction()
 {
     SavePictureAction->setObjectName(QStringLiteral("SavePictureAction"));
-    SavePictureAction->setShortcut(QKeySequence::Save);
+    // Ctrl+S saves the setup; the picture is exported with Ctrl+E.
+    SavePictureAction->setShortcut(Qt::CTRL | Qt::Key_E);
     SavePictureAction->setShortcutContext(Qt::WindowShortcut);
     connect(SavePictureAction, &QAction::triggered, this, [this] { SavePicture(); });
     // The window holds the shortcut; the picture offers the context menu.
@@ -73,14 +90,22 @@ void ViewWindow::RepaintImage()
     ImageControl->repaint();
 }
 
+void ViewWindow::SetClientSize(int width, int height)
+{
+    // A menu bar the platform shows apart from the window takes no room.
+    const QMenuBar* bar = menuBar();
+    const int barHeight = bar->isNativeMenuBar() ? 0 : std::max(bar->heightForWidth(width), 0);
+    resize(width, height + barHeight);
+}
+
 int ViewWindow::ClientWidth() const
 {
-    return viewport()->width();
+    return PictureArea->viewport()->width();
 }
 
 int ViewWindow::ClientHeight() const
 {
-    return viewport()->height();
+    return PictureArea->viewport()->height();
 }
 
 void ViewWindow::SavePicture()
@@ -89,6 +114,7 @@ void ViewWindow::SavePicture()
     const QString answer = AskSaveFileName(chosenFilter);
     if (answer.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Picture, answer);
     const ImageFormat format = PictureFileFormat(answer, chosenFilter);
     const QString fileName = PictureFileName(answer, format);
     const int scale = PictureFileScale(answer, chosenFilter);

@@ -3,20 +3,22 @@
 #include "Picture.h"
 #include "Scene.h"
 
-#include <QScrollArea>
+#include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
 class QAction;
+class QMenu;
+class QScrollArea;
 class ImageView;
 class ViewExport;
 
 // The view window: a top-level window that has a scene and the picture the
-// passes paint from it, and shows the picture, with scroll bars for the
-// part that does not fit its client area.
-class ViewWindow : public QScrollArea {
+// passes paint from it, and shows the picture below its menu bar, with
+// scroll bars for the part that does not fit its client area.
+class ViewWindow : public QMainWindow {
     Q_OBJECT
 
     // First, so that they exist before the controls that show them.
@@ -37,6 +39,9 @@ public:
     // Puts the picture as it is now on the screen before returning.
     void RepaintImage();
 
+    // Sizes the window so that the area below the menu bar, where the
+    // picture and its scroll bars are, is Width by Height pixels.
+    void SetClientSize(int width, int height);
     // The area the picture is shown in, in pixels, scroll bars excluded.
     int ClientWidth() const;
     int ClientHeight() const;
@@ -51,8 +56,14 @@ public:
     std::function<QString(QString& chosenFilter)> AskSaveFileName;
     std::function<void(const QString& message)> ShowSaveError;
 
-    ImageView* ImageControl;    // child of the scroll area's viewport
-    QAction* SavePictureAction;  // context menu of the picture, Ctrl+S
+    QScrollArea* PictureArea;  // the window's client area, with the scroll bars
+    ImageView* ImageControl;   // child of the scroll area's viewport
+    QAction* SavePictureAction;  // context menu of the picture, Ctrl+E
+    // The menu bar's menus, filled by the commands they offer.
+    QMenu* FileMenu;
+    QMenu* EditMenu;
+    QMenu* ViewMenu;
+    QMenu* HelpMenu;
     // Save animation…, Copy picture.
     ViewExport* Export = nullptr;
 

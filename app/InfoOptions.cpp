@@ -7,10 +7,11 @@
 namespace {
 
 const char* const Help =
-    "usage: helicoid [--help | --version]\n"
+    "usage: helicoid [--help | --version] [FILE]\n"
     "Draws helicoidal (screw) surfaces, and any parametric surface\n"
     "x(r,s), y(r,s), z(r,s), in central perspective with flat shading.\n"
     "Opens the control panel and the view window; every input is in the panel.\n"
+    "FILE, a setup file (.helicoid), is opened into the panel and drawn.\n"
     "\n"
     "Options:\n"
     "  --help                show this text and end\n"

@@ -10,3 +10,26 @@ HelicoidForms::HelicoidForms()
     FormulaEvaluator = std::make_unique<Evaluator>();
     Control_Panel->SetEvaluator(*FormulaEvaluator);
 }
+
+StartRequest ReadStartArguments(const QStringList& arguments)
+{
+    StartRequest request;
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (options && argument == QStringLiteral("--")) {
+            options = false;
+            continue;
+        }
+        if (options && argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
+            continue;
+        // One panel holds one setup.
+        if (!request.SetupFile.isEmpty()) {
+            request.UsageError =
+                QStringLiteral("only one setup file can be opened, not '%1' too").arg(argument);
+            return request;
+        }
+        request.SetupFile = argument;
+    }
+    return request;
+}

@@ -3,6 +3,9 @@
 #include "Evaluator.h"
 #include "ControlPanel.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 
 // The forms of one run, created in start-up order: the control panel, whose
@@ -15,3 +18,13 @@ public:
     std::unique_ptr<ControlPanel> Control_Panel;
     std::unique_ptr<Evaluator> FormulaEvaluator;
 };
+
+// What the command line asks of the windows, from the arguments Qt left
+// (the program's name first): the setup file to open, empty for none, or
+// why the arguments cannot be used. Options are Qt's or answered before
+// (--help, --version) and are passed over; "--" ends them.
+struct StartRequest {
+    QString SetupFile;
+    QString UsageError;
+};
+StartRequest ReadStartArguments(const QStringList& arguments);

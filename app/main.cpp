@@ -1,7 +1,9 @@
 #include "InfoOptions.h"
+#include "SetupCommands.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 
@@ -11,7 +13,19 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = HandleInfoOption(argc, argv, std::cout))
         return *status;
     QApplication application(argc, argv);
+    const StartRequest request = ReadStartArguments(QApplication::arguments());
+    if (!request.UsageError.isEmpty()) {
+        std::cerr << "helicoid: " << request.UsageError.toStdString()
+                  << "\nusage: helicoid [--help | --version] [FILE]\n";
+        return 2;
+    }
     const HelicoidForms forms;
+    // helicoid FILE (and the desktop's Open With) opens the setup once the
+    // windows are up, so that a file that cannot be read is reported over
+    // them; the panel then keeps its start-up contents.
+    if (!request.SetupFile.isEmpty())
+        QTimer::singleShot(0, forms.Control_Panel.get(),
+                           [&] { forms.Control_Panel->Setups->OpenFile(request.SetupFile); });
     // Runs until the view window is closed or Exit ends the program.
     return application.exec();
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -42,8 +43,9 @@ protected:
     // there, as the platform holds the window's pixels, not a new paint.
     int ScreenDifferences()
     {
-        const QSize client = View.viewport()->size();
-        const QPoint origin = View.viewport()->mapTo(&View, QPoint(0, 0));
+        const QWidget* viewport = View.PictureArea->viewport();
+        const QSize client = viewport->size();
+        const QPoint origin = viewport->mapTo(&View, QPoint(0, 0));
         const QImage shown = View.screen()
                                  ->grabWindow(View.winId())
                                  .toImage()

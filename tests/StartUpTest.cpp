@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <functional>
@@ -103,9 +105,12 @@ TEST_F(StartUpTest, TheViewWindowIsOpenWithNothingDrawn)
 {
     EXPECT_TRUE(View.isVisible());
     EXPECT_TRUE(Panel.isVisible());
-    EXPECT_EQ(View.windowTitle(), QStringLiteral("Param Plane - Constant Shading"));
+    // "[*]" is where the mark of unsaved changes goes; there are none.
+    EXPECT_EQ(View.windowTitle(), QStringLiteral("Param Plane - Constant Shading[*]"));
+    EXPECT_FALSE(View.isWindowModified());
     EXPECT_EQ(View.pos(), QPoint(400, 40));
-    EXPECT_EQ(View.size(), QSize(500, 500)) << "the client area";
+    EXPECT_EQ(View.PictureArea->size(), QSize(500, 500)) << "the client area";
+    EXPECT_EQ(View.PictureArea->y(), View.menuBar()->height()) << "below the menu bar";
     EXPECT_EQ(View.Image().Width(), 500);
     EXPECT_EQ(View.Image().Height(), 600);
     EXPECT_EQ(View.ImageControl->size(), QSize(500, 600));

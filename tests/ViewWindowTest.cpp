@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +25,7 @@ class ViewWindowTest : public ::testing::Test {
 protected:
     ViewWindowTest()
     {
-        View.resize(500, 500);
+        View.SetClientSize(500, 500);
         View.SetImageSize(500, 600);
         View.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&View));
@@ -74,15 +75,16 @@ TEST_F(ViewWindowTest, TheControlShowsEachPixelInItsColour)
 
 TEST_F(ViewWindowTest, ScrollBarsShowTheRowsBelowTheClientArea)
 {
-    EXPECT_TRUE(View.verticalScrollBar()->isVisible());
-    EXPECT_GT(View.verticalScrollBar()->maximum(), 100 - 1);
+    const QScrollBar* vertical = View.PictureArea->verticalScrollBar();
+    EXPECT_TRUE(vertical->isVisible());
+    EXPECT_GT(vertical->maximum(), 100 - 1);
     // The vertical bar takes room from a 500-wide area and so needs the
     // horizontal bar too: the area the picture is shown in stays square.
     EXPECT_LT(View.ClientWidth(), 500);
     EXPECT_EQ(View.ClientWidth(), View.ClientHeight());
-    View.resize(700, 800);
+    View.SetClientSize(700, 800);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(View.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(vertical->isVisible());
     EXPECT_EQ(View.ClientWidth(), 700);
     EXPECT_EQ(View.ClientHeight(), 800);
 }
@@ -94,16 +96,17 @@ TEST_F(ViewWindowTest, RepaintImageShowsThePictureBeforeReturning)
     EXPECT_EQ(paints.Count, 1) << "without handling any event in between";
 }
 
-TEST_F(ViewWindowTest, SavePictureIsOnThePicturesContextMenuAndCtrlS)
+// Ctrl+S saves the setup.
+TEST_F(ViewWindowTest, SavePictureIsOnThePicturesContextMenuAndCtrlE)
 {
     const QAction* action = View.SavePictureAction;
     EXPECT_EQ(action->text(), QString::fromUtf8("Save picture…"));
-    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_EQ(View.ImageControl->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(View.ImageControl->actions().contains(action));
 }
 
-TEST_F(ViewWindowTest, CtrlSWritesThePictureToTheChosenFile)
+TEST_F(ViewWindowTest, CtrlEWritesThePictureToTheChosenFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -119,7 +122,7 @@ TEST_F(ViewWindowTest, CtrlSWritesThePictureToTheChosenFile)
     View.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
 
-    QTest::keyClick(&View, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&View, Qt::Key_E, Qt::ControlModifier);
 
     const QImage saved(folder.filePath(QStringLiteral("helicoid.bmp")), "BMP");
     ASSERT_EQ(saved.size(), QSize(500, 600)) << "the chosen filter adds the extension";

@@ -1,0 +1,14 @@
+#pragma once
+
+class SetupCommands;
+class ViewExploration;
+class ViewWindow;
+
+// Fills the view window's menu bar with the commands that exist by now:
+//   File: New, Open…, Open Recent, Save, Save As…, Save picture…, Save
+//         animation…, Exit
+//   Edit: Undo, Redo, Copy picture
+//   View: Redraw, Reset view, Show control panel
+//   Help: Formula syntax (F1), About
+// The picture's context menu keeps its own entries.
+void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exploration);
