@@ -230,7 +230,7 @@ std::string RenderHelp(RenderCommand command)
                 "                        655350, kept in hundredths); the first is held 3 s [40]\n"
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
     text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
-            "                        before each picture or frame is written [no limit]\n";
+            "                        after each row of the drawing [no limit]\n";
     text += "\nSetup files (.helicoid):\n"
             "  --setup FILE          the panel fields, the preset and the view options of\n"
             "                        a setup file: the options after it change its values,\n"
