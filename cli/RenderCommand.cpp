@@ -123,6 +123,7 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
     }
     WarnOfStaleFrames(command, options, host);
     PrintFormulaWarnings(command, report);
+    animation.HoldLastFrameAtLeast(options.EndHold);
 
     const std::string written =
         options.Output.empty()

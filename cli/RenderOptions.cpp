@@ -62,6 +62,7 @@ struct ParsedArgs {
     std::optional<std::string> Preset;
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
+    bool EndHoldGiven = false;
 };
 
 // --setup FILE: the file's setup replaces everything the options before it
@@ -103,6 +104,9 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
     } else if (name == "--delay" && command == RenderCommand::Animate) {
         parsed.Options.Delay = WholeNumber(name, value, 10, 655350);
         parsed.DelayGiven = true;
+    } else if (name == "--end-hold" && command == RenderCommand::Animate) {
+        parsed.Options.EndHold = WholeNumber(name, value, 0, 655350);
+        parsed.EndHoldGiven = true;
     } else if (name == "--timeout") {
         parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
     } else if (name == "--preset") {
@@ -173,8 +177,11 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
     if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))
         throw UsageError("--scale makes a larger .png, .bmp or .ppm; an .svg or .pdf has no "
                          "pixels to scale");
-    if (parsed.DelayGiven && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Gif))
+    const bool toGif = toFile && ImageFormatOf(options.Output) == ImageFormat::Gif;
+    if (parsed.DelayGiven && !toGif)
         throw UsageError("--delay is the frame time of a .gif: give -o FILE.gif");
+    if (parsed.EndHoldGiven && !toGif)
+        throw UsageError("--end-hold is the last frame's time in a .gif: give -o FILE.gif");
 }
 
 }  // namespace
@@ -228,6 +235,9 @@ std::string RenderHelp(RenderCommand command)
                 "                        .ppm: the last frame\n"
                 "  --delay MS            how long a GIF frame is shown, in milliseconds (10 to\n"
                 "                        655350, kept in hundredths); the first is held 3 s [40]\n"
+                "  --end-hold MS         how long a GIF's last frame is shown at least, so that\n"
+                "                        it rests on the result (0 to 655350; 0: as the\n"
+                "                        others) [2000]\n"
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
     text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
             "                        after each row of the drawing [no limit]\n";

@@ -25,6 +25,7 @@ struct RenderOptions {
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
     int Delay = 40;         // --delay MS: milliseconds a GIF frame is shown (animate only)
+    int EndHold = 2000;     // --end-hold MS: the GIF's last frame is shown at least this long
     int Timeout = 0;        // --timeout SECONDS: how long the run may take; 0 for no limit
     bool Help = false;
 };

@@ -159,6 +159,15 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
         {"delay below 10 ms", animate, {"--delay", "5", "-o", "a.gif"}, "from 10 to 655350"},
         {"delay without a GIF", animate, {"--delay", "50", "-o", "a.png"}, "give -o FILE.gif"},
         {"delay belongs to animate", render, {"--delay", "50", "-o", "a.png"}, "unknown option"},
+        {"end hold below 0", animate, {"--end-hold", "-1", "-o", "a.gif"}, "from 0 to 655350"},
+        {"end hold without a GIF",
+         animate,
+         {"--end-hold", "0", "--frames", "d"},
+         "--end-hold is the last frame's time in a .gif"},
+        {"end hold belongs to animate",
+         render,
+         {"--end-hold", "0", "-o", "a.png"},
+         "unknown option"},
         {"timeout 0", render, {"--timeout", "0", "-o", "a.png"}, "from 1 to 86400, not '0'"},
         {"timeout in parts of seconds",
          animate,
@@ -198,6 +207,9 @@ TEST(RenderOptionsTest, ScaleDelayAndTimeoutTakeWholeNumbers)
     EXPECT_EQ(animate({"-o", "a.gif"}).Delay, 40);
     EXPECT_EQ(animate({"--delay=70", "-o", "a.GIF"}).Delay, 70);
     EXPECT_EQ(animate({"--delay", "655350", "-o", "a.gif"}).Delay, 655350);
+    EXPECT_EQ(animate({"-o", "a.gif"}).EndHold, 2000);
+    EXPECT_EQ(animate({"--end-hold", "0", "-o", "a.gif"}).EndHold, 0) << "none: as today";
+    EXPECT_EQ(animate({"--end-hold=655350", "-o", "a.gif"}).EndHold, 655350);
     EXPECT_EQ(Render({"-o", "a.png"}).Timeout, 0) << "no limit";
     EXPECT_EQ(Render({"--timeout", "86400", "-o", "a.png"}).Timeout, 86400);
     EXPECT_EQ(animate({"--timeout=5", "--frames", "d"}).Timeout, 5);
@@ -212,7 +224,7 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
          {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT", "[40]",
           "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
           "\"pravoúhlá uzavřená\"", "right-closed", "-o FILE", "--frames DIR", ".gif",
-          "--delay MS", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
+          "--delay MS", "--end-hold MS", "[2000]", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
           "--save-setup FILE"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
