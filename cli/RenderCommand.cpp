@@ -6,6 +6,8 @@
 #include "FormulaReport.h"
 #include "FramesFolder.h"
 #include "GifAnimation.h"
+#include "HandoutCaption.h"
+#include "HandoutPdf.h"
 #include "ImageFile.h"
 #include "NumberWarnings.h"
 #include "PictureOutput.h"
@@ -60,6 +62,14 @@ std::string WriteOutput(RenderCommand command, const RenderOptions& options, Sce
             return bytes;
         });
         return "animation written to '" + options.Output + "'";
+    }
+    if (options.Page) {
+        WriteFileBytes(options.Output, [&] {
+            return EncodeHandoutPdf(StoreDrawing(scene), CaptionOf(SetupOf(options), options.Title),
+                                    *options.Page);
+        });
+        return std::string("handout written to '") + options.Output + "', " +
+               (*options.Page == PaperSize::A4 ? "A4" : "Letter");
     }
     WritePictureOutput(image, StoreDrawing(scene), {options.Output, format, options.Scale});
     std::string written =

@@ -63,6 +63,7 @@ struct ParsedArgs {
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
     bool EndHoldGiven = false;
+    bool TitleGiven = false;
 };
 
 // --setup FILE: the file's setup replaces everything the options before it
@@ -80,6 +81,19 @@ void ReadSetup(ParsedArgs& parsed, const std::string& path)
     parsed.Preset.reset();
     for (std::optional<std::string>& formula : parsed.Formula)
         formula.reset();
+}
+
+// The paper --page names.
+PaperSize Paper(const std::string& value)
+{
+    std::string name = value;
+    for (char& c : name)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (name == "a4")
+        return PaperSize::A4;
+    if (name == "letter")
+        return PaperSize::Letter;
+    throw UsageError("--page takes a4 or letter, not '" + value + "'");
 }
 
 // The whole number an option takes, within its range.
@@ -101,6 +115,11 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         parsed.Options.FramesDir = value;
     } else if (name == "--scale" && command == RenderCommand::Render) {
         parsed.Options.Scale = WholeNumber(name, value, 1, 8);
+    } else if (name == "--page" && command == RenderCommand::Render) {
+        parsed.Options.Page = Paper(value);
+    } else if (name == "--title" && command == RenderCommand::Render) {
+        parsed.Options.Title = value;
+        parsed.TitleGiven = true;
     } else if (name == "--delay" && command == RenderCommand::Animate) {
         parsed.Options.Delay = WholeNumber(name, value, 10, 655350);
         parsed.DelayGiven = true;
@@ -177,6 +196,10 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
     if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))
         throw UsageError("--scale makes a larger .png, .bmp or .ppm; an .svg or .pdf has no "
                          "pixels to scale");
+    if (options.Page && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Pdf))
+        throw UsageError("--page lays the picture out on a handout page: give -o FILE.pdf");
+    if (parsed.TitleGiven && !options.Page)
+        throw UsageError("--title goes on a handout page: give --page a4 or --page letter");
     const bool toGif = toFile && ImageFormatOf(options.Output) == ImageFormat::Gif;
     if (parsed.DelayGiven && !toGif)
         throw UsageError("--delay is the frame time of a .gif: give -o FILE.gif");
@@ -229,7 +252,11 @@ std::string RenderHelp(RenderCommand command)
                 "                        pixel for pixel, .svg and .pdf as filled polygons on\n"
                 "                        a page of 500 x 600\n"
                 "  --scale N             a .png, .bmp or .ppm N times larger (1 to 8) with\n"
-                "                        smooth edges, drawn from the polygons [1: exact]\n";
+                "                        smooth edges, drawn from the polygons [1: exact]\n"
+                "  --page a4|letter      a .pdf as a handout: the picture across the page and\n"
+                "                        under it a caption of the formulas, the limits and\n"
+                "                        the view, as selectable text [a page of 500 x 600]\n"
+                "  --title TEXT          the handout's title, in its caption (with --page)\n";
     else
         text += "  -o FILE               .gif: the whole animation, looping; .png, .bmp or\n"
                 "                        .ppm: the last frame\n"

@@ -1,11 +1,13 @@
 // helicoid-cli run as a user runs it, with the files it writes read back:
-// the GIF's delays.
+// the GIF's delays, the handout's page.
 
 #include "GifDecode.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,6 +44,17 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // What a program prints.
+    static std::string Output(const std::string& command)
+    {
+        std::string text;
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        char buffer[4096];
+        for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+            text.append(buffer, n);
+        return text;
+    }
+
     static std::vector<std::uint8_t> Contents(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -73,6 +86,29 @@ TEST_F(CliOutputTest, TheGifsLastFrameIsHeld)
         EXPECT_EQ(gif->Delays[79], 4);
         EXPECT_EQ(gif->Delays.back(), c.lastDelay);
     }
+}
+
+// render --page lays the picture out on a handout of that paper, with the
+// title and the options' texts in its caption; without --page the PDF is
+// the picture's own page.
+TEST_F(CliOutputTest, RenderPageWritesAHandout)
+{
+    const std::string pdf = File("handout.pdf").string();
+    ASSERT_EQ(Run({"render", "--page", "letter", "--title", "Šroubová plocha", "--preset",
+                   "válcová", "--r2", "5.5", "-o", pdf}),
+              0);
+    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("612 x 792 pts (letter)"),
+              std::string::npos);
+    const std::string text = Output(std::string(PDFTOTEXT) + " " + pdf + " -");
+    for (const char* expected :
+         {"Šroubová plocha", "3*sin(r)", "3*cos(r)", "r+0.8*s-2", "from -7 to 5.5"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+
+    ASSERT_EQ(Run({"render", "-o", pdf}), 0);
+    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("500 x 600 pts"), std::string::npos);
+    EXPECT_EQ(Output(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"),
+              std::string::npos)
+        << "no caption";
 }
 
 }  // namespace

@@ -159,6 +159,14 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
         {"delay below 10 ms", animate, {"--delay", "5", "-o", "a.gif"}, "from 10 to 655350"},
         {"delay without a GIF", animate, {"--delay", "50", "-o", "a.png"}, "give -o FILE.gif"},
         {"delay belongs to animate", render, {"--delay", "50", "-o", "a.png"}, "unknown option"},
+        {"page of a PNG", render, {"--page", "a4", "-o", "a.png"}, "give -o FILE.pdf"},
+        {"page of an SVG", render, {"--page", "a4", "-o", "a.svg"}, "give -o FILE.pdf"},
+        {"unknown paper", render, {"--page", "a5", "-o", "a.pdf"}, "--page takes a4 or letter, not 'a5'"},
+        {"title without a page",
+         render,
+         {"--title", "Lesson", "-o", "a.pdf"},
+         "--title goes on a handout page"},
+        {"page belongs to render", animate, {"--page", "a4", "-o", "a.gif"}, "unknown option"},
         {"end hold below 0", animate, {"--end-hold", "-1", "-o", "a.gif"}, "from 0 to 655350"},
         {"end hold without a GIF",
          animate,
@@ -215,6 +223,16 @@ TEST(RenderOptionsTest, ScaleDelayAndTimeoutTakeWholeNumbers)
     EXPECT_EQ(animate({"--timeout=5", "--frames", "d"}).Timeout, 5);
 }
 
+TEST(RenderOptionsTest, AHandoutPageOfEitherPaperWithATitle)
+{
+    EXPECT_FALSE(Render({"-o", "a.pdf"}).Page) << "a page of the picture's size";
+    EXPECT_EQ(Render({"--page", "a4", "-o", "a.pdf"}).Page, PaperSize::A4);
+    EXPECT_EQ(Render({"--page=Letter", "-o", "a.PDF"}).Page, PaperSize::Letter);
+    const RenderOptions titled = Render({"--page", "letter", "--title", "Úloha 7", "-o", "a.pdf"});
+    EXPECT_EQ(titled.Title, "Úloha 7");
+    EXPECT_EQ(Render({"--page", "a4", "--title", "", "-o", "a.pdf"}).Title, "") << "empty: none";
+}
+
 TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
 {
     EXPECT_TRUE(Render({"--r1", "1", "--help"}).Help);
@@ -232,6 +250,8 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--scale N"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find(".svg"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--timeout SECONDS"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find("--page a4|letter"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find("--title TEXT"), std::string::npos);
 }
 
 class RenderOptionsSetupTest : public ::testing::Test {
