@@ -190,7 +190,9 @@ void ControlPanel::CreateViewWindow()
     View->show();
     // "Save animation…" in the view window plays the animation Start plays.
     View->Export->PlayAnimation = [this](PassHost& host) {
-        ::PlayScrewAnimation(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host);
+        const PanelTexts texts = Texts();
+        ::PlayScrewAnimation(texts, View->CurrentScene(), View->Image(), *evaluator_, host);
+        NoteDrawn(texts);
     };
     FormulaX->setText(Utf8(Initial.FormulaX));
     FormulaY->setText(Utf8(Initial.FormulaY));
@@ -244,14 +246,16 @@ void ControlPanel::RunPass(Pass drawingPass)
     EndingAtFault([&] {
         ViewWindowHost host(*View, Platform.Pause);
         FormulaReport report;
+        const PanelTexts texts = Texts();
         try {
-            drawingPass(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host, report);
+            drawingPass(texts, View->CurrentScene(), View->Image(), *evaluator_, host, report);
         } catch (const FloatFault&) {
             View->RepaintImage();
             MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
             throw;
         }
         MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
+        NoteDrawn(texts);
     });
 }
 
@@ -263,6 +267,12 @@ void ControlPanel::DrawSurface()
 void ControlPanel::PlayScrewAnimation()
 {
     RunPass(ReportingPass(&::PlayScrewAnimation));
+}
+
+void ControlPanel::NoteDrawn(const PanelTexts& texts)
+{
+    View->Drawn.Panel = texts;
+    View->Drawn.ChosenPreset = FindPreset(Bytes(PresetList->currentText()));
 }
 
 void ControlPanel::SetY2()

@@ -80,6 +80,9 @@ private:
     void EndingAtFault(Action handler);
     template <class Pass>
     void RunPass(Pass drawingPass);
+    // A pass drew the picture from these texts: the view window keeps them
+    // for its handout.
+    void NoteDrawn(const PanelTexts& texts);
 
     Evaluator* evaluator_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "ImageView.h"
 #include "PictureFile.h"
 #include "ViewExport.h"
+#include "ViewHandout.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -38,6 +39,7 @@ ViewWindow::ViewWindow(QWidget* parent)
     viewport()->setAutoFillBackground(true);
     CreateSavePictureAction();
     Export = new ViewExport(*this);
+    Handout = new ViewHandout(*this);
 
     AskSaveFileName = [this](QString& chosenFilter) {
         return DefaultAskSaveFileName(this, chosenFilter);

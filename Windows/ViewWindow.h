@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Picture.h"
+#include "PictureSetup.h"
 #include "Scene.h"
 
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 class QAction;
 class ImageView;
 class ViewExport;
+class ViewHandout;
 
 // The view window: a top-level window that has a scene and the picture the
 // passes paint from it, and shows the picture, with scroll bars for the
@@ -55,6 +57,13 @@ public:
     QAction* SavePictureAction;  // context menu of the picture, Ctrl+S
     // Save animation…, Copy picture.
     ViewExport* Export = nullptr;
+    // Export handout…, Print…, Print preview….
+    ViewHandout* Handout = nullptr;
+
+    // What the picture was drawn from: the panel's texts and the view
+    // options of the last pass that finished, for the handout's caption.
+    // Set by the control panel.
+    PictureSetup Drawn;
 
 private:
     void CreateSavePictureAction();
