@@ -12,9 +12,9 @@ constexpr double CaptionGap = 14;  // between the picture and the caption
 constexpr double ColumnGap = 16;   // between the caption's two columns
 constexpr double LabelGap = 8;     // between a label and its value
 constexpr double TitleLeading = 17;
-constexpr double TitleGap = 4;     // between the title and the table
-constexpr double Leading = 12;     // of the table's lines
-constexpr double RowPadding = 3;   // above and below a row's lines
+constexpr double TitleGap = 4;    // between the title and the table
+constexpr double Leading = 12;    // of the table's lines
+constexpr double RowPadding = 3;  // above and below a row's lines
 constexpr int MaxValueLines = 6;
 constexpr int MaxTitleLines = 2;
 // The baseline of a line, down from the top of its line box.
@@ -223,16 +223,15 @@ HandoutLayout LayOutHandout(PageSize page, int pictureWidth, int pictureHeight,
             ? std::vector<std::string>{}
             : WrapText(caption.Title, width, TextStyle::Title, measure, MaxTitleLines);
     const std::vector<Row> rows = TableRows(caption, Margin, width, measure);
-    double captionHeight = title.empty() ? 0 : static_cast<double>(title.size()) * TitleLeading +
-                                                   TitleGap;
+    double captionHeight =
+        title.empty() ? 0 : static_cast<double>(title.size()) * TitleLeading + TitleGap;
     for (const Row& row : rows)
         captionHeight += row.Height();
 
     const double room = page.Height - 2 * Margin - CaptionGap - captionHeight;
     const double scale = std::max(std::min(width / pictureWidth, room / pictureHeight), 0.01);
     layout.PictureScale = scale;
-    layout.PictureLeft =
-        std::round((Margin + (width - pictureWidth * scale) / 2) / scale) * scale;
+    layout.PictureLeft = std::round((Margin + (width - pictureWidth * scale) / 2) / scale) * scale;
     layout.PictureTop = std::ceil(Margin / scale) * scale;
 
     double top = layout.PictureTop + pictureHeight * scale + CaptionGap;

@@ -99,8 +99,8 @@ HandoutLayout HandoutPdfLayout(const PictureDrawing& drawing, const HandoutCapti
 {
     const PageSize page = PageOf(paper);
     std::vector<std::uint8_t> discarded;
-    CairoSurface target(cairo_pdf_surface_create_for_stream(AppendCairoBytes, &discarded,
-                                                            page.Width, page.Height));
+    CairoSurface target(
+        cairo_pdf_surface_create_for_stream(AppendCairoBytes, &discarded, page.Width, page.Height));
     CheckCairo(cairo_surface_status(target.get()));
     const CairoContext context(cairo_create(target.get()));
     return LayOutHandout(page, drawing.Width, drawing.Height, caption, CairoMeasure(context.get()));

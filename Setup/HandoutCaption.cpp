@@ -15,8 +15,7 @@ bool IsControl(std::string_view sequence)
     const auto first = static_cast<unsigned char>(sequence[0]);
     if (sequence.size() == 1)
         return first < 0x20 || first == 0x7F;
-    return sequence.size() == 2 && first == 0xC2 &&
-           static_cast<unsigned char>(sequence[1]) < 0xA0;
+    return sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
 }
 
 std::string ProjectionName(ProjectionKind kind, const CaptionWords& words)
@@ -82,7 +81,8 @@ HandoutCaption CaptionOf(const PictureSetup& setup, std::string_view title,
     const std::string r1 = ShowableText(panel.R1), r2 = ShowableText(panel.R2);
     const std::string s1 = ShowableText(panel.S1), s2 = ShowableText(panel.S2);
     const std::string alpha = ShowableText(panel.Alpha), beta = ShowableText(panel.Beta);
-    const std::string lightAlpha = ShowableText(panel.LightAlpha), lightBeta = ShowableText(panel.LightBeta);
+    const std::string lightAlpha = ShowableText(panel.LightAlpha),
+                      lightBeta = ShowableText(panel.LightBeta);
     HandoutCaption caption;
     caption.Title = ShowableText(title);
     caption.Wide = {{"x(r, s)", ShowableText(panel.FormulaX), true},

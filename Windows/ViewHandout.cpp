@@ -116,7 +116,8 @@ void ViewHandout::ExportHandout()
             return EncodeHandoutPdf(StoreDrawing(view_.CurrentScene()), caption, choice->Paper);
         });
     } catch (const FileWriteError& error) {
-        ShowError(tr("The handout could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));
+        ShowError(
+            tr("The handout could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -40,8 +40,7 @@ public:
     // whether to print; ShowPreview shows the page Paint paints.
     std::function<std::optional<HandoutChoice>(const HandoutChoice& suggested)> AskHandout;
     std::function<bool(QPrinter& printer)> AskPrinter;
-    std::function<void(QPrinter& printer, const std::function<void(QPrinter&)>& paint)>
-        ShowPreview;
+    std::function<void(QPrinter& printer, const std::function<void(QPrinter&)>& paint)> ShowPreview;
     std::function<void(const QString& message)> ShowError;
 
     // The title and paper of the last handout, offered again.

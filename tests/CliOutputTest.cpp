@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,8 +106,7 @@ TEST_F(CliOutputTest, RenderPageWritesAHandout)
 
     ASSERT_EQ(Run({"render", "-o", pdf}), 0);
     EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("500 x 600 pts"), std::string::npos);
-    EXPECT_EQ(Output(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"),
-              std::string::npos)
+    EXPECT_EQ(Output(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"), std::string::npos)
         << "no caption";
 }
 

@@ -74,12 +74,9 @@ TEST(HandoutCaptionTest, WhatAPageCannotShowBecomesAReplacementCharacter)
         std::string shown;
     };
     const Case cases[] = {
-        {"šroub", "šroub"},
-        {"a\tb", "a\xEF\xBF\xBD" "b"},
-        {"\x7F", "\xEF\xBF\xBD"},
-        {"\xC2\x85", "\xEF\xBF\xBD"},
-        {"\xE8r", "\xEF\xBF\xBDr"},
-        {"\xC5", "\xEF\xBF\xBD"},
+        {"šroub", "šroub"},         {"a\tb", std::string("a\xEF\xBF\xBD") + "b"},
+        {"\x7F", "\xEF\xBF\xBD"},   {"\xC2\x85", "\xEF\xBF\xBD"},
+        {"\xE8r", "\xEF\xBF\xBDr"}, {"\xC5", "\xEF\xBF\xBD"},
         {"\xC2\xA0", "\xC2\xA0"},
     };
     for (const Case& c : cases) {

@@ -110,8 +110,8 @@ TEST_F(HandoutPdfTest, TheCaptionIsTextThatCanBeFound)
           std::string("central"), std::string("shaded")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     }
-    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf.string()).find(std::string("Title:") +
-                                                                      "           " + Title),
+    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf.string())
+                  .find(std::string("Title:") + "           " + Title),
               std::string::npos);
     const std::string fonts = Output(std::string(PDFFONTS) + " " + pdf.string());
     EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
@@ -134,15 +134,16 @@ TEST_F(HandoutPdfTest, ThePictureAgreesWithTheRaster)
             const HandoutLayout layout = HandoutPdfLayout(Drawing(), Caption(), paper);
             const double scale = layout.PictureScale;
             char crop[160];
-            std::snprintf(crop, sizeof crop, " -r %.9f -x %ld -y %ld -W 500 -H 600 -png -singlefile ",
-                          72 / scale, std::lround(layout.PictureLeft / scale),
+            std::snprintf(crop, sizeof crop,
+                          " -r %.9f -x %ld -y %ld -W 500 -H 600 -png -singlefile ", 72 / scale,
+                          std::lround(layout.PictureLeft / scale),
                           std::lround(layout.PictureTop / scale));
             const std::string command =
                 std::string(PDFTOPPM) + crop + pdf.string() + " " + (Dir() / "page").string();
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
             std::ifstream in(Dir() / "page.png", std::ios::binary);
-            const std::optional<Picture> page = DecodePng(
-                {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+            const std::optional<Picture> page =
+                DecodePng({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
             ASSERT_TRUE(page.has_value());
             ASSERT_EQ(page->Width(), 500);
             ASSERT_EQ(page->Height(), 600);

@@ -39,8 +39,7 @@ protected:
     // What a program prints for a file.
     static std::string Output(const char* program, const QString& file, const char* after = "")
     {
-        const std::string command =
-            std::string(program) + " '" + file.toStdString() + "'" + after;
+        const std::string command = std::string(program) + " '" + file.toStdString() + "'" + after;
         std::string text;
         const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         char buffer[4096];
@@ -58,8 +57,8 @@ protected:
         std::snprintf(crop, sizeof crop, " -r %.9f -x %ld -y %ld -W 500 -H 600 -png -singlefile ",
                       72 / scale, std::lround(layout.PictureLeft / scale),
                       std::lround(layout.PictureTop / scale));
-        const std::string command = std::string(PDFTOPPM) + crop + "'" + pdf.toStdString() +
-                                    "' '" + File(QStringLiteral("page")).toStdString() + "'";
+        const std::string command = std::string(PDFTOPPM) + crop + "'" + pdf.toStdString() + "' '" +
+                                    File(QStringLiteral("page")).toStdString() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         QFile png(File(QStringLiteral("page.png")));
         if (!png.open(QIODevice::ReadOnly))
@@ -148,7 +147,8 @@ TEST_F(ViewHandoutTest, PrintPutsTheSamePageOnThePrinter)
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_NE(Output(PDFINFO, pdf).find("(A4)"), std::string::npos) << Output(PDFINFO, pdf);
     const std::string text = Output(PDFTOTEXT, pdf, " -");
-    for (const char* expected : {"Šroubová plocha — úloha 7", "s*sin(r)", "s*cos(r)", "from 0 to 6.28"})
+    for (const char* expected :
+         {"Šroubová plocha — úloha 7", "s*sin(r)", "s*cos(r)", "from 0 to 6.28"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
 
     QPrinter printer(QPrinter::HighResolution);
