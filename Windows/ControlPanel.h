@@ -12,8 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Evaluator;
+class RunningPass;
 class ViewWindow;
 class SpinEdit;
+enum class PassKind;
 
 // The control panel: every input of the program, and the handlers that run
 // the drawing passes, keep the picture plane's window in proportion, fill in
@@ -35,12 +37,17 @@ public:
     void CreateViewWindow();        // creation of the panel: the view window
     void DrawSurface();           // change of Alpha or Beta
     void PlayScrewAnimation();          // click on StartButton
+    void StartOrStop();      // click on StartButton: Stop while the animation plays
     void SetY2();            // leaving X1, X2 or Y1
     void ChoosePreset();  // change of PresetList's text
     void Exit();             // click on ExitButton
 
     // The fields' texts as they are now, as 8-bit text, for a pass.
     PanelTexts Texts() const;
+
+    // The pass running now, or nullptr. A pass never starts while another
+    // runs: the handlers that would start one return at once.
+    RunningPass* Running() const { return running_; }
 
     std::unique_ptr<ViewWindow> View;  // the view window, created by CreateViewWindow
     PlatformActions Platform;
@@ -79,10 +86,11 @@ private:
     template <class Action>
     void EndingAtFault(Action handler);
     template <class Pass>
-    void RunPass(Pass drawingPass);
+    void RunPass(Pass drawingPass, PassKind kind);
     // A pass drew the picture from these texts: the view window keeps them
     // for its handout.
     void NoteDrawn(const PanelTexts& texts);
 
     Evaluator* evaluator_ = nullptr;
+    RunningPass* running_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "PictureFile.h"
 #include "ViewExport.h"
 #include "ViewHandout.h"
+#include "AnimationSpeedMenu.h"
+#include "PassProgress.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -40,6 +42,8 @@ ViewWindow::ViewWindow(QWidget* parent)
     CreateSavePictureAction();
     Export = new ViewExport(*this);
     Handout = new ViewHandout(*this);
+    Speed = new AnimationSpeedMenu(*this);
+    Progress = new PassProgress(*this);
 
     AskSaveFileName = [this](QString& chosenFilter) {
         return DefaultAskSaveFileName(this, chosenFilter);
@@ -70,8 +74,9 @@ void ViewWindow::SetImageSize(std::int32_t width, std::int32_t height)
 
 void ViewWindow::RepaintImage()
 {
-    // Synchronous: the passes run on the user-interface thread and handle no
-    // event until they end, so an update() would show nothing before then.
+    // Synchronous: the passes run on the user-interface thread and handle
+    // events only between rows and frames, so an update() would show
+    // nothing before then.
     ImageControl->repaint();
 }
 

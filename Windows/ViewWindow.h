@@ -11,7 +11,9 @@
 #include <functional>
 
 class QAction;
+class AnimationSpeedMenu;
 class ImageView;
+class PassProgress;
 class ViewExport;
 class ViewHandout;
 
@@ -59,6 +61,10 @@ public:
     ViewExport* Export = nullptr;
     // Export handout…, Print…, Print preview….
     ViewHandout* Handout = nullptr;
+    // The speed of the screw animation.
+    AnimationSpeedMenu* Speed = nullptr;
+    // The progress line of a long pass, over the bottom of the picture.
+    PassProgress* Progress = nullptr;
 
     // What the picture was drawn from: the panel's texts and the view
     // options of the last pass that finished, for the handout's caption.
