@@ -259,7 +259,7 @@ void ControlPanel::RunPass(Pass drawingPass, PassKind kind)
             RunningPass*& Running;
             ~Ended() { Running = nullptr; }
         } ended{running_};
-        ViewWindowHost host(*View, run, Platform.Pause);
+        ViewWindowHost host(*View, run, Platform.Pause, LongPassMilliseconds);
         FormulaReport report;
         const PanelTexts texts = Texts();
         try {

@@ -51,6 +51,10 @@ public:
 
     std::unique_ptr<ViewWindow> View;  // the view window, created by CreateViewWindow
     PlatformActions Platform;
+    // How long a pass, or one frame of the animation, runs before it shows
+    // that it is working and can be stopped (see RunningPass), in
+    // milliseconds.
+    int LongPassMilliseconds = 300;
 
     QPushButton* StartButton = nullptr;
     QPushButton* ExitButton = nullptr;

@@ -10,8 +10,8 @@
 #include <utility>
 
 ViewWindowHost::ViewWindowHost(ViewWindow& view, RunningPass& pass,
-                               PlatformActions::PauseAction pause)
-    : view_(view), pass_(pass), pause_(std::move(pause))
+                               PlatformActions::PauseAction pause, int longWork)
+    : view_(view), pass_(pass), pause_(std::move(pause)), longWork_(longWork)
 {
     working_.start();
     shown_.start();
@@ -35,7 +35,7 @@ void ViewWindowHost::RowBuilt()
 {
     ++rows_;
     if (!pass_.Long()) {
-        if (working_.elapsed() < LongWork)
+        if (working_.elapsed() < longWork_)
             return;
         pass_.BecomeLong();
     }

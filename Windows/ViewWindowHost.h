@@ -17,17 +17,14 @@ class ViewWindow;
 // (as fast as possible, or so many frames a second), its hold is waited out
 // while events are handled, and after each frame the events that came are
 // handled: a stop ends the animation there. A pass, or a frame, that has
-// taken longer than LongWork becomes long (see RunningPass): from then on
-// the events are handled after each row too, and a stop ends it within the
-// row. A quick surface pass handles no event at all until it ends, as
-// before.
+// taken longer than LongWork milliseconds becomes long (see RunningPass):
+// from then on the events are handled after each row too, and a stop ends
+// it within the row. A quick surface pass handles no event at all until it
+// ends, as before.
 class ViewWindowHost : public PassHost {
 public:
-    // How long a pass, or one frame, runs before it shows that it is
-    // working and can be stopped.
-    static constexpr int LongWork = 300;  // milliseconds
-
-    ViewWindowHost(ViewWindow& view, RunningPass& pass, PlatformActions::PauseAction pause);
+    ViewWindowHost(ViewWindow& view, RunningPass& pass, PlatformActions::PauseAction pause,
+                   int longWork);
 
     void ShowViewWindow() override;
     void RepaintImage() override;
@@ -41,6 +38,7 @@ private:
     ViewWindow& view_;
     RunningPass& pass_;
     PlatformActions::PauseAction pause_;
+    int longWork_;
     int rows_ = 0;
     int frames_ = 0;
     int expected_ = 0;       // rows or frames, once the grid is set

@@ -43,7 +43,8 @@ std::vector<Picture> FramesOf(const PanelTexts& panel)
 
 // A formula that takes long to compute: each added term is multiplied by 0,
 // so the surface is the default one. The three make a pass of about a
-// second, far longer than a pass that counts as long.
+// second here, long enough to be stopped on any machine once a pass counts
+// as long after 20 ms.
 QString Slow(const char* formula)
 {
     return QString::fromLatin1(formula) + QStringLiteral("+0*sin(r+s)").repeated(2500);
@@ -273,6 +274,7 @@ TEST_F(RunningPassTest, CancellingALongSurfacePassRestoresEverything)
         Enter(Panel.X1);
         Panel.X1->setText(QStringLiteral("-8"));
         const QString y2 = Panel.Y2->text();
+        Panel.LongPassMilliseconds = 20;
         bool sawLongPass = false;
         QTimer poll;
         poll.callOnTimeout([&] {
@@ -323,8 +325,9 @@ TEST_F(RunningPassTest, CancellingALongSurfacePassRestoresEverything)
 class StoppingHost : public ViewWindowHost {
 public:
     StoppingHost(ViewWindow& view, RunningPass& pass, int stopAfterRow)
-        : ViewWindowHost(view, pass, [](int, const std::function<bool()>&) {}), pass_(pass),
-          stopAfterRow_(stopAfterRow)
+        : ViewWindowHost(
+              view, pass, [](int, const std::function<bool()>&) {}, 300),
+          pass_(pass), stopAfterRow_(stopAfterRow)
     {
     }
 
