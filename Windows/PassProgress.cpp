@@ -9,7 +9,7 @@
 
 PassProgress::PassProgress(QScrollArea& view)
     : QFrame(&view), Text(new QLabel(this)), Bar(new QProgressBar(this)),
-      StopButton(new QPushButton(this)), view_(view)
+      StopButton(new QPushButton(this)), viewport_(view.viewport())
 {
     setObjectName(QStringLiteral("PassProgress"));
     StopButton->setObjectName(QStringLiteral("PassProgressButton"));
@@ -26,7 +26,7 @@ PassProgress::PassProgress(QScrollArea& view)
         if (stop_)
             stop_();
     });
-    view_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     hide();
 }
 
@@ -54,7 +54,7 @@ void PassProgress::Finish()
 
 bool PassProgress::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_.viewport() && event->type() == QEvent::Resize && isVisible())
+    if (watched == viewport_ && event->type() == QEvent::Resize && isVisible())
         Place();
     return QFrame::eventFilter(watched, event);
 }
@@ -62,7 +62,7 @@ bool PassProgress::eventFilter(QObject* watched, QEvent* event)
 // Along the bottom of the viewport, in the scroll area's coordinates.
 void PassProgress::Place()
 {
-    const QRect area = view_.viewport()->geometry();
+    const QRect area = viewport_->geometry();
     const int height = sizeHint().height();
     setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
 }

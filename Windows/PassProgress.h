@@ -8,6 +8,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QWidget;
 
 // The progress line of a long pass: a strip along the bottom of the view
 // window's picture area with what the pass is doing, a bar, and a button
@@ -35,6 +36,8 @@ protected:
 private:
     void Place();
 
-    QScrollArea& view_;
+    // The scroll area's viewport, kept apart from it: the viewport's events
+    // still pass by while the scroll area is being destroyed.
+    QWidget* const viewport_;
     std::function<void()> stop_;
 };
