@@ -297,6 +297,12 @@ void GifAnimation::HoldLastFrame(int milliseconds)
         frames_.back().Delay = Hundredths(milliseconds);
 }
 
+void GifAnimation::HoldLastFrameAtLeast(int milliseconds)
+{
+    if (!frames_.empty())
+        frames_.back().Delay = std::max(frames_.back().Delay, Hundredths(milliseconds));
+}
+
 std::vector<std::uint8_t> GifAnimation::Encode() const
 {
     if (frames_.empty())

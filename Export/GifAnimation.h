@@ -23,6 +23,11 @@ public:
     // Shows the last frame added for Milliseconds instead of the frame
     // delay: the animation's hold after its first frame.
     void HoldLastFrame(int milliseconds);
+    // Shows the last frame added for at least Milliseconds: the hold at the
+    // end, so that a looping animation rests on its result. A longer delay
+    // it already has (the first frame's hold, when there is one frame)
+    // stays.
+    void HoldLastFrameAtLeast(int milliseconds);
 
     int FrameCount() const { return static_cast<int>(frames_.size()); }
     // How many frames had too many new colours to keep them exactly.

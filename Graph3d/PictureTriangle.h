@@ -38,3 +38,9 @@ PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Poi
 // outside the picture, and every other medium skips the same triangles so
 // that all of them agree.
 bool LiesInPicture(const PictureTriangle& triangle, int width, int height);
+
+// The triangle's unrounded corners, every triangle turning the same way
+// (the second and third swapped when it turns the other): a medium that
+// fills faces with the nonzero winding rule then fills two halves of a face
+// that overlap as their union, not leaving the overlap out.
+std::array<PixelSpot, 3> TurningOneWay(const PictureTriangle& triangle);

@@ -13,4 +13,9 @@ public:
     virtual void RepaintImage() = 0;
     // Blocks the calling thread; the animation's hold after its first frame.
     virtual void Pause(int milliseconds) = 0;
+    // After each row of grid cells is built and stored: the one point within
+    // a long pass where a host can show that it is working, or end the pass
+    // by throwing (a request to stop). It must leave the scene and the
+    // picture alone; nothing the pass computes depends on it.
+    virtual void RowBuilt() {}
 };

@@ -80,11 +80,14 @@ private:
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
 // paints the picture the frame shows.
 void BuildAndPaintFrame(const SurfaceFormulas& formulas, double frameEnd, Scene& scene,
-                        Evaluator& evaluator, FormulaReport& report, RowPainter& painter)
+                        Evaluator& evaluator, FormulaReport& report, RowPainter& painter,
+                        PassHost& host)
 {
     try {
-        BuildRows(formulas, frameEnd, scene, evaluator, report,
-                  [&painter] { painter.AfterRow(); });
+        BuildRows(formulas, frameEnd, scene, evaluator, report, [&painter, &host] {
+            painter.AfterRow();
+            host.RowBuilt();
+        });
     } catch (const FloatFault&) {
         painter.PaintUpToFault();
         throw;
@@ -115,7 +118,7 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
     RowPainter painter(scene, image);
     for (;;) {
         evaluator.R = frameStart;
-        BuildAndPaintFrame(formulas, *frameEnd, scene, evaluator, report, painter);
+        BuildAndPaintFrame(formulas, *frameEnd, scene, evaluator, report, painter, host);
         host.RepaintImage();
         if (frameStart == *frameEnd)
             host.Pause(FirstFramePause);

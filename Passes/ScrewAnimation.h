@@ -11,7 +11,9 @@ struct Scene;
 // The screw animation: the surface strip by strip along r, each frame shown
 // through the host, with a hold of 3000 ms after the first frame. Report,
 // empty before, receives what the evaluator said about each formula, also
-// when a fault ends the animation. Throws FloatFault.
+// when a fault ends the animation. Throws FloatFault. The host's RowBuilt
+// runs after each row; what it, RepaintImage or Pause throws ends the
+// animation there, with the picture as the last frame painted it.
 void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
                         PassHost& host, FormulaReport& report);
 // The same animation without a report.

@@ -24,7 +24,8 @@ void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluato
     const PassInputs inputs = PreparePass(panel, scene, image, host);
     evaluator.R = scene.Grid.R1;
     BuildAxisStrip(scene);
-    BuildRows(SurfaceFormulas(inputs), scene.Grid.R2, scene, evaluator, report, [] {});
+    BuildRows(SurfaceFormulas(inputs), scene.Grid.R2, scene, evaluator, report,
+              [&host] { host.RowBuilt(); });
     SortQuads(scene.Quads, 0, scene.Quads.Count() - 1);
     RasterMedium raster(image);
     PaintStore(scene, scene.Quads.Count(), raster);

@@ -12,7 +12,9 @@ struct Scene;
 // and every row of grid cells, sorts the store and paints it into the
 // picture, farthest first. Report, empty before, receives what the
 // evaluator said about each formula, also when a fault ends the pass.
-// Throws FloatFault; what was painted before the fault stays.
+// Throws FloatFault; what was painted before the fault stays. The host's
+// RowBuilt runs after each row; what it throws ends the pass there, before
+// anything is painted.
 void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
                  PassHost& host, FormulaReport& report);
 // The same pass without a report.

@@ -124,12 +124,18 @@ const ViewOptionField Fields[] = {
      }},
     {"speed", [](const ViewOptions& options) { return std::to_string(options.AnimationSpeed); },
      [](std::string_view text, ViewOptions& options) {
-         return ReadWhole(text, AnimationSpeedRange, "speed (frames a second)",
+         return ReadWhole(text, AnimationSpeedRange,
+                          "speed (frames a second, 0 for as fast as possible)",
                           options.AnimationSpeed);
      }},
 };
 
 }  // namespace
+
+int FrameInterval(int speed)
+{
+    return speed <= AsFastAsPossible ? 0 : (1000 + speed / 2) / speed;
+}
 
 std::span<const ViewOptionField> ViewOptionFields()
 {

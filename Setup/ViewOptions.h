@@ -21,11 +21,15 @@ struct WholeRange {
 inline constexpr WholeRange LineEveryRange{1, 1000};
 inline constexpr WholeRange MeshStepsRange{1, 1000};
 inline constexpr WholeRange PictureSideRange{16, 4096};
-inline constexpr WholeRange AnimationSpeedRange{1, 100};
+// Frames a second of the screw animation; 0 (AsFastAsPossible) shows each
+// frame as soon as it is drawn.
+inline constexpr WholeRange AnimationSpeedRange{0, 100};
+inline constexpr int AsFastAsPossible = 0;
 
 // The choices of the view beside the panel's fields that decide the picture.
 // The defaults are the program's own picture: central perspective, shaded,
-// a grid of 80 by 20 cells, 500 by 600 pixels.
+// a grid of 80 by 20 cells, 500 by 600 pixels, and the animation as fast as
+// it can be drawn.
 struct ViewOptions {
     ProjectionKind Projection = ProjectionKind::Central;
     SurfaceStyle Style = SurfaceStyle::Shaded;
@@ -34,10 +38,14 @@ struct ViewOptions {
     int StepsS = 20;          // cells of the grid along s
     int Width = 500;          // the picture, pixels
     int Height = 600;         // the picture, pixels
-    int AnimationSpeed = 25;  // frames a second of the screw animation
+    int AnimationSpeed = AsFastAsPossible;  // frames a second of the screw animation
 
     bool operator==(const ViewOptions&) const = default;
 };
+
+// The time from one frame of the animation to the next at Speed frames a
+// second, in whole milliseconds (40 at 25); 0 for AsFastAsPossible.
+int FrameInterval(int speed);
 
 // One view option as a setup file (and the command line) names and writes
 // it: "projection", "style", "line-every", "mesh" (R,S), "size" (WxH) and

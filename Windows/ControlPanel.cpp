@@ -12,6 +12,7 @@
 #include "Presets.h"
 #include "QtText.h"
 #include "ReadNumber.h"
+#include "RunningPass.h"
 #include "ScrewAnimation.h"
 #include "SetupCommands.h"
 #include "SpinEdit.h"
@@ -177,7 +178,7 @@ void ControlPanel::ConnectEvents()
 {
     connect(Alpha, &SpinEdit::Changed, this, &ControlPanel::DrawSurface);
     connect(Beta, &SpinEdit::Changed, this, &ControlPanel::DrawSurface);
-    connect(StartButton, &QPushButton::clicked, this, &ControlPanel::PlayScrewAnimation);
+    connect(StartButton, &QPushButton::clicked, this, &ControlPanel::StartOrStop);
     for (QLineEdit* edit : {X1, X2, Y1})
         edit->installEventFilter(this);
     connect(PresetList, &QComboBox::editTextChanged, this, &ControlPanel::ChoosePreset);
@@ -197,7 +198,9 @@ void ControlPanel::CreateViewWindow()
     // "Save animation…" in the view window plays the animation Start plays.
     View->Export->PlayAnimation = [this](PassHost& host) {
         emit PassStarted();
-        ::PlayScrewAnimation(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host);
+        const PanelTexts texts = Texts();
+        ::PlayScrewAnimation(texts, View->CurrentScene(), View->Image(), *evaluator_, host);
+        NoteDrawn(texts);
     };
     FormulaX->setText(Utf8(Initial.FormulaX));
     FormulaY->setText(Utf8(Initial.FormulaY));
@@ -245,32 +248,66 @@ PanelTexts ControlPanel::Texts() const
 // fault the pass's own repaint never came, so the picture as the pass left
 // it is put on the screen before the fault is shown: the screen, what
 // scrolls into view and what is saved are then the same picture.
+//
+// A stop ends it too: a cancelled surface pass, or an animation stopped
+// before its first frame, leaves the picture, the scene and the fields'
+// marks as they were before it; an animation stopped later leaves its last
+// frame, as finished, and the marks of what it computed. The window is
+// unlocked before a fault is shown.
 template <class Pass>
-void ControlPanel::RunPass(Pass drawingPass)
+void ControlPanel::RunPass(Pass drawingPass, PassKind kind)
 {
+    if (running_)
+        return;
     emit PassStarted();
     EndingAtFault([&] {
-        ViewWindowHost host(*View, Platform.Pause);
+        RunningPass run(*this, kind);
+        running_ = &run;
+        struct Ended {
+            RunningPass*& Running;
+            ~Ended() { Running = nullptr; }
+        } ended{running_};
+        ViewWindowHost host(*View, run, Platform.Pause, LongPassMilliseconds);
         FormulaReport report;
+        const PanelTexts texts = Texts();
         try {
-            drawingPass(Texts(), View->CurrentScene(), View->Image(), *evaluator_, host, report);
+            drawingPass(texts, View->CurrentScene(), View->Image(), *evaluator_, host, report);
+        } catch (const PassStopped&) {
+            if (!run.RestoreAfterStop())
+                return;
         } catch (const FloatFault&) {
-            View->RepaintImage();
+            run.ShowPicture();
             MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
             throw;
         }
         MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
+        NoteDrawn(texts);
     });
 }
 
 void ControlPanel::DrawSurface()
 {
-    RunPass(ReportingPass(&::DrawSurface));
+    RunPass(ReportingPass(&::DrawSurface), PassKind::Surface);
 }
 
 void ControlPanel::PlayScrewAnimation()
 {
-    RunPass(ReportingPass(&::PlayScrewAnimation));
+    RunPass(ReportingPass(&::PlayScrewAnimation), PassKind::Animation);
+}
+
+void ControlPanel::StartOrStop()
+{
+    // While the animation plays the click comes between its frames.
+    if (running_)
+        running_->RequestStop();
+    else
+        PlayScrewAnimation();
+}
+
+void ControlPanel::NoteDrawn(const PanelTexts& texts)
+{
+    View->Drawn.Panel = texts;
+    View->Drawn.ChosenPreset = FindPreset(Bytes(PresetList->currentText()));
 }
 
 void ControlPanel::SetY2()

@@ -15,8 +15,10 @@ class QPushButton;
 class Evaluator;
 class FieldReadings;
 class SetupCommands;
+class RunningPass;
 class ViewWindow;
 class SpinEdit;
+enum class PassKind;
 
 // The control panel: every input of the program, and the handlers that run
 // the drawing passes, keep the picture plane's window in proportion, fill in
@@ -38,12 +40,17 @@ public:
     void CreateViewWindow();        // creation of the panel: the view window
     void DrawSurface();           // change of Alpha or Beta
     void PlayScrewAnimation();          // click on StartButton
+    void StartOrStop();      // click on StartButton: Stop while the animation plays
     void SetY2();            // leaving X1, X2 or Y1
     void ChoosePreset();  // change of PresetList's text
     void Exit();             // click on ExitButton
 
     // The fields' texts as they are now, as 8-bit text, for a pass.
     PanelTexts Texts() const;
+
+    // The pass running now, or nullptr. A pass never starts while another
+    // runs: the handlers that would start one return at once.
+    RunningPass* Running() const { return running_; }
 
     std::unique_ptr<ViewWindow> View;  // the view window, created by CreateViewWindow
     PlatformActions Platform;
@@ -53,6 +60,10 @@ public:
     // Asked before Exit ends the program; false (the user kept unsaved
     // changes) keeps it running. Set by the setup commands.
     std::function<bool()> MayExit;
+    // How long a pass, or one frame of the animation, runs before it shows
+    // that it is working and can be stopped (see RunningPass), in
+    // milliseconds.
+    int LongPassMilliseconds = 300;
 
     QPushButton* StartButton = nullptr;
     QPushButton* ExitButton = nullptr;
@@ -94,7 +105,11 @@ private:
     template <class Action>
     void EndingAtFault(Action handler);
     template <class Pass>
-    void RunPass(Pass drawingPass);
+    void RunPass(Pass drawingPass, PassKind kind);
+    // A pass drew the picture from these texts: the view window keeps them
+    // for its handout.
+    void NoteDrawn(const PanelTexts& texts);
 
     Evaluator* evaluator_ = nullptr;
+    RunningPass* running_ = nullptr;
 };

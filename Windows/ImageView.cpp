@@ -27,9 +27,14 @@ void ImageView::paintEvent(QPaintEvent* event)
     // picture pixels coincide.
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), PictureImage(image_), area);
+    painter.drawImage(area.topLeft(), PictureImage(instead_ ? *instead_ : image_), area);
     if (!hint_.isEmpty())
         PaintHint(painter);
+}
+
+void ImageView::ShowInstead(const Picture* other)
+{
+    instead_ = other;
 }
 
 void ImageView::SetHint(const QString& text)

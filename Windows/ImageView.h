@@ -24,6 +24,11 @@ public:
     void SetHint(const QString& text);
     QString Hint() const { return hint_; }
 
+    // Shows Other, a picture of the same size, instead of the picture until
+    // called with nullptr: a pass that has cleared the picture keeps the
+    // one before it on the screen until it has a picture to show.
+    void ShowInstead(const Picture* other);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -31,5 +36,6 @@ private:
     void PaintHint(QPainter& painter);
 
     const Picture& image_;
+    const Picture* instead_ = nullptr;
     QString hint_;
 };

@@ -4,6 +4,7 @@
 #include "ViewWindow.h"
 #include "FloatFault.h"
 #include "ImageView.h"
+#include "InputLock.h"
 #include "PanelTexts.h"
 #include "QtText.h"
 #include "ReadNumber.h"
@@ -66,6 +67,8 @@ ViewExploration::ViewExploration(ControlPanel& panel)
         CreateAction("ResetViewAction", QStringLiteral("Reset view"), Qt::CTRL | Qt::Key_0);
     ShowControlPanelAction =
         CreateAction("ShowControlPanelAction", QStringLiteral("Show control panel"), Qt::Key_F4);
+    // Bringing the panel back changes nothing a pass depends on.
+    ShowControlPanelAction->setProperty(InputLock::AvailableDuringPass, true);
     connect(RedrawAction, &QAction::triggered, this, &ViewExploration::Redraw);
     connect(ResetViewAction, &QAction::triggered, this, &ViewExploration::ResetView);
     connect(ShowControlPanelAction, &QAction::triggered, this, &ViewExploration::ShowControlPanel);

@@ -127,6 +127,7 @@ void ViewExport::SaveAnimation()
     RecordingHost host(view_, animation, progress);
     try {
         PlayAnimation(host);
+        animation.HoldLastFrameAtLeast(EndHold);
         progress.setLabelText(QStringLiteral("Writing %1…").arg(fileName));
         QApplication::processEvents();
         WriteFileBytes(QFile::encodeName(fileName).toStdString(),

@@ -20,7 +20,8 @@ public:
     explicit ViewExport(ViewWindow& scene);
 
     // Asks for a file name, plays the animation in the view window as Start
-    // does while a progress dialog shows the frames, and writes the GIF. A
+    // does while a progress dialog shows the frames, and writes the GIF,
+    // its first frame held 3 s and its last EndHold. A
     // cancel or a fault ends it with no file written; a fault's text and a
     // write error are shown.
     void SaveAnimation();
@@ -39,6 +40,9 @@ public:
 
     // How long each frame after the first is shown, in milliseconds.
     int FrameDelay = 40;
+    // How long the last frame is shown at least, in milliseconds, so that
+    // the looping GIF rests on the finished surface.
+    int EndHold = 2000;
 
     QAction* SaveAnimationAction;
     QAction* CopyPictureAction;  // Ctrl+C

@@ -1,10 +1,12 @@
 #include "ViewMenus.h"
 
 #include "AboutBox.h"
+#include "AnimationSpeedMenu.h"
 #include "FormulaSyntaxDialog.h"
 #include "SetupCommands.h"
 #include "ViewExploration.h"
 #include "ViewExport.h"
+#include "ViewHandout.h"
 #include "ViewWindow.h"
 
 #include <QAction>
@@ -49,6 +51,9 @@ void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exp
     file.addSeparator();
     file.addActions({view.SavePictureAction, view.Export->SaveAnimationAction});
     file.addSeparator();
+    file.addActions({view.Handout->ExportHandoutAction, view.Handout->PrintAction,
+                     view.Handout->PrintPreviewAction});
+    file.addSeparator();
     file.addAction(setups.ExitAction);
 
     QMenu& edit = *view.EditMenu;
@@ -58,5 +63,7 @@ void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exp
 
     view.ViewMenu->addActions({exploration.RedrawAction, exploration.ResetViewAction,
                                exploration.ShowControlPanelAction});
+    view.ViewMenu->addSeparator();
+    view.ViewMenu->addMenu(view.Speed->Menu);
     FillHelpMenu(view);
 }

@@ -5,6 +5,9 @@
 #include "PictureFile.h"
 #include "RememberedPaths.h"
 #include "ViewExport.h"
+#include "ViewHandout.h"
+#include "AnimationSpeedMenu.h"
+#include "PassProgress.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -54,6 +57,9 @@ ViewWindow::ViewWindow(QWidget* parent)
     viewport->setAutoFillBackground(true);
     CreateSavePictureAction();
     Export = new ViewExport(*this);
+    Handout = new ViewHandout(*this);
+    Speed = new AnimationSpeedMenu(*this);
+    Progress = new PassProgress(*PictureArea);
 
     AskSaveFileName = [this](QString& chosenFilter) {
         return DefaultAskSaveFileName(this, chosenFilter);
@@ -85,8 +91,9 @@ void ViewWindow::SetImageSize(std::int32_t width, std::int32_t height)
 
 void ViewWindow::RepaintImage()
 {
-    // Synchronous: the passes run on the user-interface thread and handle no
-    // event until they end, so an update() would show nothing before then.
+    // Synchronous: the passes run on the user-interface thread and handle
+    // events only between rows and frames, so an update() would show
+    // nothing before then.
     ImageControl->repaint();
 }
 

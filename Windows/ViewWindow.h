@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Picture.h"
+#include "PictureSetup.h"
 #include "Scene.h"
 
 #include <QMainWindow>
@@ -12,8 +13,11 @@
 class QAction;
 class QMenu;
 class QScrollArea;
+class AnimationSpeedMenu;
 class ImageView;
+class PassProgress;
 class ViewExport;
+class ViewHandout;
 
 // The view window: a top-level window that has a scene and the picture the
 // passes paint from it, and shows the picture below its menu bar, with
@@ -66,6 +70,17 @@ public:
     QMenu* HelpMenu;
     // Save animation…, Copy picture.
     ViewExport* Export = nullptr;
+    // Export handout…, Print…, Print preview….
+    ViewHandout* Handout = nullptr;
+    // The speed of the screw animation.
+    AnimationSpeedMenu* Speed = nullptr;
+    // The progress line of a long pass, over the bottom of the picture.
+    PassProgress* Progress = nullptr;
+
+    // What the picture was drawn from: the panel's texts and the view
+    // options of the last pass that finished, for the handout's caption.
+    // Set by the control panel.
+    PictureSetup Drawn;
 
 private:
     void CreateSavePictureAction();

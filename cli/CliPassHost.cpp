@@ -41,6 +41,12 @@ void CliPassHost::Pause(int milliseconds)
     recorder_.Hold(milliseconds);
 }
 
+void CliPassHost::RowBuilt()
+{
+    if (checkpoint_)
+        checkpoint_();
+}
+
 void CliPassHost::ShowProgress(std::FILE* out, const char* commandName)
 {
     progress_ = out;

@@ -17,8 +17,9 @@ struct Scene;
 // the picture as it is then to DIR/frame-0001.png, DIR/frame-0002.png, ...
 // (a FileWriteError ends the pass). With an animation to record, each
 // repaint adds a frame to it and the pause holds that frame. A checkpoint,
-// when set, runs at the start of the pass and before each frame is written
-// or recorded, and ends the pass by throwing.
+// when set, runs at the start of the pass, after each row of cells is built
+// and before each frame is written or recorded, and ends the pass by
+// throwing: even a single long drawing stops within a row.
 class CliPassHost : public PassHost {
 public:
     // Shows the passes that draw scene into image.
@@ -28,6 +29,7 @@ public:
     void ShowViewWindow() override;
     void RepaintImage() override;
     void Pause(int milliseconds) override;
+    void RowBuilt() override;
 
     int Frames() const { return recorder_.Frames(); }
     // How many frames went into the frames directory: the last one's number.

@@ -6,6 +6,8 @@
 #include "FormulaReport.h"
 #include "FramesFolder.h"
 #include "GifAnimation.h"
+#include "HandoutCaption.h"
+#include "HandoutPdf.h"
 #include "ImageFile.h"
 #include "NumberWarnings.h"
 #include "PictureOutput.h"
@@ -60,6 +62,14 @@ std::string WriteOutput(RenderCommand command, const RenderOptions& options, Sce
             return bytes;
         });
         return "animation written to '" + options.Output + "'";
+    }
+    if (options.Page) {
+        WriteFileBytes(options.Output, [&] {
+            return EncodeHandoutPdf(StoreDrawing(scene), CaptionOf(SetupOf(options), options.Title),
+                                    *options.Page);
+        });
+        return std::string("handout written to '") + options.Output + "', " +
+               (*options.Page == PaperSize::A4 ? "A4" : "Letter");
     }
     WritePictureOutput(image, StoreDrawing(scene), {options.Output, format, options.Scale});
     std::string written =
@@ -123,6 +133,7 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
     }
     WarnOfStaleFrames(command, options, host);
     PrintFormulaWarnings(command, report);
+    animation.HoldLastFrameAtLeast(options.EndHold);
 
     const std::string written =
         options.Output.empty()
@@ -164,7 +175,6 @@ bool SaveSetup(RenderCommand command, const RenderOptions& options)
 
 int Draw(RenderCommand command, const RenderOptions& options)
 {
-    RunStop::CatchSignals();
     const RunStop stop(options.Timeout);
     FormulaReport report;
     try {
@@ -190,6 +200,9 @@ int Draw(RenderCommand command, const RenderOptions& options)
 
 int Run(RenderCommand command, int argc, char** argv)
 {
+    // From the start: reading a large setup file and explaining its
+    // formulas can take a while, and a stop meanwhile must be taken too.
+    RunStop::CatchSignals();
     RenderOptions options;
     try {
         options = ParseRenderOptions(command, std::vector<std::string>(argv, argv + argc));

@@ -62,6 +62,8 @@ struct ParsedArgs {
     std::optional<std::string> Preset;
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
+    bool EndHoldGiven = false;
+    bool TitleGiven = false;
 };
 
 // --setup FILE: the file's setup replaces everything the options before it
@@ -79,6 +81,19 @@ void ReadSetup(ParsedArgs& parsed, const std::string& path)
     parsed.Preset.reset();
     for (std::optional<std::string>& formula : parsed.Formula)
         formula.reset();
+}
+
+// The paper --page names.
+PaperSize Paper(const std::string& value)
+{
+    std::string name = value;
+    for (char& c : name)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (name == "a4")
+        return PaperSize::A4;
+    if (name == "letter")
+        return PaperSize::Letter;
+    throw UsageError("--page takes a4 or letter, not '" + value + "'");
 }
 
 // The whole number an option takes, within its range.
@@ -100,9 +115,17 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         parsed.Options.FramesDir = value;
     } else if (name == "--scale" && command == RenderCommand::Render) {
         parsed.Options.Scale = WholeNumber(name, value, 1, 8);
+    } else if (name == "--page" && command == RenderCommand::Render) {
+        parsed.Options.Page = Paper(value);
+    } else if (name == "--title" && command == RenderCommand::Render) {
+        parsed.Options.Title = value;
+        parsed.TitleGiven = true;
     } else if (name == "--delay" && command == RenderCommand::Animate) {
         parsed.Options.Delay = WholeNumber(name, value, 10, 655350);
         parsed.DelayGiven = true;
+    } else if (name == "--end-hold" && command == RenderCommand::Animate) {
+        parsed.Options.EndHold = WholeNumber(name, value, 0, 655350);
+        parsed.EndHoldGiven = true;
     } else if (name == "--timeout") {
         parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
     } else if (name == "--preset") {
@@ -173,8 +196,15 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
     if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))
         throw UsageError("--scale makes a larger .png, .bmp or .ppm; an .svg or .pdf has no "
                          "pixels to scale");
-    if (parsed.DelayGiven && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Gif))
+    if (options.Page && !(toFile && ImageFormatOf(options.Output) == ImageFormat::Pdf))
+        throw UsageError("--page lays the picture out on a handout page: give -o FILE.pdf");
+    if (parsed.TitleGiven && !options.Page)
+        throw UsageError("--title goes on a handout page: give --page a4 or --page letter");
+    const bool toGif = toFile && ImageFormatOf(options.Output) == ImageFormat::Gif;
+    if (parsed.DelayGiven && !toGif)
         throw UsageError("--delay is the frame time of a .gif: give -o FILE.gif");
+    if (parsed.EndHoldGiven && !toGif)
+        throw UsageError("--end-hold is the last frame's time in a .gif: give -o FILE.gif");
 }
 
 }  // namespace
@@ -222,15 +252,22 @@ std::string RenderHelp(RenderCommand command)
                 "                        pixel for pixel, .svg and .pdf as filled polygons on\n"
                 "                        a page of 500 x 600\n"
                 "  --scale N             a .png, .bmp or .ppm N times larger (1 to 8) with\n"
-                "                        smooth edges, drawn from the polygons [1: exact]\n";
+                "                        smooth edges, drawn from the polygons [1: exact]\n"
+                "  --page a4|letter      a .pdf as a handout: the picture across the page and\n"
+                "                        under it a caption of the formulas, the limits and\n"
+                "                        the view, as selectable text [a page of 500 x 600]\n"
+                "  --title TEXT          the handout's title, in its caption (with --page)\n";
     else
         text += "  -o FILE               .gif: the whole animation, looping; .png, .bmp or\n"
                 "                        .ppm: the last frame\n"
                 "  --delay MS            how long a GIF frame is shown, in milliseconds (10 to\n"
                 "                        655350, kept in hundredths); the first is held 3 s [40]\n"
+                "  --end-hold MS         how long a GIF's last frame is shown at least, so that\n"
+                "                        it rests on the result (0 to 655350; 0: as the\n"
+                "                        others) [2000]\n"
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
     text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
-            "                        before each picture or frame is written [no limit]\n";
+            "                        after each row of the drawing [no limit]\n";
     text += "\nSetup files (.helicoid):\n"
             "  --setup FILE          the panel fields, the preset and the view options of\n"
             "                        a setup file: the options after it change its values,\n"

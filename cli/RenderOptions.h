@@ -1,8 +1,10 @@
 #pragma once
 
+#include "HandoutLayout.h"
 #include "PanelTexts.h"
 #include "PictureSetup.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +26,12 @@ struct RenderOptions {
     std::string Output;     // -o FILE: the picture (the last frame for animate)
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
+    // --page a4|letter: a .pdf as a handout page of that paper (render only);
+    // without it, a page of the picture's size.
+    std::optional<PaperSize> Page;
+    std::string Title;      // --title TEXT: the handout's title (with --page)
     int Delay = 40;         // --delay MS: milliseconds a GIF frame is shown (animate only)
+    int EndHold = 2000;     // --end-hold MS: the GIF's last frame is shown at least this long
     int Timeout = 0;        // --timeout SECONDS: how long the run may take; 0 for no limit
     bool Help = false;
 };

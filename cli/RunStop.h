@@ -12,9 +12,9 @@ struct RunStopped {
     std::string Reason;  // "interrupted by SIGINT", ...
 };
 
-// When a run should stop. The pass offers no hook between its rows, so the
-// run is checked where its host is called, at its start and before each
-// frame is written or recorded, and once more before -o is written.
+// When a run should stop. The run is checked where its host is called: at
+// its start, after each row of cells the pass builds, before each frame is
+// written or recorded, and once more before -o is written.
 class RunStop {
 public:
     // TimeoutSeconds: how long the run may take from now; 0 for no limit.

@@ -11,4 +11,7 @@ build=$root/build-asan
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DHELICOID_SANITIZE=ON >/dev/null
 cmake --build "$build"
+# Other libraries' leaks that are no fault of ours; every test program and
+# every program a test runs reads the list.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j2

@@ -10,6 +10,9 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           librsvg2-bin poppler-utils)
 
+# The fonts of a handout's caption, which cairo and Qt embed in the PDF.
+PACKAGES+=(fonts-dejavu-core)
+
 # The installation and packaging tests: the desktop entry's and AppStream's
 # validators, dpkg-shlibdeps for the .deb's dependencies, and the shared MIME
 # database's builder for the setup files' MIME type.

@@ -5,6 +5,7 @@
 #include "PassTestSupport.h"
 #include "Presets.h"
 #include "ScrewAnimation.h"
+#include "SurfacePass.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,9 @@ TEST(CliPassHostTest, ProgressIsOneLineRewrittenAndClearedAtTheEnd)
         << "cleared when the host ends";
 }
 
-// The checkpoint runs as the pass starts and before each frame is written;
-// what it throws ends the pass there, with the frames before it written.
+// The checkpoint runs as the pass starts, after each row and before each
+// frame is written; what it throws ends the pass there, with the frames
+// before it written.
 TEST(CliPassHostTest, ACheckpointStopsThePassBeforeAFrameIsWritten)
 {
     namespace fs = std::filesystem;
@@ -146,14 +148,16 @@ TEST(CliPassHostTest, ACheckpointStopsThePassBeforeAFrameIsWritten)
     PassWorld world;
     CliPassHost host(world.View, world.Image, dir.string());
     int checks = 0;
+    // The start; frame 1: a row, its frame; frame 2: two rows, its frame;
+    // frame 3: two rows, then the check before its frame is written.
     host.SetCheckpoint([&checks] {
-        if (++checks == 4)  // the start, frames 1 and 2, then before frame 3
+        if (++checks == 9)
             throw Stop{};
     });
     EXPECT_THROW(
         PlayScrewAnimation(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host),
         Stop);
-    EXPECT_EQ(checks, 4);
+    EXPECT_EQ(checks, 9);
     EXPECT_EQ(host.FramesWritten(), 2);
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))
@@ -161,6 +165,27 @@ TEST(CliPassHostTest, ACheckpointStopsThePassBeforeAFrameIsWritten)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"frame-0001.png", "frame-0002.png"}));
     fs::remove_all(dir);
+}
+
+// A single drawing stops between two rows: a render ended at its tenth row
+// has built ten rows of 21 cells after the axis strip and painted nothing.
+TEST(CliPassHostTest, ACheckpointStopsARenderBetweenTwoRows)
+{
+    struct Stop {};
+    PassWorld world;
+    CliPassHost host(world.View, world.Image);
+    int checks = 0;
+    host.SetCheckpoint([&checks] {
+        if (++checks == 11)  // the start, then rows 1 to 10
+            throw Stop{};
+    });
+    EXPECT_THROW(DrawSurface(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, host),
+                 Stop);
+    EXPECT_EQ(world.View.Quads.Count(), 21 + 10 * 21);
+    EXPECT_EQ(host.Frames(), 0);
+    EXPECT_FALSE(world.View.Complete);
+    EXPECT_EQ(CountPixels(world.Image, PictureBackground), PictureWidth * PictureHeight)
+        << "cleared, nothing painted";
 }
 
 }  // namespace

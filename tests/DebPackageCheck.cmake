@@ -24,6 +24,11 @@ foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc\\+\
   endif()
 endforeach()
 
+# The fonts of a handout's caption, which no library names.
+if(NOT control MATCHES "Depends:.*fonts-dejavu-core")
+  message(FATAL_ERROR "the package does not depend on fonts-dejavu-core:\n${control}")
+endif()
+
 execute_process(COMMAND dpkg-deb -c "${package}"
   OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/share/applications/.*\\.desktop

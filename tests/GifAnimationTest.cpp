@@ -60,6 +60,41 @@ TEST(GifAnimationTest, FramesDelaysAndLoopingAsAddedAndHeld)
     EXPECT_EQ(GifAnimation(45).FrameCount(), 0);
 }
 
+// The hold at the end lengthens the last frame only: a longer delay stays,
+// and with one frame the first frame's hold is kept.
+TEST(GifAnimationTest, TheEndHoldLengthensOnlyTheLastFrame)
+{
+    struct Case {
+        int frames;
+        int endHold;
+        std::vector<int> delays;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {3, 2000, {300, 4, 200}, "the last frame rests 2 s"},
+        {3, 0, {300, 4, 4}, "none: the frame delay"},
+        {3, 20, {300, 4, 4}, "shorter than the frame delay: the frame delay"},
+        {1, 2000, {300}, "one frame keeps its 3 s hold"},
+        {0, 2000, {}, "no frame: nothing to hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        GifAnimation animation(40);
+        Picture frame = Filled(4, 4, {255, 255, 230});
+        for (int k = 0; k < c.frames; ++k) {
+            frame.SetPixel(k, k, {10, 20, 30});
+            animation.AddFrame(frame);
+            if (k == 0)
+                animation.HoldLastFrame(3000);
+        }
+        animation.HoldLastFrameAtLeast(c.endHold);
+        if (c.frames > 0)
+            EXPECT_EQ(Decoded(animation).Delays, c.delays);
+        else
+            EXPECT_EQ(animation.FrameCount(), 0);
+    }
+}
+
 TEST(GifAnimationTest, LaterFramesHoldOnlyWhatChanged)
 {
     GifAnimation animation(40);

@@ -23,7 +23,8 @@
 
 namespace pass_test {
 
-// Records every call in order, and the store's size at each repaint.
+// Records every call but RowBuilt in order, the store's size at each
+// repaint and at each RowBuilt.
 class RecordingHost : public PassHost {
 public:
     RecordingHost(const Scene& scene, const Picture& image) : scene_(scene), image_(image) {}
@@ -38,6 +39,7 @@ public:
     {
         Calls.push_back("pause " + std::to_string(milliseconds));
     }
+    void RowBuilt() override { QuadCountAtRow.push_back(scene_.Quads.Count()); }
 
     // The picture the pass has painted so far, and the scene it paints.
     const Picture& LastPicture() const { return image_; }
@@ -47,6 +49,7 @@ public:
 
     std::vector<std::string> Calls;
     std::vector<int> QuadCountAtRepaint;
+    std::vector<int> QuadCountAtRow;
 
 private:
     const Scene& scene_;

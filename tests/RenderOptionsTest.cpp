@@ -159,6 +159,23 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
         {"delay below 10 ms", animate, {"--delay", "5", "-o", "a.gif"}, "from 10 to 655350"},
         {"delay without a GIF", animate, {"--delay", "50", "-o", "a.png"}, "give -o FILE.gif"},
         {"delay belongs to animate", render, {"--delay", "50", "-o", "a.png"}, "unknown option"},
+        {"page of a PNG", render, {"--page", "a4", "-o", "a.png"}, "give -o FILE.pdf"},
+        {"page of an SVG", render, {"--page", "a4", "-o", "a.svg"}, "give -o FILE.pdf"},
+        {"unknown paper", render, {"--page", "a5", "-o", "a.pdf"}, "--page takes a4 or letter, not 'a5'"},
+        {"title without a page",
+         render,
+         {"--title", "Lesson", "-o", "a.pdf"},
+         "--title goes on a handout page"},
+        {"page belongs to render", animate, {"--page", "a4", "-o", "a.gif"}, "unknown option"},
+        {"end hold below 0", animate, {"--end-hold", "-1", "-o", "a.gif"}, "from 0 to 655350"},
+        {"end hold without a GIF",
+         animate,
+         {"--end-hold", "0", "--frames", "d"},
+         "--end-hold is the last frame's time in a .gif"},
+        {"end hold belongs to animate",
+         render,
+         {"--end-hold", "0", "-o", "a.png"},
+         "unknown option"},
         {"timeout 0", render, {"--timeout", "0", "-o", "a.png"}, "from 1 to 86400, not '0'"},
         {"timeout in parts of seconds",
          animate,
@@ -198,9 +215,22 @@ TEST(RenderOptionsTest, ScaleDelayAndTimeoutTakeWholeNumbers)
     EXPECT_EQ(animate({"-o", "a.gif"}).Delay, 40);
     EXPECT_EQ(animate({"--delay=70", "-o", "a.GIF"}).Delay, 70);
     EXPECT_EQ(animate({"--delay", "655350", "-o", "a.gif"}).Delay, 655350);
+    EXPECT_EQ(animate({"-o", "a.gif"}).EndHold, 2000);
+    EXPECT_EQ(animate({"--end-hold", "0", "-o", "a.gif"}).EndHold, 0) << "none: as today";
+    EXPECT_EQ(animate({"--end-hold=655350", "-o", "a.gif"}).EndHold, 655350);
     EXPECT_EQ(Render({"-o", "a.png"}).Timeout, 0) << "no limit";
     EXPECT_EQ(Render({"--timeout", "86400", "-o", "a.png"}).Timeout, 86400);
     EXPECT_EQ(animate({"--timeout=5", "--frames", "d"}).Timeout, 5);
+}
+
+TEST(RenderOptionsTest, AHandoutPageOfEitherPaperWithATitle)
+{
+    EXPECT_FALSE(Render({"-o", "a.pdf"}).Page) << "a page of the picture's size";
+    EXPECT_EQ(Render({"--page", "a4", "-o", "a.pdf"}).Page, PaperSize::A4);
+    EXPECT_EQ(Render({"--page=Letter", "-o", "a.PDF"}).Page, PaperSize::Letter);
+    const RenderOptions titled = Render({"--page", "letter", "--title", "Úloha 7", "-o", "a.pdf"});
+    EXPECT_EQ(titled.Title, "Úloha 7");
+    EXPECT_EQ(Render({"--page", "a4", "--title", "", "-o", "a.pdf"}).Title, "") << "empty: none";
 }
 
 TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
@@ -212,7 +242,7 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
          {"--x TEXT", "[s*sin(r)]", "--alpha TEXT", "[30]", "--distance TEXT", "[40]",
           "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
           "\"pravoúhlá uzavřená\"", "right-closed", "-o FILE", "--frames DIR", ".gif",
-          "--delay MS", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
+          "--delay MS", "--end-hold MS", "[2000]", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
           "--save-setup FILE"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
@@ -220,6 +250,8 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--scale N"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find(".svg"), std::string::npos);
     EXPECT_NE(RenderHelp(RenderCommand::Render).find("--timeout SECONDS"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find("--page a4|letter"), std::string::npos);
+    EXPECT_NE(RenderHelp(RenderCommand::Render).find("--title TEXT"), std::string::npos);
 }
 
 class RenderOptionsSetupTest : public ::testing::Test {

@@ -14,19 +14,24 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 // The program right after start-up, both windows on screen, the panel
 // active. The platform's actions are recorded instead of done: the pause
-// does not sleep, the quit and the fault boxes are counted.
+// does not wait (DuringPause, when set, runs in its place), the quit and
+// the fault boxes are counted.
 class RunningProgram : public ::testing::Test {
 protected:
     RunningProgram()
         : Panel(*Forms.Control_Panel), View(*Panel.View), Paints(*View.ImageControl)
     {
-        Panel.Platform.Pause = [this](int milliseconds) {
+        Panel.Platform.Pause = [this](int milliseconds, const std::function<bool()>& stopped) {
             Pauses.push_back(milliseconds);
             PaintsBeforePause.push_back(Paints.Count);
+            if (DuringPause)
+                DuringPause();
+            StoppedInPause = stopped();
         };
         Panel.Platform.Quit = [this] { ++Quits; };
         Panel.Platform.ShowFault = [this](const QString& text) { Faults << text; };
@@ -66,6 +71,8 @@ protected:
     PaintCounter Paints;
     std::vector<int> Pauses;
     std::vector<int> PaintsBeforePause;
+    std::function<void()> DuringPause;
+    bool StoppedInPause = false;  // what the pass's stop said as the last pause ended
     int Quits = 0;
     QStringList Faults;
 };

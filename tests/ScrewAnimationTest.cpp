@@ -62,6 +62,10 @@ TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
     for (int frame = 1; frame < 81; ++frame)
         EXPECT_EQ(host.QuadCountAtRepaint[frame], 42 + 42 * frame) << "frame " << frame + 1;
     EXPECT_EQ(world.View.Quads.Count(), 3402);
+    // The host hears of each of the 161 rows as it is stored.
+    ASSERT_EQ(host.QuadCountAtRow.size(), 161u);
+    for (std::size_t row = 0; row < 161; ++row)
+        EXPECT_EQ(host.QuadCountAtRow[row], 42 + 21 * static_cast<int>(row)) << "row " << row + 1;
 
     // The first frame's row runs from r = -7 to r = -6.825; with z = r the
     // corners show it.

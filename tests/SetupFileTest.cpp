@@ -145,7 +145,27 @@ TEST(SetupFileTest, TheDefaultSetupIsThePanelAtStartUp)
     EXPECT_EQ(setup.View.StepsS, 20);
     EXPECT_EQ(setup.View.Width, 500);
     EXPECT_EQ(setup.View.Height, 600);
+    EXPECT_EQ(setup.View.AnimationSpeed, AsFastAsPossible);
     EXPECT_EQ(Read(Version), setup) << "a key left out keeps its default";
+}
+
+// The speed: 0 is as fast as possible, the default; the frames a second
+// that earlier files hold (25 was their default) are read as they were.
+TEST(SetupFileTest, SpeedZeroIsAsFastAsPossibleAndOldSpeedsStay)
+{
+    EXPECT_NE(SetupText(PictureSetup{}).find("\nspeed = 0\n"), std::string::npos);
+    for (const int speed : {0, 1, 5, 10, 25, 100}) {
+        SCOPED_TRACE(speed);
+        EXPECT_EQ(Read(Version + "speed = " + std::to_string(speed) + "\n").View.AnimationSpeed,
+                  speed);
+    }
+    struct Interval {
+        int speed;
+        int milliseconds;
+    };
+    for (const Interval row : {Interval{0, 0}, Interval{25, 40}, Interval{10, 100},
+                               Interval{5, 200}, Interval{3, 333}, Interval{100, 10}})
+        EXPECT_EQ(FrameInterval(row.speed), row.milliseconds) << row.speed;
 }
 
 TEST(SetupFileTest, PresetFormulasComeBeforeTheFormulasWherever)
@@ -227,7 +247,9 @@ TEST(SetupFileTest, ReadErrorsNameTheLineAndGiveNoSetup)
          "size takes the picture's pixels as WIDTHxHEIGHT (500x600), each from 16 to 4096, "
          "not '10x600'"},
         {"speed not whole", Version + "speed = 2.5\n", 2,
-         "speed (frames a second) takes a whole number from 1 to 100, not '2.5'"},
+         "speed (frames a second, 0 for as fast as possible) takes a whole number from 0 to "
+         "100, not '2.5'"},
+        {"speed too fast", Version + "speed = 101\n", 2, "from 0 to 100, not '101'"},
     };
     for (const ErrorCase& row : cases) {
         SCOPED_TRACE(row.reason);

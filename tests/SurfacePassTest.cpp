@@ -99,6 +99,11 @@ TEST_F(SurfacePassTest, ShowsClearsPaintsAndRepaintsOnce)
     Run(PanelTexts{});
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));
     EXPECT_EQ(host.QuadCountAtRepaint, std::vector<int>{1722});
+    // The host hears of each of the 81 rows as it is stored, before the
+    // store is sorted and painted.
+    ASSERT_EQ(host.QuadCountAtRow.size(), 81u);
+    for (std::size_t row = 0; row < 81; ++row)
+        EXPECT_EQ(host.QuadCountAtRow[row], 42 + 21 * static_cast<int>(row)) << "row " << row + 1;
     const Picture& image = world.Image;
     EXPECT_EQ(image.Pixel(0, 0), Background) << "a corner of the picture stays clear";
     EXPECT_GT(CountPixels(image, Background), 0);

@@ -91,7 +91,8 @@ TEST_F(ViewExportTest, SaveAnimationWritesEveryFrameShown)
     ASSERT_TRUE(gif.has_value()) << "the .gif extension is added";
     ASSERT_EQ(gif->Frames.size(), 81u);
     EXPECT_EQ(gif->Delays.front(), 300);
-    EXPECT_EQ(gif->Delays.back(), 4);
+    EXPECT_EQ(gif->Delays[79], 4);
+    EXPECT_EQ(gif->Delays.back(), 200) << "the last frame rests 2 s on the surface";
     EXPECT_EQ(gif->Loops, 0);
     EXPECT_EQ(gif->Frames.back(), View.Image()) << "the last frame as the window shows it";
     EXPECT_TRUE(Pauses.empty()) << "the hold is in the file, not waited out";

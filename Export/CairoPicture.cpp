@@ -1,0 +1,96 @@
+#include "CairoPicture.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+double Unit(std::uint8_t value)
+{
+    return value / 255.0;
+}
+
+// The faces as cairo paths. Pixel (c, r) of the raster is the unit square
+// centred on the point (c, r) of pixel space, so pixel space is moved by
+// half a unit to put that square at [c, c + 1] x [r, r + 1] of the page.
+class CairoMedium : public TriangleMedium {
+public:
+    explicit CairoMedium(cairo_t* target) : context_(target) {}
+
+    void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
+    {
+        cairo_new_path(context_);
+        for (const PictureTriangle& triangle : triangles) {
+            const std::array<PixelSpot, 3> spots = TurningOneWay(triangle);
+            cairo_move_to(context_, spots[0].X, spots[0].Y);
+            cairo_line_to(context_, spots[1].X, spots[1].Y);
+            cairo_line_to(context_, spots[2].X, spots[2].Y);
+            cairo_close_path(context_);
+        }
+        cairo_set_source_rgb(context_, Unit(c.Red), Unit(c.Green), Unit(c.Blue));
+        cairo_fill_preserve(context_);
+        // The edge, half a pixel wide on either side, in the same colour:
+        // the raster's own edge pixels lie up to half a pixel outside the
+        // exact triangle, and neighbouring faces close without a seam.
+        cairo_stroke(context_);
+    }
+
+private:
+    cairo_t* context_;
+};
+
+}  // namespace
+
+void CheckCairo(cairo_status_t status)
+{
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
+}
+
+cairo_status_t AppendCairoBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(closure);
+    try {
+        bytes.insert(bytes.end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string PdfCreationDate()
+{
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || *epoch == '\0' || std::strspn(epoch, "0123456789") != std::strlen(epoch))
+        return {};
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long seconds = std::strtoull(epoch, &end, 10);
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (errno != 0 || static_cast<unsigned long long>(time) != seconds ||
+        !::gmtime_r(&time, &utc) || utc.tm_year > 9999 - 1900)
+        return {};
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0)
+        return {};
+    return text;
+}
+
+void PaintDrawing(cairo_t* cr, const PictureDrawing& drawing)
+{
+    const Colour background = drawing.Background;
+    cairo_set_source_rgb(cr, Unit(background.Red), Unit(background.Green), Unit(background.Blue));
+    cairo_rectangle(cr, 0, 0, drawing.Width, drawing.Height);
+    cairo_fill(cr);
+    cairo_translate(cr, 0.5, 0.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    CairoMedium medium(cr);
+    drawing.Draw(medium);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TriangleMedium.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the cairo writers share: owning handles, the check of cairo's
+// status, a stream that collects bytes, the creation date a PDF records,
+// and the one way a drawing is painted through cairo.
+
+struct CairoSurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoContextRelease {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
+using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
+
+// Throws std::runtime_error with cairo's reason unless Status is success.
+void CheckCairo(cairo_status_t status);
+
+// A cairo write function that appends to the std::vector<std::uint8_t>
+// that Closure points to.
+cairo_status_t AppendCairoBytes(void* closure, const unsigned char* data, unsigned int length);
+
+// The creation date a PDF records: the time SOURCE_DATE_EPOCH names (whole
+// seconds since 1970, UTC), as cairo takes it ("2024-05-06T07:08:09Z"), or
+// an empty text, with which cairo writes no date at all. Without it cairo
+// stamps the time of writing, and no two files of the same picture would
+// be alike.
+std::string PdfCreationDate();
+
+// Paints the drawing's background and faces in the context's user space,
+// one unit to a pixel of the picture, its top left corner at the origin.
+// Leaves the context's state changed (translated, line settings).
+void PaintDrawing(cairo_t* context, const PictureDrawing& drawing);

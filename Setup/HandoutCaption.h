@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HandoutLayout.h"
+#include "PictureSetup.h"
+
+#include <string>
+#include <string_view>
+
+// The words of a handout's caption around the setup's texts. The defaults
+// are English; the window passes its translations. In a pattern, %1 and %2
+// stand for the texts put in.
+struct CaptionWords {
+    std::string Limits = "from %1 to %2";
+    std::string Projection = "Projection";
+    std::string Style = "Style";
+    std::string ViewAngles = "View angles";
+    std::string Angles = "horizontal %1\xC2\xB0, vertical %2\xC2\xB0";
+    std::string EyeDistance = "Eye distance";
+    std::string Light = "Light";
+    std::string Central = "central";
+    std::string Parallel = "parallel";
+    std::string Monge = "Monge sheet";
+    std::string Shaded = "shaded";
+    std::string ShadedLines = "shaded, with mesh lines";
+    std::string Lines = "mesh lines";
+};
+
+// The caption of the picture a setup draws: the three formulas exactly as
+// typed across the page; the limits of r and s, the projection and the
+// style in one column; the view angles, the eye's distance and the light in
+// the other; and the title. The panel's texts are put in as typed, but for
+// what a page cannot show: a byte that is not UTF-8 and a control character
+// become U+FFFD.
+HandoutCaption CaptionOf(const PictureSetup& setup, std::string_view title,
+                         const CaptionWords& words = {});
+
+// Pattern with %1, %2, ... replaced by the texts in one pass (a text that
+// holds %2 itself stays as it is).
+std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> texts);
+
+// Text as a page can show it: UTF-8 with every byte that begins no
+// well-formed sequence, and every control character, replaced by U+FFFD.
+std::string ShowableText(std::string_view text);

@@ -1,0 +1,43 @@
+#include "PainterMedium.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+namespace {
+
+QColor ColorOf(Colour c)
+{
+    return {c.Red, c.Green, c.Blue};
+}
+
+}  // namespace
+
+void PainterMedium::FillFace(std::span<const PictureTriangle> triangles, Colour c)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const PictureTriangle& triangle : triangles) {
+        const std::array<PixelSpot, 3> spots = TurningOneWay(triangle);
+        path.moveTo(spots[0].X, spots[0].Y);
+        path.lineTo(spots[1].X, spots[1].Y);
+        path.lineTo(spots[2].X, spots[2].Y);
+        path.closeSubpath();
+    }
+    const QColor color = ColorOf(c);
+    painter_.setBrush(color);
+    painter_.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawPath(path);
+}
+
+void PaintPictureDrawing(QPainter& painter, const PictureDrawing& drawing)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, drawing.Width, drawing.Height), ColorOf(drawing.Background));
+    painter.translate(0.5, 0.5);
+    PainterMedium medium(painter);
+    drawing.Draw(medium);
+    painter.restore();
+}

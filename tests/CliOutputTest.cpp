@@ -1,0 +1,113 @@
+// helicoid-cli run as a user runs it, with the files it writes read back:
+// the GIF's delays, the handout's page.
+
+#include "GifDecode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliOutputTest : public ::testing::Test {
+protected:
+    CliOutputTest()
+        : dir_(fs::path(::testing::TempDir()) / ("CliOutputTest-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~CliOutputTest() override { fs::remove_all(dir_); }
+
+    fs::path File(const std::string& name) const { return dir_ / name; }
+
+    // Runs helicoid-cli with the arguments (quoted for the shell) and
+    // returns its exit status.
+    static int Run(const std::vector<std::string>& args)
+    {
+        std::string command = HELICOID_CLI;
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        command += " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // What a program prints.
+    static std::string Output(const std::string& command)
+    {
+        std::string text;
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        char buffer[4096];
+        for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+            text.append(buffer, n);
+        return text;
+    }
+
+    static std::vector<std::uint8_t> Contents(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    fs::path dir_;
+};
+
+// The GIF rests on the result: its last frame is held 2 s unless --end-hold
+// says otherwise, and 0 gives it the frame delay as every other frame has.
+TEST_F(CliOutputTest, TheGifsLastFrameIsHeld)
+{
+    struct Case {
+        std::vector<std::string> options;
+        int lastDelay;
+    };
+    const Case cases[] = {{{}, 200}, {{"--end-hold", "0"}, 4}, {{"--end-hold", "5000"}, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastDelay);
+        std::vector<std::string> args{"animate", "-o", File("screw.gif").string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Run(args), 0);
+        const std::optional<DecodedGif> gif = DecodeGif(Contents(File("screw.gif")));
+        ASSERT_TRUE(gif.has_value());
+        ASSERT_EQ(gif->Delays.size(), 81u);
+        EXPECT_EQ(gif->Delays.front(), 300) << "the first frame's hold stays";
+        EXPECT_EQ(gif->Delays[79], 4);
+        EXPECT_EQ(gif->Delays.back(), c.lastDelay);
+    }
+}
+
+// render --page lays the picture out on a handout of that paper, with the
+// title and the options' texts in its caption; without --page the PDF is
+// the picture's own page.
+TEST_F(CliOutputTest, RenderPageWritesAHandout)
+{
+    const std::string pdf = File("handout.pdf").string();
+    ASSERT_EQ(Run({"render", "--page", "letter", "--title", "Šroubová plocha", "--preset",
+                   "válcová", "--r2", "5.5", "-o", pdf}),
+              0);
+    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("612 x 792 pts (letter)"),
+              std::string::npos);
+    const std::string text = Output(std::string(PDFTOTEXT) + " " + pdf + " -");
+    for (const char* expected :
+         {"Šroubová plocha", "3*sin(r)", "3*cos(r)", "r+0.8*s-2", "from -7 to 5.5"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+
+    ASSERT_EQ(Run({"render", "-o", pdf}), 0);
+    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("500 x 600 pts"), std::string::npos);
+    EXPECT_EQ(Output(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"), std::string::npos)
+        << "no caption";
+}
+
+}  // namespace

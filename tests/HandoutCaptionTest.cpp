@@ -1,0 +1,92 @@
+#include "HandoutCaption.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string ValueOf(const std::vector<CaptionEntry>& entries, const std::string& label)
+{
+    for (const CaptionEntry& entry : entries)
+        if (entry.Label == label)
+            return entry.Value;
+    ADD_FAILURE() << "no entry " << label;
+    return {};
+}
+
+// The caption holds the panel's texts exactly as typed, where they belong.
+TEST(HandoutCaptionTest, TheTextsThatDrewThePictureAsTyped)
+{
+    PictureSetup setup;
+    setup.Panel.FormulaX = "sin(r)*(4+2*cos(s))";
+    setup.Panel.FormulaY = " cos(r) ";
+    setup.Panel.R1 = "-7";
+    setup.Panel.R2 = "7.5";
+    setup.Panel.S2 = "6,28";
+    setup.Panel.Alpha = "30";
+    setup.Panel.Beta = "40";
+    setup.Panel.EyeDistance = "4O";
+    setup.Panel.LightAlpha = "60";
+    setup.Panel.LightBeta = "-30";
+    setup.View.Projection = ProjectionKind::Monge;
+    const HandoutCaption caption = CaptionOf(setup, "Lesson 7: the axial cyclic helicoid");
+
+    EXPECT_EQ(caption.Title, "Lesson 7: the axial cyclic helicoid");
+    ASSERT_EQ(caption.Wide.size(), 3u);
+    EXPECT_EQ(ValueOf(caption.Wide, "x(r, s)"), "sin(r)*(4+2*cos(s))");
+    EXPECT_EQ(ValueOf(caption.Wide, "y(r, s)"), " cos(r) ");
+    EXPECT_EQ(ValueOf(caption.Wide, "z(r, s)"), "r");
+    EXPECT_TRUE(caption.Wide[0].Formula);
+    EXPECT_EQ(ValueOf(caption.Left, "r"), "from -7 to 7.5");
+    EXPECT_EQ(ValueOf(caption.Left, "s"), "from 0 to 6,28");
+    EXPECT_EQ(ValueOf(caption.Left, "Projection"), "Monge sheet");
+    EXPECT_EQ(ValueOf(caption.Left, "Style"), "shaded");
+    EXPECT_EQ(ValueOf(caption.Right, "View angles"), "horizontal 30°, vertical 40°");
+    EXPECT_EQ(ValueOf(caption.Right, "Eye distance"), "4O");
+    EXPECT_EQ(ValueOf(caption.Right, "Light"), "horizontal 60°, vertical -30°");
+    EXPECT_TRUE(CaptionOf(setup, "").Title.empty());
+}
+
+// The words come from the caller, translated; a typed text that looks like
+// a placeholder is not filled in again.
+TEST(HandoutCaptionTest, TheWordsAreTheCallersAndTextsAreNotFilledTwice)
+{
+    CaptionWords words;
+    words.Limits = "od %1 do %2";
+    words.ViewAngles = "Úhly pohledu";
+    words.Angles = "vodorovný %1°, svislý %2°";
+    PictureSetup setup;
+    setup.Panel.R1 = "%2";
+    const HandoutCaption caption = CaptionOf(setup, "Šroubová plocha", words);
+    EXPECT_EQ(caption.Title, "Šroubová plocha");
+    EXPECT_EQ(ValueOf(caption.Left, "r"), "od %2 do 7");
+    EXPECT_EQ(ValueOf(caption.Right, "Úhly pohledu"), "vodorovný 30°, svislý 25°");
+    EXPECT_EQ(FillPattern("%1-%3-%x%", {"a", "b"}), "a-%3-%x%") << "no such text: kept";
+}
+
+// What a page cannot show becomes U+FFFD: bytes that are not UTF-8 (which
+// the command line can pass) and control characters; letters stay.
+TEST(HandoutCaptionTest, WhatAPageCannotShowBecomesAReplacementCharacter)
+{
+    struct Case {
+        std::string typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"šroub", "šroub"},         {"a\tb", std::string("a\xEF\xBF\xBD") + "b"},
+        {"\x7F", "\xEF\xBF\xBD"},   {"\xC2\x85", "\xEF\xBF\xBD"},
+        {"\xE8r", "\xEF\xBF\xBDr"}, {"\xC5", "\xEF\xBF\xBD"},
+        {"\xC2\xA0", "\xC2\xA0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.typed));
+        EXPECT_EQ(ShowableText(c.typed), c.shown);
+        PictureSetup setup;
+        setup.Panel.FormulaZ = c.typed;
+        EXPECT_EQ(CaptionOf(setup, c.typed).Wide[2].Value, c.shown);
+        EXPECT_EQ(CaptionOf(setup, c.typed).Title, c.shown);
+    }
+}
+
+}  // namespace
