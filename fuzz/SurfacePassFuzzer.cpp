@@ -80,6 +80,20 @@ bool StoreRepaintsPicture(Scene& scene, const Picture& image)
     return repainted == image;
 }
 
+// Whether the picture holds a pixel of the colour the triangle fill was
+// defined with. The fill paints a triangle's own pixels whatever the
+// picture holds, which is the marker fill's result only while no pixel has
+// the marker colour: no pass may ever write it, whether the pass ends
+// normally or faults.
+bool HoldsFillMarker(const Picture& image)
+{
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) == FillMarker)
+                return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -94,8 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         DrawSurface(panel, scene, image, evaluator, host);
     } catch (const FloatFault&) {
+        Require(!HoldsFillMarker(image), "a faulted pass wrote the fill's marker colour", scene);
         return 0;
     }
+    Require(!HoldsFillMarker(image), "the pass wrote the fill's marker colour", scene);
     const int count = scene.Quads.Count();
     Require(count >= 21 && count <= QuadStore::Capacity, "the store's size is out of range",
             scene);
