@@ -4,6 +4,7 @@
 
 #include "Evaluator.h"
 #include "FloatFault.h"
+#include "FormulaReport.h"
 #include "PanelTexts.h"
 #include "PassHost.h"
 #include "PassSetup.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,47 @@ bool HoldsFillMarker(const Picture& image)
     return false;
 }
 
+// Everything a pass leaves that a user or a later pass can see.
+struct PassOutcome {
+    std::string Fault;
+    Picture Image{PictureWidth, PictureHeight};
+    int QuadCount = 0;
+    std::vector<std::string> Report;
+    double R = 0;
+    double S = 0;
+
+    bool operator==(const PassOutcome&) const = default;
+};
+
+PassOutcome Run(const PanelTexts& panel, Scene& scene, Evaluator& evaluator)
+{
+    PassOutcome outcome;
+    CountingHost host;
+    FormulaReport report;
+    try {
+        DrawSurface(panel, scene, outcome.Image, evaluator, host, report);
+    } catch (const FloatFault& fault) {
+        outcome.Fault = fault.what();
+    }
+    outcome.QuadCount = scene.Quads.Count();
+    for (const Coordinate c : {Coordinate::X, Coordinate::Y, Coordinate::Z})
+        for (const std::string& line : OutcomeLines(report.Outcome(c)))
+            outcome.Report.push_back(line);
+    outcome.Report.push_back(report.ErrorText);
+    outcome.R = evaluator.R;
+    outcome.S = evaluator.S;
+    return outcome;
+}
+
+// The same formulas and grid seen from elsewhere, as a drag or a spin
+// click draws them.
+PanelTexts Turned(PanelTexts panel)
+{
+    panel.Alpha = panel.Alpha == "47" ? "12" : "47";
+    panel.Beta = panel.Beta == "61" ? "5" : "61";
+    return panel;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -119,5 +162,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Require(scene.Complete, "a pass that ended normally marks its scene complete", scene);
     Require(StoreRepaintsPicture(scene, image), "the store does not repaint the pass's picture",
             scene);
+    // A second pass that changes only the view takes the corners the first
+    // evaluated: it must leave exactly what it leaves on a scene of its own.
+    Evaluator turnedEvaluator = evaluator;
+    const PassOutcome again = Run(Turned(panel), scene, turnedEvaluator);
+    Scene fresh;
+    Evaluator freshEvaluator;
+    Require(again == Run(Turned(panel), fresh, freshEvaluator),
+            "a pass that reuses the evaluated grid differs from one that evaluates", scene);
     return 0;
 }
