@@ -44,9 +44,33 @@ struct PaintView {
     }
 };
 
-// The face colour of FaceColour. The normal's length is computed once, when
-// first needed, and serves both cosines: computing it again would give the
-// same bits.
+// Whether the cosine of the angle between a and b, as CosAngle computes it,
+// is positive; the lengths as CosAngleOfLengths takes them. Every operation
+// that can fault runs as in CosAngle; only the divisions, which cannot, are
+// spared where the dot product decides: the cosine is the dot product
+// divided by two positive lengths, so it is not positive when the dot
+// product is not, and it is when the dot product is so far above zero that
+// the quotient cannot round to zero.
+template <class LengthOfB>
+bool CosAnglePositive(Point3D a, double lengthA, Point3D b, LengthOfB&& lengthOfB)
+{
+    if (lengthA < ShortestDirection)
+        return false;
+    const double lengthB = lengthOfB();
+    if (lengthB < ShortestDirection)
+        return false;
+    const double dot = Dot(a, b);
+    if (!(dot > 0))
+        return false;
+    if (dot >= static_cast<Extended>(lengthA) * lengthB * 0x1p-1000L)
+        return true;
+    return StoreDouble(CheckedDivide(CheckedDivide(dot, lengthA), lengthB)) > 0;
+}
+
+// The face colour of FaceColour, with the same results and faults. The
+// normal's length is computed once, when first needed, and serves both
+// cosines: computing it again would give the same bits. The light's cosine
+// is divided out only when its sign lights the seen side.
 Colour ShadeFace(const Quad& quad, const PaintView& view)
 {
     const Point3D& c0 = quad.Corner[0];
@@ -68,16 +92,23 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
 
     // The side the eye sees picks the base colour; a zero cosine counts as
     // the back.
-    const bool front = CosAngleOfLengths(toEye, VecLength(toEye), normal, lengthOfNormal) > 0;
+    const bool front = CosAnglePositive(toEye, VecLength(toEye), normal, lengthOfNormal);
     const Colour base = front ? FrontBase : BackBase;
 
-    // The seen side is lit when the light falls on it; there is no ambient
-    // term, so an unlit side is black.
-    const double c =
-        CosAngleOfLengths(view.Source.Lighting.Direction, view.LightLength, normal, lengthOfNormal);
+    // The seen side is lit when the light falls on it, a cosine above zero
+    // for the front and below it for the back; there is no ambient term, so
+    // an unlit side is black, and so is a side whose cosine counts as 0.
+    constexpr Colour Unlit{0, 0, 0};
+    const Point3D& light = view.Source.Lighting.Direction;
+    if (view.LightLength < ShortestDirection || lengthOfNormal() < ShortestDirection)
+        return Unlit;
+    const double dot = Dot(light, normal);
+    if (front ? !(dot > 0) : !(dot < 0))
+        return Unlit;
+    const double c = StoreDouble(CheckedDivide(CheckedDivide(dot, view.LightLength), normalLength));
     if ((front && c > 0) || (!front && c < 0))
         return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
-    return {0, 0, 0};
+    return Unlit;
 }
 
 using Spots = std::array<PixelSpot, 4>;

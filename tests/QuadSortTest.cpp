@@ -159,9 +159,8 @@ TEST(QuadSortTest, EveryPlaceHoldsWhatTheQuicksortPutsThere)
         std::vector<Quad> records;
         for (int k = 0; k < count; ++k) {
             Quad quad{};
-            const int twin = static_cast<int>(random() % (k + 1));
             if (k > 0 && random() % 4 == 0) {
-                quad = records[static_cast<std::size_t>(twin)];  // identical, same depth
+                quad = records[random() % records.size()];  // identical, same depth
             } else {
                 quad.Depth = std::ldexp(static_cast<double>(random() % 100000), -7) *
                              (random() % 5 == 0 ? -1 : 1);
