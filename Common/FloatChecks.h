@@ -56,23 +56,30 @@ inline Extended CheckedSqrt(Extended value)
 }
 
 // Conversions to a 32-bit signed integer. A value outside its range, or
-// not a number, is an invalid operation.
+// not a number, is an invalid operation. Both run inline without touching
+// the x87 control word (changing it to truncate costs more than the rest of
+// the conversion) and without a library call: rint rounds in the default
+// mode (nearest, ties to even) with one instruction, and an integer of this
+// range converts to a double, and from there to int32, exactly.
 
 // Nearest, ties to even. Ties go to even, so -2^31 - 0.5 still rounds into
-// range and 2^31 - 0.5 does not. Checking the range first lets lrint round
-// in the default mode (nearest, ties to even) with one instruction, where
-// nearbyint would save and restore the floating-point environment.
+// range and 2^31 - 0.5 does not.
 inline std::int32_t RoundToInt32(Extended value)
 {
     if (!(value >= -2147483648.5L && value < 2147483647.5L)) [[unlikely]]
         RaiseInvalidOperation();
-    return static_cast<std::int32_t>(std::lrint(value));
+    return static_cast<std::int32_t>(static_cast<double>(std::rint(value)));
 }
 
-// Toward zero. NaN fails both comparisons and is therefore out of range.
+// Toward zero: the nearest integer, moved one toward zero when rounding
+// took it away from zero. NaN fails both comparisons and is therefore out
+// of range.
 inline std::int32_t TruncToInt32(Extended value)
 {
     if (!(value > -2147483649.0L && value < 2147483648.0L)) [[unlikely]]
         RaiseInvalidOperation();
-    return static_cast<std::int32_t>(value);
+    Extended whole = std::rint(value);
+    if (value >= 0 ? whole > value : whole < value)
+        whole += value >= 0 ? -1 : 1;
+    return static_cast<std::int32_t>(static_cast<double>(whole));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FloatChecks.h"
 #include "Point3D.h"
+
+#include <cmath>
 
 // How a model-space point reaches the picture plane.
 enum class Projection {
@@ -30,13 +33,54 @@ struct Camera {
     // picture plane facing it. Throws FloatFault.
     void SetViewPoint(double alpha, double beta, double d);
 
+    // The projections run for every corner of every face, so they are
+    // inline. Each throws FloatFault on a division by zero or an overflow.
+
     // Where the line of sight through p meets the picture plane.
-    void CentralProject(Point3D p, Point3D& q) const;
+    void CentralProject(Point3D p, Point3D& q) const
+    {
+        const Extended normalDotEye = static_cast<Extended>(Normal.X) * Eye.X +
+                                      static_cast<Extended>(Normal.Y) * Eye.Y +
+                                      static_cast<Extended>(Normal.Z) * Eye.Z;
+        const Extended normalDotRay = Normal.X * (static_cast<Extended>(p.X) - Eye.X) +
+                                      Normal.Y * (static_cast<Extended>(p.Y) - Eye.Y) +
+                                      Normal.Z * (static_cast<Extended>(p.Z) - Eye.Z);
+        const double t = StoreDouble(CheckedDivide(-normalDotEye, normalDotRay));
+        PointOnRay(p, t, q);
+    }
     // Where the ray from the eye to p meets the sphere about the eye of
     // radius |Eye| - 1.
-    void SphereProject(Point3D p, Point3D& q) const;
+    void SphereProject(Point3D p, Point3D& q) const
+    {
+        const double s = StoreDouble(std::sqrt(SquaredDistance(Eye, Point3D{})) - 1);
+        const double t = StoreDouble(CheckedDivide(s, std::sqrt(SquaredDistance(Eye, p))));
+        PointOnRay(p, t, q);
+    }
     // The picture-plane coordinates of a point of the plane.
-    void PlaneCoords(Point3D p, PlanePoint& uv) const;
+    void PlaneCoords(Point3D p, PlanePoint& uv) const
+    {
+        uv.U = StoreDouble(static_cast<Extended>(UX) * p.X + static_cast<Extended>(UY) * p.Y +
+                           static_cast<Extended>(UZ) * p.Z);
+        uv.V = StoreDouble(static_cast<Extended>(VX) * p.X + static_cast<Extended>(VY) * p.Y +
+                           static_cast<Extended>(VZ) * p.Z);
+    }
+
+private:
+    // Eye + t (p - Eye), each component rounded once where it is stored.
+    void PointOnRay(Point3D p, double t, Point3D& q) const
+    {
+        q.X = StoreDouble(Eye.X + t * (static_cast<Extended>(p.X) - Eye.X));
+        q.Y = StoreDouble(Eye.Y + t * (static_cast<Extended>(p.Y) - Eye.Y));
+        q.Z = StoreDouble(Eye.Z + t * (static_cast<Extended>(p.Z) - Eye.Z));
+    }
+
+    static Extended SquaredDistance(Point3D a, Point3D b)
+    {
+        const Extended dx = static_cast<Extended>(a.X) - b.X;
+        const Extended dy = static_cast<Extended>(a.Y) - b.Y;
+        const Extended dz = static_cast<Extended>(a.Z) - b.Z;
+        return dx * dx + dy * dy + dz * dz;
+    }
 };
 
 // The unit vector toward a parallel light of horizontal angle alpha and

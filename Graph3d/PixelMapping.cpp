@@ -15,18 +15,6 @@ void PixelMapping::SetWindow(int width, int height, double left, double right, d
     OffsetY = StoreDouble(static_cast<Extended>(top) * ScaleY);
 }
 
-std::int32_t PixelMapping::ScreenX(double u) const
-{
-    // One rounding, ties to even, straight from the extended sum.
-    return RoundToInt32(static_cast<Extended>(ScaleX) * u + OffsetX);
-}
-
-std::int32_t PixelMapping::ScreenY(double v) const
-{
-    // Rows grow downwards while v grows upwards.
-    return RoundToInt32(static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * v);
-}
-
 double ProportionalY2(double x1, double x2, double y1, int width, int height)
 {
     const Extended span = static_cast<Extended>(x2) - x1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FloatChecks.h"
+
 #include <cstdint>
 
 // The window of the picture plane, as the panel's x1, x2, y1 and y2 give it:
@@ -29,9 +31,18 @@ struct PixelMapping {
     // Throws FloatFault for an empty rectangle.
     void SetWindow(int width, int height, double left, double right, double bottom, double top);
     // The column and row of a plane point, rounded to the nearest, ties to
-    // even. Throws FloatFault beyond the 32-bit range.
-    std::int32_t ScreenX(double u) const;
-    std::int32_t ScreenY(double v) const;
+    // even. Throws FloatFault beyond the 32-bit range. Inline: every corner
+    // of every face is rounded here.
+    std::int32_t ScreenX(double u) const
+    {
+        // One rounding, ties to even, straight from the extended sum.
+        return RoundToInt32(static_cast<Extended>(ScaleX) * u + OffsetX);
+    }
+    std::int32_t ScreenY(double v) const
+    {
+        // Rows grow downwards while v grows upwards.
+        return RoundToInt32(static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * v);
+    }
 };
 
 // The y2 that gives the plane window x1..x2 by y1..y2 the proportion of an

@@ -4,20 +4,38 @@
 #include "Raster.h"
 #include "TriangleMedium.h"
 
+#include <optional>
+
 // The raster as a medium: each triangle filled on its rounded corners into
-// the picture, as the passes paint it.
+// the picture, as the passes paint it; or only the part of each triangle
+// inside a box, which leaves the rest of the picture as it was.
 class RasterMedium : public TriangleMedium {
 public:
-    explicit RasterMedium(Picture& image) : image_(image) {}
+    explicit RasterMedium(Picture& image) : image_(image), clip_(image.Box()) {}
+    RasterMedium(Picture& image, const PixelBox& clip) : image_(image), clip_(clip), clipped_(true)
+    {
+    }
 
+    // Both halves of a quad are filled together, each pixel once.
     void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
     {
+        if (triangles.size() == 2) {
+            FillTrianglePair(image_, triangles[0].Pixel, triangles[1].Pixel, c, clip_);
+            return;
+        }
         for (const PictureTriangle& t : triangles)
-            FillTriangle(image_, t.Pixel[0], t.Pixel[1], t.Pixel[2], c);
+            FillTriangle(image_, t.Pixel[0], t.Pixel[1], t.Pixel[2], c, clip_);
     }
 
     bool UsesSpots() const override { return false; }
 
+    std::optional<PixelBox> Clip() const override
+    {
+        return clipped_ ? std::optional(clip_) : std::nullopt;
+    }
+
 private:
     Picture& image_;
+    PixelBox clip_;
+    bool clipped_ = false;
 };

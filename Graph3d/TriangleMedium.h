@@ -4,6 +4,7 @@
 #include "PictureTriangle.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 
 // Where a drawing goes: the raster picture, an SVG or PDF page, a larger
@@ -21,6 +22,11 @@ public:
     // Spot). The raster fills between the rounded pixels alone, and a pass
     // need not compute the rest.
     virtual bool UsesSpots() const { return true; }
+
+    // The pixels the medium paints, when it paints only part of the
+    // picture: a face that reaches none of them need not be handed over.
+    // Nothing for the whole picture.
+    virtual std::optional<PixelBox> Clip() const { return std::nullopt; }
 };
 
 // A picture as the faces it is made of: Width x Height pixels of Background,

@@ -2,20 +2,6 @@
 
 #include "Raster.h"
 
-void PlaneCorners(const Camera& camera, const Point3D* corners, PlanePoint* plane, int count)
-{
-    Point3D projected[3];
-    for (int i = 0; i < count; ++i) {
-        projected[i] = corners[i];
-        if (camera.Kind == Projection::Central)
-            camera.CentralProject(projected[i], projected[i]);
-        else if (camera.Kind == Projection::Sphere)
-            camera.SphereProject(projected[i], projected[i]);
-    }
-    for (int i = 0; i < count; ++i)
-        camera.PlaneCoords(projected[i], plane[i]);
-}
-
 void ProjectToPixels(const Camera& camera, const PixelMapping& mapping, const Point3D* corners,
                      PixelPoint* pixels, int count)
 {

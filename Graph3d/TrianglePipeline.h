@@ -11,8 +11,20 @@
 
 // The picture-plane points of count (at most 3) model-space corners: every
 // corner through one stage before the next, so the first fault is that of
-// the earliest stage. Throws FloatFault.
-void PlaneCorners(const Camera& camera, const Point3D* corners, PlanePoint* plane, int count);
+// the earliest stage. Throws FloatFault. Inline: it runs for every corner.
+inline void PlaneCorners(const Camera& camera, const Point3D* corners, PlanePoint* plane, int count)
+{
+    Point3D projected[3];
+    for (int i = 0; i < count; ++i) {
+        projected[i] = corners[i];
+        if (camera.Kind == Projection::Central)
+            camera.CentralProject(projected[i], projected[i]);
+        else if (camera.Kind == Projection::Sphere)
+            camera.SphereProject(projected[i], projected[i]);
+    }
+    for (int i = 0; i < count; ++i)
+        camera.PlaneCoords(projected[i], plane[i]);
+}
 
 // The same corners through the pixel mapping, column then row of each corner
 // in turn: the pixels DrawTriangle fills between. Throws FloatFault.

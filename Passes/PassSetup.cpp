@@ -8,6 +8,10 @@
 #include "Raster.h"
 #include "Scene.h"
 
+// The background is one of the colours a pass paints: it must never be the
+// marker colour the triangle fill was defined with (Raster.h).
+static_assert(PictureBackground != FillMarker, "the background must not be the fill's marker");
+
 PassInputs PreparePass(const PanelTexts& panel, Scene& scene, Picture& image, PassHost& host)
 {
     scene.Complete = false;

@@ -8,14 +8,9 @@
 
 namespace {
 
-// Squared distance of Corner[0] from the eye, the sort key.
 void SetDepth(Quad& quad, const Point3D& eye)
 {
-    const Point3D& corner = quad.Corner[0];
-    const Extended dx = static_cast<Extended>(eye.X) - corner.X;
-    const Extended dy = static_cast<Extended>(eye.Y) - corner.Y;
-    const Extended dz = static_cast<Extended>(eye.Z) - corner.Z;
-    quad.Depth = StoreDouble(dx * dx + dy * dy + dz * dz);
+    quad.Depth = DepthOf(quad.Corner[0], eye);
 }
 
 // Moves a parameter by one step: one extended add, stored as a double.
@@ -50,6 +45,15 @@ void BuildCell(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluat
 }
 
 }  // namespace
+
+// Squared distance of the corner from the eye, the sort key.
+double DepthOf(const Point3D& corner, const Point3D& eye)
+{
+    const Extended dx = static_cast<Extended>(eye.X) - corner.X;
+    const Extended dy = static_cast<Extended>(eye.Y) - corner.Y;
+    const Extended dz = static_cast<Extended>(eye.Z) - corner.Z;
+    return StoreDouble(dx * dx + dy * dy + dz * dz);
+}
 
 void BuildAxisStrip(Scene& scene)
 {

@@ -3,11 +3,16 @@
 class Evaluator;
 class FormulaReport;
 class SurfaceFormulas;
+struct Point3D;
 struct Scene;
 
 // Building a scene's quad store: the axis strip and the rows of grid cells.
 // A quad's depth, its sort key, is the squared distance of its first corner
 // from the eye.
+
+// The depth of a quad whose first corner is corner, seen from eye. Throws
+// FloatFault when it overflows.
+double DepthOf(const Point3D& corner, const Point3D& eye);
 
 // Empties the store and puts in the 21 quads of the axis strip, a thin strip
 // along the z axis.

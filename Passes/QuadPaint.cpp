@@ -1,8 +1,10 @@
 #include "QuadPaint.h"
 
+#include "CornerPixels.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "PictureTriangle.h"
+#include "Raster.h"
 #include "Scene.h"
 #include "TriangleMedium.h"
 #include "TrianglePipeline.h"
@@ -14,6 +16,14 @@
 
 namespace {
 
+// The base colours of the two sides. With the background and black, they
+// are all a pass paints; none can become the marker colour the triangle
+// fill was defined with (Raster.h), since shading only scales a colour down.
+constexpr Colour FrontBase{143, 235, 255};
+constexpr Colour BackBase{255, 188, 112};
+static_assert(FrontBase.Red < FillMarker.Red && BackBase.Green < FillMarker.Green,
+              "a shaded face must never take the fill's marker colour");
+
 // One colour byte scaled by the light's cosine, truncated toward zero.
 std::uint8_t Shade(std::uint8_t value, double cosine)
 {
@@ -21,17 +31,116 @@ std::uint8_t Shade(std::uint8_t value, double cosine)
         TruncToInt32(static_cast<Extended>(std::fabs(cosine)) * value));
 }
 
+// What painting needs of the scene's fixed view, gathered once a sweep.
+struct PaintView {
+    const Scene& Source;
+    // The light is a unit vector: its length is the same for every face
+    // and cannot fault.
+    double LightLength;
+
+    explicit PaintView(const Scene& scene)
+        : Source(scene), LightLength(VecLength(scene.Lighting.Direction))
+    {
+    }
+};
+
+// Whether the cosine of the angle between a and b, as CosAngle computes it,
+// is positive; the lengths as CosAngleOfLengths takes them. Every operation
+// that can fault runs as in CosAngle; only the divisions, which cannot, are
+// spared where the dot product decides: the cosine is the dot product
+// divided by two positive lengths, so it is not positive when the dot
+// product is not, and it is when the dot product is so far above zero that
+// the quotient cannot round to zero.
+template <class LengthOfB>
+bool CosAnglePositive(Point3D a, double lengthA, Point3D b, LengthOfB&& lengthOfB)
+{
+    if (lengthA < ShortestDirection)
+        return false;
+    const double lengthB = lengthOfB();
+    if (lengthB < ShortestDirection)
+        return false;
+    const double dot = Dot(a, b);
+    if (!(dot > 0))
+        return false;
+    if (dot >= static_cast<Extended>(lengthA) * lengthB * 0x1p-1000L)
+        return true;
+    return StoreDouble(CheckedDivide(CheckedDivide(dot, lengthA), lengthB)) > 0;
+}
+
+// The face colour of FaceColour, with the same results and faults. The
+// normal's length is computed once, when first needed, and serves both
+// cosines: computing it again would give the same bits. The light's cosine
+// is divided out only when its sign lights the seen side.
+Colour ShadeFace(const Quad& quad, const PaintView& view)
+{
+    const Point3D& c0 = quad.Corner[0];
+    const Point3D& c1 = quad.Corner[1];
+    const Point3D& c2 = quad.Corner[2];
+
+    // The normal N = (C2 - C1) x (C0 - C1) and the vector from C1 to the eye.
+    Point3D a, b, normal, toEye;
+    VectorFrom(c1, c2, a);
+    VectorFrom(c1, c0, b);
+    Cross(a, b, normal);
+    VectorFrom(c1, view.Source.Frame.Eye, toEye);
+    double normalLength = -1;
+    const auto lengthOfNormal = [&normal, &normalLength] {
+        if (normalLength < 0)
+            normalLength = VecLength(normal);
+        return normalLength;
+    };
+
+    // The side the eye sees picks the base colour; a zero cosine counts as
+    // the back.
+    const bool front = CosAnglePositive(toEye, VecLength(toEye), normal, lengthOfNormal);
+    const Colour base = front ? FrontBase : BackBase;
+
+    // The seen side is lit when the light falls on it, a cosine above zero
+    // for the front and below it for the back; there is no ambient term, so
+    // an unlit side is black, and so is a side whose cosine counts as 0.
+    constexpr Colour Unlit{0, 0, 0};
+    const Point3D& light = view.Source.Lighting.Direction;
+    if (view.LightLength < ShortestDirection || lengthOfNormal() < ShortestDirection)
+        return Unlit;
+    const double dot = Dot(light, normal);
+    if (front ? !(dot > 0) : !(dot < 0))
+        return Unlit;
+    const double c = StoreDouble(CheckedDivide(CheckedDivide(dot, view.LightLength), normalLength));
+    if ((front && c > 0) || (!front && c < 0))
+        return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
+    return Unlit;
+}
+
 using Spots = std::array<PixelSpot, 4>;
 
-// Projects corners first to first + count - 1 of the quad into the paint,
-// every corner through the projection before any through the pixel mapping.
-void ProjectCorners(const Quad& quad, const Scene& scene, int first, int count, QuadPaint& paint)
+// Projects corners first to first + count - 1 (at most three) of the quad
+// into the paint, every corner through the projection before any through
+// the pixel mapping. Corners the table knows take their kept pixels; the
+// others go through the stages together, in their order, and are kept
+// once all of them have passed.
+void ProjectCorners(const Quad& quad, const Scene& scene, int first, int count, QuadPaint& paint,
+                    CornerPixels* known)
 {
+    Point3D missing[3];
+    PixelPoint* pixels[3];
+    int misses = 0;
+    for (int i = first; i < first + count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (known && known->Find(quad.Corner[at], paint.Pixel[at]))
+            continue;
+        missing[misses] = quad.Corner[at];
+        pixels[misses] = &paint.Pixel[at];
+        ++misses;
+    }
+    if (misses == 0)
+        return;
     PlanePoint plane[3];
-    PlaneCorners(scene.Frame, &quad.Corner[static_cast<std::size_t>(first)], plane, count);
-    for (int i = 0; i < count; ++i)
-        paint.Pixel[static_cast<std::size_t>(first + i)] = {scene.Mapping.ScreenX(plane[i].U),
-                                                            scene.Mapping.ScreenY(plane[i].V)};
+    PlaneCorners(scene.Frame, missing, plane, misses);
+    for (int i = 0; i < misses; ++i)
+        *pixels[i] = {scene.Mapping.ScreenX(plane[i].U), scene.Mapping.ScreenY(plane[i].V)};
+    if (known)
+        for (int i = 0; i < misses; ++i)
+            known->Keep(missing[i], *pixels[i]);
 }
 
 // The unrounded pixel-space corners of a prepared quad: the same plane
@@ -72,21 +181,39 @@ void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
         medium.FillFace(std::span(inside.data(), count), paint.Face);
 }
 
+// Asks the processor to load the cache lines of a record before it is
+// read.
+void Prefetch(const Quad& quad)
+{
+    const char* bytes = reinterpret_cast<const char*>(&quad);
+    for (std::size_t at = 0; at < sizeof(Quad); at += 64)
+        __builtin_prefetch(bytes + at);
+}
+
+// Whether any pixel of the quad's corners' bounding box lies in clip: a
+// quad that fails this paints nothing inside it.
+bool Reaches(const QuadPaint& paint, const PixelBox& clip)
+{
+    return paint.Box.Meets(clip);
+}
+
 // The first paint of a quad: computes and keeps its colour and corners. A
 // fault at C3 hands the first half to the medium, when there is one, first.
-void Prepare(Quad& quad, const Scene& scene, TriangleMedium* medium)
+void Prepare(Quad& quad, const PaintView& view, CornerPixels* known, TriangleMedium* medium)
 {
     QuadPaint paint;
-    paint.Face = FaceColour(quad, scene);
-    ProjectCorners(quad, scene, 0, 3, paint);
+    paint.Face = ShadeFace(quad, view);
+    ProjectCorners(quad, view.Source, 0, 3, paint, known);
     try {
-        ProjectCorners(quad, scene, 3, 1, paint);
+        ProjectCorners(quad, view.Source, 3, 1, paint, known);
     } catch (const FloatFault&) {
         // Only the raster meets a fault: the other media draw finished passes.
         if (medium)
-            FillPrepared(paint, nullptr, scene, *medium, true);
+            FillPrepared(paint, nullptr, view.Source, *medium, true);
         throw;
     }
+    for (const PixelPoint& p : paint.Pixel)
+        paint.Box.Take(p);
     paint.Ready = true;
     quad.Paint = paint;
 }
@@ -95,51 +222,56 @@ void Prepare(Quad& quad, const Scene& scene, TriangleMedium* medium)
 
 Colour FaceColour(const Quad& quad, const Scene& scene)
 {
-    const Point3D& c0 = quad.Corner[0];
-    const Point3D& c1 = quad.Corner[1];
-    const Point3D& c2 = quad.Corner[2];
-
-    // The normal N = (C2 - C1) x (C0 - C1) and the vector from C1 to the eye.
-    Point3D a, b, normal, toEye;
-    VectorFrom(c1, c2, a);
-    VectorFrom(c1, c0, b);
-    Cross(a, b, normal);
-    VectorFrom(c1, scene.Frame.Eye, toEye);
-
-    // The side the eye sees picks the base colour; a zero cosine counts as
-    // the back.
-    const bool front = CosAngle(toEye, normal) > 0;
-    const Colour base = front ? Colour{143, 235, 255} : Colour{255, 188, 112};
-
-    // The seen side is lit when the light falls on it; there is no ambient
-    // term, so an unlit side is black.
-    const double c = CosAngle(scene.Lighting.Direction, normal);
-    if ((front && c > 0) || (!front && c < 0))
-        return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
-    return {0, 0, 0};
+    return ShadeFace(quad, PaintView(scene));
 }
 
 void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
     if (!quad.Paint.Ready)
-        Prepare(quad, scene, &medium);
+        Prepare(quad, PaintView(scene), nullptr, &medium);
     FillPrepared(quad.Paint, &quad, scene, medium);
 }
 
 void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium)
 {
+    const std::optional<PixelBox> clip = medium.Clip();
+    if (clip && !Reaches(paint, *clip))
+        return;
     FillPrepared(paint, nullptr, scene, medium);
 }
 
 void PaintStore(Scene& scene, int count, TriangleMedium& medium)
 {
-    for (int k = count - 1; k >= 0; --k)
-        PaintQuad(scene.Quads[k], scene, medium);
+    const PaintView view(scene);
+    CornerPixels known(count);
+    const std::optional<PixelBox> clip = medium.Clip();
+    for (int k = count - 1; k >= 0; --k) {
+        // The records lie where they were built, not in the order painted:
+        // the next but one is fetched ahead.
+        if (k >= 2)
+            Prefetch(scene.Quads[k - 2]);
+        Quad& quad = scene.Quads[k];
+        if (!quad.Paint.Ready)
+            Prepare(quad, view, &known, &medium);
+        if (clip && !Reaches(quad.Paint, *clip))
+            continue;
+        FillPrepared(quad.Paint, &quad, scene, medium);
+    }
 }
 
 void PrepareStore(Scene& scene, int count)
 {
+    const PaintView view(scene);
+    CornerPixels known(count);
     for (int k = count - 1; k >= 0; --k)
         if (!scene.Quads[k].Paint.Ready)
-            Prepare(scene.Quads[k], scene, nullptr);
+            Prepare(scene.Quads[k], view, &known, nullptr);
+}
+
+void PrepareQuads(Scene& scene, std::span<const int> places, CornerPixels& known)
+{
+    const PaintView view(scene);
+    for (const int k : places)
+        if (!scene.Quads[k].Paint.Ready)
+            Prepare(scene.Quads[k], view, &known, nullptr);
 }

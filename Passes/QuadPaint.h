@@ -2,6 +2,9 @@
 
 #include "Colour.h"
 
+#include <span>
+
+class CornerPixels;
 class TriangleMedium;
 struct Quad;
 struct QuadPaint;
@@ -15,11 +18,18 @@ struct Scene;
 // C0 C1 C2 first, then C2 C3 C0, in its face colour. The first paint of a
 // quad in a pass computes, in this order, its colour, the pixels of C0 to C2
 // and then of C3, and keeps them in the quad (Quad::Paint); later paints
-// reuse them. A medium that draws with fractions of a pixel (SVG, PDF, a
-// larger picture) also gets the unrounded corners, projected once more. A triangle with a corner outside the picture is skipped, in
-// every medium alike. A fault while C3 is projected ends the paint after the
-// first triangle has gone to the medium, as when the triangles are drawn one
-// after the other. Throws FloatFault.
+// reuse them. While a store is painted or prepared (through a whole
+// animation, whose view is fixed), a corner equal in every bit to one
+// already projected takes that corner's pixel, which is what projecting it
+// again would give; only projections that succeeded are reused, so a fault
+// comes at the same quad and corner as without the reuse. A medium that
+// draws with fractions of a pixel (SVG, PDF, a larger picture) also gets the
+// unrounded corners, projected once more. A triangle with a corner outside
+// the picture is skipped, in every medium alike. A fault while C3 is
+// projected ends the paint after the first triangle has gone to the medium,
+// as when the triangles are drawn one after the other. A medium that paints
+// only part of the picture (a raster clipped to a box) gets only the quads
+// that reach into that part. Throws FloatFault.
 
 // The colour a quad is painted in, from the side of it the eye sees and the
 // angle of the light to it.
@@ -39,3 +49,10 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium);
 // Computes what painting the first count quads needs, in PaintStore's order
 // and with every fault PaintStore would meet, and paints nothing.
 void PrepareStore(Scene& scene, int count);
+
+// The same for the quads at the given places of the store's order, listed
+// from the farthest (the highest place) down: when every other quad is
+// prepared already, this computes and faults exactly as PrepareStore does.
+// Known holds the pixels of corners projected before under the scene's
+// present view, and receives those projected here.
+void PrepareQuads(Scene& scene, std::span<const int> places, CornerPixels& known);

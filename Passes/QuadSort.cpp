@@ -2,12 +2,17 @@
 
 #include "QuadStore.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// A record's sort key and where the record stood before the sort.
+// A record's sort key and its place in the store.
 struct SortEntry {
     double Depth;
     int Index;
@@ -37,24 +42,77 @@ void Quicksort(std::vector<SortEntry>& entries, int first, int last)
         Quicksort(entries, i, last);
 }
 
+// A depth's bits turned so that comparing them as unsigned integers orders
+// the depths (negative ones too).
+std::uint64_t RadixKey(double depth)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(depth);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// Sorts the entries by depth with a radix sort on their bits: eight passes
+// of a byte each, less those bytes every depth shares.
+std::vector<SortEntry> RadixSorted(const std::vector<SortEntry>& entries)
+{
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const SortEntry& entry : entries) {
+        const std::uint64_t key = RadixKey(entry.Depth);
+        for (std::size_t digit = 0; digit < 8; ++digit)
+            ++counts[digit][(key >> (8 * digit)) & 0xFF];
+    }
+    std::vector<SortEntry> from = entries;
+    std::vector<SortEntry> to(entries.size());
+    for (std::size_t digit = 0; digit < 8; ++digit) {
+        auto& count = counts[digit];
+        const std::uint64_t sample = RadixKey(entries.front().Depth);
+        if (count[(sample >> (8 * digit)) & 0xFF] == entries.size())
+            continue;  // every depth has this byte
+        std::uint32_t start = 0;
+        for (std::uint32_t& bucket : count)
+            start += std::exchange(bucket, start);
+        for (const SortEntry& entry : from)
+            to[count[(RadixKey(entry.Depth) >> (8 * digit)) & 0xFF]++] = entry;
+        std::swap(from, to);
+    }
+    return from;
+}
+
+// The entries sorted by a radix sort when that is the quicksort's result
+// too: no depth is NaN, and records of equal depth are identical, so that
+// the order the quicksort would leave among them shows nowhere. Otherwise
+// false, with entries unchanged.
+bool SortWithoutTies(std::vector<SortEntry>& entries, const QuadStore& quads)
+{
+    for (const SortEntry& entry : entries)
+        if (std::isnan(entry.Depth))
+            return false;
+    std::vector<SortEntry> sorted = RadixSorted(entries);
+    for (std::size_t k = 1; k < sorted.size(); ++k)
+        if (sorted[k].Depth == sorted[k - 1].Depth &&
+            !SameCorners(quads.Built(sorted[k].Index), quads.Built(sorted[k - 1].Index)))
+            return false;
+    entries = std::move(sorted);
+    return true;
+}
+
 }  // namespace
 
 // The quicksort looks only at the depths, so running it on the depths with
 // the records' places beside them makes exactly the exchanges it would make
-// on the records; the records, far larger, are then moved once each.
+// on the records; the store's order then takes the places as they ended.
+// Where no two records tie but identical ones, any sort gives that order,
+// and a radix sort, which never mispredicts a comparison, gives it sooner.
 void SortQuads(QuadStore& quads, int first, int last)
 {
     if (first > last)
         return;
+    const std::span<int> order = quads.Order();
     std::vector<SortEntry> entries;
     entries.reserve(static_cast<std::size_t>(last - first + 1));
     for (int k = first; k <= last; ++k)
-        entries.push_back({quads[k].Depth, k});
-    Quicksort(entries, 0, last - first);
-    std::vector<Quad> before;
-    before.reserve(entries.size());
+        entries.push_back({quads[k].Depth, order[static_cast<std::size_t>(k)]});
+    if (!SortWithoutTies(entries, quads))
+        Quicksort(entries, 0, last - first);
     for (int k = first; k <= last; ++k)
-        before.push_back(quads[k]);
-    for (int k = first; k <= last; ++k)
-        quads[k] = before[static_cast<std::size_t>(entries[k - first].Index - first)];
+        order[static_cast<std::size_t>(k)] = entries[static_cast<std::size_t>(k - first)].Index;
 }

@@ -5,17 +5,20 @@
 #include "Point3D.h"
 
 #include <array>
+#include <cstring>
+#include <span>
 #include <vector>
 
 // What painting a quad computes from its corners and the pass's fixed view:
 // its face colour and the pixels of its four corners. The view does not
 // change during a pass, so a quad painted again (the animation repaints the
-// whole store for every row) reuses these exact values instead of
-// projecting again.
+// store for every frame) reuses these exact values instead of projecting
+// again.
 struct QuadPaint {
     bool Ready = false;  // false until the quad has been painted once
     Colour Face;
     std::array<PixelPoint, 4> Pixel;
+    PixelBox Box;  // around the four pixels
 };
 
 // One quadrilateral of the surface or of the axis strip. A plain record.
@@ -25,9 +28,21 @@ struct Quad {
     QuadPaint Paint;                // reset whenever the corners are written
 };
 
+// Whether two records have the same corners in every bit, and so the same
+// depth, colour and pixels: which of them stands first in an order shows
+// nowhere.
+inline bool SameCorners(const Quad& a, const Quad& b)
+{
+    return std::memcmp(a.Corner.data(), b.Corner.data(), sizeof a.Corner) == 0;
+}
+
 // The quads of one scene, in the order the last sort left them. It grows as
 // a pass builds it, up to Capacity records: building stops there instead of
 // writing past it. Records from Count() on are never read.
+//
+// The records stay where they were built; the store's order is a list of
+// their places, so a sort or a merge moves small indices instead of whole
+// records. store[k] is the k-th record in that order.
 class QuadStore {
 public:
     static constexpr int Capacity = 50001;
@@ -37,19 +52,42 @@ public:
     void Clear() { count_ = 0; }
 
     // The record past the last one, to be written; Commit makes it part of
-    // the store. Only while not Full.
+    // the store, last in its order. Only while not Full.
     Quad& Next()
     {
-        if (quads_.size() == static_cast<std::size_t>(count_))
-            quads_.emplace_back();
-        return quads_[static_cast<std::size_t>(count_)];
+        const auto next = static_cast<std::size_t>(count_);
+        if (records_.size() == next) {
+            records_.emplace_back();
+            order_.push_back(0);
+        }
+        return records_[next];
     }
-    void Commit() { ++count_; }
+    void Commit()
+    {
+        order_[static_cast<std::size_t>(count_)] = count_;
+        ++count_;
+    }
 
-    Quad& operator[](int k) { return quads_[static_cast<std::size_t>(k)]; }
-    const Quad& operator[](int k) const { return quads_[static_cast<std::size_t>(k)]; }
+    Quad& operator[](int k) { return records_[Place(k)]; }
+    const Quad& operator[](int k) const { return records_[Place(k)]; }
+
+    // The place of each record, in the store's order: entry k names the
+    // record store[k] is. Every place from 0 to Count() - 1 is named once;
+    // a sort rearranges these entries, nothing else.
+    std::span<int> Order() { return {order_.data(), static_cast<std::size_t>(count_)}; }
+
+    // The record built place-th since the store was last cleared, wherever
+    // the order has put it.
+    Quad& Built(int place) { return records_[static_cast<std::size_t>(place)]; }
+    const Quad& Built(int place) const { return records_[static_cast<std::size_t>(place)]; }
 
 private:
-    std::vector<Quad> quads_;
+    std::size_t Place(int k) const
+    {
+        return static_cast<std::size_t>(order_[static_cast<std::size_t>(k)]);
+    }
+
+    std::vector<Quad> records_;  // in the order they were built
+    std::vector<int> order_;     // places in records_, in the store's order
     int count_ = 0;
 };

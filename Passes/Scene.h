@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Camera.h"
+#include "EvaluatedGrid.h"
 #include "PixelMapping.h"
 #include "Point3D.h"
 #include "QuadStore.h"
@@ -19,8 +20,8 @@ struct Light {
 };
 
 // Everything a picture is drawn from, as one value: the view frame, the
-// pixel mapping, the window, the parameter grid, the light and the quads
-// built from them. A plain aggregate: the passes fill it (ReadParameters and
+// pixel mapping, the window, the parameter grid, the light, the quads
+// built from them and the grid's evaluated corners. A plain aggregate: the passes fill it (ReadParameters and
 // PreparePass set the view, the builders the store), the painter and the
 // media read it. Two scenes are two independent pictures.
 struct Scene {
@@ -34,4 +35,7 @@ struct Scene {
     // Whether the last pass ended normally, so that painting Quads gives
     // exactly the picture it left; false before any pass and after a fault.
     bool Complete = false;
+    // The corners the last surface pass that finished evaluating found, for
+    // a later pass with the same formulas and grid.
+    EvaluatedGrid Evaluated;
 };

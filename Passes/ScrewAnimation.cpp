@@ -1,5 +1,6 @@
 #include "ScrewAnimation.h"
 
+#include "CornerPixels.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
@@ -9,11 +10,14 @@
 #include "QuadPaint.h"
 #include "QuadSort.h"
 #include "RasterMedium.h"
+#include "RowOrder.h"
 #include "Scene.h"
 #include "ScrewFrames.h"
 #include "SurfaceFormulas.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -31,9 +35,21 @@ constexpr int FirstFramePause = 3000;
 // their quads are prepared: projected and coloured, which is all of a
 // repaint that can fault. When anything faults, the repaints the rows would
 // have made are made up to the fault, so it leaves the same picture.
+//
+// A frame's repaint need not cover the whole picture either. Since each
+// repaint covers every pixel the one before covered, the picture is the
+// store painted over the background; a quad covers the same pixels whatever
+// is painted around it (the fill reads nothing from the picture), and while
+// the rows are merged into the order (RowOrder) the earlier quads keep their
+// order among themselves. So outside the pixels of the quads new since the
+// last frame, nothing changes: the repaint paints, in the same order, only
+// the quads that reach the box around those pixels, clipped to it. A new
+// quad identical to an earlier one paints what its twin painted, next to
+// it in the order, and widens nothing. A frame after a whole sort (the
+// first, and every frame once ties differ) repaints everything.
 class RowPainter {
 public:
-    RowPainter(Scene& scene, Picture& image) : scene_(scene), raster_(image) {}
+    RowPainter(Scene& scene, Picture& image) : scene_(scene), image_(image), raster_(image) {}
 
     // After each row: the sort, and the preparation of its repaint.
     void AfterRow()
@@ -42,12 +58,20 @@ public:
         // with this sort, so keep what it would paint until this
         // preparation has passed.
         owed_.clear();
-        if (repaintOwed_)
-            for (int k = sorted_ - 1; k >= 0; --k)
-                owed_.push_back(scene_.Quads[k].Paint);
-        SortQuads(scene_.Quads, 0, scene_.Quads.Count() - 1);
+        if (repaintOwed_) {
+            const std::span<const int> order = scene_.Quads.Order();
+            owed_.assign(order.begin(), order.begin() + sorted_);
+        }
+        const int before = sorted_;
+        order_.Add(scene_.Quads, before);
         sorted_ = scene_.Quads.Count();
-        PrepareStore(scene_, sorted_);
+        if (order_.Merged()) {
+            PrepareQuads(scene_, order_.NewPlaces(), known_);
+            WidenToNewQuads();
+        } else {
+            PrepareStore(scene_, sorted_);
+            repaintAll_ = true;
+        }
         owed_.clear();
         repaintOwed_ = true;
     }
@@ -55,26 +79,64 @@ public:
     // The repaint after the frame's last row: the picture the frame shows.
     void PaintFrame()
     {
-        PaintStore(scene_, sorted_, raster_);
+        if (repaintAll_) {
+            PaintStore(scene_, sorted_, raster_);
+        } else if (!changed_.Empty()) {
+            RasterMedium clipped(image_, changed_);
+            PaintStore(scene_, sorted_, clipped);
+        }
+        repaintAll_ = false;
+        changed_ = {};
         repaintOwed_ = false;
     }
 
     // After a fault: the repaint still owed from before the row whose
     // preparation faulted, then the repaint after the last sort, which
-    // either completes or meets that fault again at the same quad.
+    // either completes or meets that fault again at the same quad. Both
+    // are whole repaints; the picture before them is the one the last
+    // frame showed, which is what repainting everything would have left.
     void PaintUpToFault()
     {
-        for (const QuadPaint& paint : owed_)
-            PaintPrepared(paint, scene_, raster_);
+        for (auto place = owed_.rbegin(); place != owed_.rend(); ++place)
+            PaintPrepared(scene_.Quads.Built(*place).Paint, scene_, raster_);
         PaintStore(scene_, sorted_, raster_);
     }
 
 private:
+    // Widens the box of changed pixels to the halves of the new quads that
+    // the raster paints, skipping the twins of earlier quads.
+    void WidenToNewQuads()
+    {
+        const std::span<const int> places = order_.NewPlaces();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (order_.Twin(i))
+                continue;
+            const QuadPaint& paint = scene_.Quads[places[i]].Paint;
+            for (const std::array<int, 3> half : {std::array{0, 1, 2}, std::array{2, 3, 0}}) {
+                PixelBox box;
+                for (const int corner : half)
+                    box.Take(paint.Pixel[static_cast<std::size_t>(corner)]);
+                if (box.Left >= 0 && box.Top >= 0 && box.Right < image_.Width() &&
+                    box.Bottom < image_.Height()) {
+                    changed_.Take({box.Left, box.Top});
+                    changed_.Take({box.Right, box.Bottom});
+                }
+            }
+        }
+    }
+
     Scene& scene_;
+    Picture& image_;
     RasterMedium raster_;
+    RowOrder order_;
+    // The view is fixed for the whole animation: a corner shared with the
+    // row before is projected once.
+    CornerPixels known_{0};
     int sorted_ = 0;  // quads in the last sort; nothing is painted before the first row
     bool repaintOwed_ = false;
-    std::vector<QuadPaint> owed_;
+    std::vector<int> owed_;  // the places of the owed repaint's quads, nearest first
+    bool repaintAll_ = false;
+    PixelBox changed_;  // where the quads new since the last frame paint
 };
 
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and

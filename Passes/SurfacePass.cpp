@@ -1,5 +1,6 @@
 #include "SurfacePass.h"
 
+#include "EvaluatedGrid.h"
 #include "Evaluator.h"
 #include "FormulaReport.h"
 #include "PassHost.h"
@@ -10,6 +11,8 @@
 #include "RasterMedium.h"
 #include "Scene.h"
 #include "SurfaceFormulas.h"
+
+#include <utility>
 
 void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
                  PassHost& host)
@@ -24,8 +27,17 @@ void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluato
     const PassInputs inputs = PreparePass(panel, scene, image, host);
     evaluator.R = scene.Grid.R1;
     BuildAxisStrip(scene);
-    BuildRows(SurfaceFormulas(inputs), scene.Grid.R2, scene, evaluator, report,
-              [&host] { host.RowBuilt(); });
+    // A pass that changes only the view takes the corners the last one
+    // evaluated; any other evaluates them and keeps them for the next.
+    GridKey key = KeyOf(inputs, scene.Grid, evaluator);
+    if (!scene.Evaluated.Replay(key, scene, evaluator, report)) {
+        const bool notedNothing = NotedNothing(report);
+        const int strip = scene.Quads.Count();
+        BuildRows(SurfaceFormulas(inputs), scene.Grid.R2, scene, evaluator, report,
+                  [&host] { host.RowBuilt(); });
+        if (notedNothing)
+            scene.Evaluated.Keep(std::move(key), scene, strip, evaluator, report);
+    }
     SortQuads(scene.Quads, 0, scene.Quads.Count() - 1);
     RasterMedium raster(image);
     PaintStore(scene, scene.Quads.Count(), raster);

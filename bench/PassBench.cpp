@@ -12,6 +12,10 @@
 
 // Whole drawing passes on the view window's 500 x 600 picture, with a host
 // that shows nothing and never pauses (so the animation's hold is left out).
+// A surface pass repeated on one scene changes nothing but could change the
+// view, so it takes the corners the first evaluated, as a drag does; the
+// "Evaluated" passes forget them each time and evaluate every corner, as a
+// pass with new formulas or limits does.
 
 namespace {
 
@@ -27,12 +31,29 @@ void RunPass(benchmark::State& state, PassFunction pass, const PanelTexts& panel
         pass(panel, scene, image, evaluator, host);
 }
 
+void RunEvaluatingPass(benchmark::State& state, const PanelTexts& panel)
+{
+    Scene scene;
+    Picture image(PictureWidth, PictureHeight);
+    Evaluator evaluator;
+    NullPassHost host;
+    for (auto _ : state) {
+        scene.Evaluated = {};
+        DrawSurface(panel, scene, image, evaluator, host);
+    }
+}
+
 // One surface pass for each preset, named by its place in the type list.
 const bool PresetPassesRegistered = [] {
-    for (std::size_t i = 0; i < Presets.size(); ++i)
-        benchmark::RegisterBenchmark(("BM_SurfacePassPreset/" + std::to_string(i + 1)).c_str(),
-                                     RunPass, PassFunction(&DrawSurface), PanelWithPreset(Presets[i]))
+    for (std::size_t i = 0; i < Presets.size(); ++i) {
+        const std::string place = std::to_string(i + 1);
+        benchmark::RegisterBenchmark(("BM_SurfacePassPreset/" + place).c_str(), RunPass,
+                                     PassFunction(&DrawSurface), PanelWithPreset(Presets[i]))
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SurfacePassEvaluatedPreset/" + place).c_str(),
+                                     RunEvaluatingPass, PanelWithPreset(Presets[i]))
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 
@@ -52,6 +73,8 @@ PanelTexts WithLongFormula()
 BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, PassFunction(&DrawSurface), WithLongFormula())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, PassFunction(&DrawSurface), PanelTexts{})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunEvaluatingPass, BM_SurfacePassEvaluatedDefaults, PanelTexts{})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&PlayScrewAnimation), PanelTexts{})
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include "Evaluator.h"
 #include "FloatFault.h"
+#include "FormulaReport.h"
 #include "PanelTexts.h"
 #include "PassHost.h"
 #include "PassSetup.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,61 @@ void Require(bool holds, const char* what, const Scene& scene)
     std::abort();
 }
 
+// Whether the picture holds a pixel of the colour the triangle fill was
+// defined with. The fill paints a triangle's own pixels whatever the
+// picture holds, which is the marker fill's result only while no pixel has
+// the marker colour: no pass may ever write it, whether the pass ends
+// normally or faults.
+bool HoldsFillMarker(const Picture& image)
+{
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) == FillMarker)
+                return true;
+    return false;
+}
+
+// Everything a pass leaves that a user or a later pass can see.
+struct PassOutcome {
+    std::string Fault;
+    Picture Image{PictureWidth, PictureHeight};
+    int QuadCount = 0;
+    std::vector<std::string> Report;
+    double R = 0;
+    double S = 0;
+
+    bool operator==(const PassOutcome&) const = default;
+};
+
+PassOutcome Run(const PanelTexts& panel, Scene& scene, Evaluator& evaluator)
+{
+    PassOutcome outcome;
+    CountingHost host;
+    FormulaReport report;
+    try {
+        DrawSurface(panel, scene, outcome.Image, evaluator, host, report);
+    } catch (const FloatFault& fault) {
+        outcome.Fault = fault.what();
+    }
+    outcome.QuadCount = scene.Quads.Count();
+    for (const Coordinate c : {Coordinate::X, Coordinate::Y, Coordinate::Z})
+        for (const std::string& line : OutcomeLines(report.Outcome(c)))
+            outcome.Report.push_back(line);
+    outcome.Report.push_back(report.ErrorText);
+    outcome.R = evaluator.R;
+    outcome.S = evaluator.S;
+    return outcome;
+}
+
+// The same formulas and grid seen from elsewhere, as a drag or a spin
+// click draws them.
+PanelTexts Turned(PanelTexts panel)
+{
+    panel.Alpha = panel.Alpha == "47" ? "12" : "47";
+    panel.Beta = panel.Beta == "61" ? "5" : "61";
+    return panel;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -78,8 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         DrawSurface(panel, scene, image, evaluator, host);
     } catch (const FloatFault&) {
+        Require(!HoldsFillMarker(image), "a faulted pass wrote the fill's marker colour", scene);
         return 0;
     }
+    Require(!HoldsFillMarker(image), "the pass wrote the fill's marker colour", scene);
     const int count = scene.Quads.Count();
     Require(count >= 21 && count <= QuadStore::Capacity, "the store's size is out of range",
             scene);
@@ -87,5 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Require(scene.Complete, "a pass that ended normally marks its scene complete", scene);
     Require(StoreDrawsPicture(scene, image), "the store does not repaint the pass's picture",
             scene);
+    // A second pass that changes only the view takes the corners the first
+    // evaluated: it must leave exactly what it leaves on a scene of its own.
+    Evaluator turnedEvaluator = evaluator;
+    const PassOutcome again = Run(Turned(panel), scene, turnedEvaluator);
+    Scene fresh;
+    Evaluator freshEvaluator;
+    Require(again == Run(Turned(panel), fresh, freshEvaluator),
+            "a pass that reuses the evaluated grid differs from one that evaluates", scene);
     return 0;
 }

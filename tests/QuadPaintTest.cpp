@@ -1,10 +1,18 @@
 #include "QuadPaint.h"
 
+#include "FaultText.h"
+#include "FloatChecks.h"
 #include "PassTestSupport.h"
 #include "RasterMedium.h"
 #include "TrianglePipeline.h"
+#include "VectorOps.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -102,6 +110,63 @@ TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
     EXPECT_NE(PixelOf({0, 0, 1}), background) << "the shaft, in both halves";
     EXPECT_NE(PixelOf({0, 0.5, 0}), background) << "the C0 C1 C2 half";
     EXPECT_NE(PixelOf({0, -0.5, 0}), background) << "the C2 C3 C0 half";
+}
+
+// The colour as first written: both cosines in full, by CosAngle.
+Colour FaceColourByCosines(const Quad& quad, const Scene& scene)
+{
+    Point3D a, b, normal, toEye;
+    VectorFrom(quad.Corner[1], quad.Corner[2], a);
+    VectorFrom(quad.Corner[1], quad.Corner[0], b);
+    Cross(a, b, normal);
+    VectorFrom(quad.Corner[1], scene.Frame.Eye, toEye);
+    const bool front = CosAngle(toEye, normal) > 0;
+    const Colour base = front ? Colour{143, 235, 255} : Colour{255, 188, 112};
+    const double c = CosAngle(scene.Lighting.Direction, normal);
+    const auto shade = [c](std::uint8_t value) {
+        return static_cast<std::uint8_t>(TruncToInt32(static_cast<Extended>(std::fabs(c)) * value));
+    };
+    if ((front && c > 0) || (!front && c < 0))
+        return {shade(base.Red), shade(base.Green), shade(base.Blue)};
+    return {0, 0, 0};
+}
+
+// Random quads of every size, from corners a few units apart to ones whose
+// normals and dot products overflow or whose cosines round to zero, seen
+// and lit from random directions: the painter's colour, which spares
+// divisions where a sign decides, must be the full computation's, and so
+// must every fault.
+TEST_F(QuadPaintTest, TheColourIsThatOfTheFullCosines)
+{
+    std::mt19937 random(77);
+    const auto number = [&random] {
+        const double mantissa = static_cast<double>(random() % 2001) / 1000.0 - 1.0;
+        const int exponent = static_cast<int>(random() % 9) - 4;
+        static const double scales[] = {1e-200, 1e-160, 1e-100, 1e-13, 1,
+                                        1e13,   1e100,  1e154,  1e160};
+        return mantissa * scales[exponent + 4];
+    };
+    for (int i = 0; i < 20000; ++i) {
+        Quad quad{};
+        const double scale = number();
+        for (Point3D& corner : quad.Corner)
+            corner = {scale * number(), scale * number(), scale * number()};
+        if (i % 5 == 0)
+            quad.Corner[2] = quad.Corner[1];  // a degenerate normal
+        const double alpha = random() % 360;
+        const double beta = random() % 181 - 90.0;
+        const double distance = 1 + random() % 100;
+        const auto setView = [&] { world.View.Frame.SetViewPoint(alpha, beta, distance); };
+        if (!FaultText(setView).empty())
+            continue;  // a view the camera cannot set up (an axis parallel to the plane)
+        SetLight(world.View.Lighting.Direction, random() % 360, random() % 181 - 90.0);
+        Colour expected{}, actual{};
+        const std::string expectedFault =
+            FaultText([&] { expected = FaceColourByCosines(quad, world.View); });
+        const std::string actualFault = FaultText([&] { actual = FaceColour(quad, world.View); });
+        ASSERT_EQ(actualFault, expectedFault) << i;
+        ASSERT_EQ(actual, expected) << i;
+    }
 }
 
 }  // namespace

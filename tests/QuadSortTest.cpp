@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -116,6 +118,73 @@ TEST(QuadSortTest, EqualDepthsKeepTheirPinnedOrder)
         const int count = static_cast<int>(row.depths.size());
         SortQuads(quads, 0, count - 1);
         EXPECT_EQ(OriginalOrder(count), row.order);
+    }
+}
+
+// The quicksort as first written, exchanging whole records: the reference
+// for what the store's order must hold, record for record.
+void QuicksortRecords(std::vector<Quad>& records, int first, int last)
+{
+    int i = first;
+    int j = last;
+    const double pivot = records[static_cast<std::size_t>((first + last) / 2)].Depth;
+    do {
+        while (records[static_cast<std::size_t>(i)].Depth < pivot)
+            ++i;
+        while (pivot < records[static_cast<std::size_t>(j)].Depth)
+            --j;
+        if (i <= j) {
+            std::swap(records[static_cast<std::size_t>(i)], records[static_cast<std::size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (first < j)
+        QuicksortRecords(records, first, j);
+    if (i < last)
+        QuicksortRecords(records, i, last);
+}
+
+// Random stores: distinct depths of both signs (and both zeros), ties
+// between identical records (as the animation's rebuilt rows make them),
+// and, in some stores, ties between records that differ. Whichever way the
+// store is sorted, each place must hold the record the quicksort on whole
+// records puts there, corners and all.
+TEST(QuadSortTest, EveryPlaceHoldsWhatTheQuicksortPutsThere)
+{
+    std::mt19937 random(4242);
+    for (int round = 0; round < 60; ++round) {
+        const int count = 1 + static_cast<int>(random() % 400);
+        const bool mixedTies = round % 3 == 0;
+        std::vector<Quad> records;
+        for (int k = 0; k < count; ++k) {
+            Quad quad{};
+            if (k > 0 && random() % 4 == 0) {
+                quad = records[random() % records.size()];  // identical, same depth
+            } else {
+                quad.Depth = std::ldexp(static_cast<double>(random() % 100000), -7) *
+                             (random() % 5 == 0 ? -1 : 1);
+                if (random() % 50 == 0)
+                    quad.Depth = random() % 2 ? 0.0 : -0.0;
+                quad.Corner[0].X = quad.Depth;
+                quad.Corner[1].Y = static_cast<double>(random());
+                if (mixedTies && random() % 8 == 0)
+                    quad.Depth = records.empty() ? 1.0 : records.back().Depth;
+            }
+            records.push_back(quad);
+        }
+        quads.Clear();
+        for (const Quad& quad : records) {
+            quads.Next() = quad;
+            quads.Commit();
+        }
+        SortQuads(quads, 0, count - 1);
+        QuicksortRecords(records, 0, count - 1);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", place " << k);
+            ASSERT_EQ(quads[k].Depth, records[static_cast<std::size_t>(k)].Depth);
+            ASSERT_TRUE(SameCorners(quads[k], records[static_cast<std::size_t>(k)]));
+        }
     }
 }
 

@@ -101,6 +101,76 @@ TEST_F(RasterTest, LinesSetTheSamePixelsInBothDirections)
     }
 }
 
+// The line walked pixel by pixel, as first written: from the left end, a
+// column (shallow, horizontal, 45 degrees) or a row (steep, vertical) every
+// step, the other when the error term is positive. The reference the
+// run-by-run walk is checked against.
+std::set<Pixel> LineStepByStep(PixelPoint a, PixelPoint b)
+{
+    if (b.X < a.X)
+        std::swap(a, b);
+    std::set<Pixel> pixels{{a.X, a.Y}};
+    const std::int64_t dx = std::int64_t{b.X} - a.X;
+    const std::int64_t dy = std::int64_t{b.Y} - a.Y;
+    const std::int64_t m = dy < 0 ? -dy : dy;
+    const int rowStep = dy > 0 ? 1 : -1;
+    if (dx == 0) {
+        for (int y = a.Y; y != b.Y;)
+            pixels.insert({a.X, y += rowStep});
+    } else if (m > dx) {
+        std::int64_t e = 2 * dx - m;
+        int x = a.X;
+        for (int y = a.Y; y != b.Y;) {
+            y += rowStep;
+            if (e > 0) {
+                ++x;
+                e += 2 * (dx - m);
+            } else {
+                e += 2 * dx;
+            }
+            pixels.insert({x, y});
+        }
+    } else {
+        std::int64_t e = 2 * m - dx;
+        int y = a.Y;
+        for (int x = a.X; x < b.X;) {
+            ++x;
+            if (e > 0) {
+                y += rowStep;
+                e += 2 * (m - dx);
+            } else {
+                e += 2 * m;
+            }
+            pixels.insert({x, y});
+        }
+    }
+    return pixels;
+}
+
+TEST(RasterLineTest, LinesMatchTheStepByStepWalk)
+{
+    std::mt19937 random(20261217);
+    const int width = 300;
+    const int height = 200;
+    for (int i = 0; i < 3000; ++i) {
+        // Short lines mostly, and long nearly flat or steep ones.
+        const int reach = i % 3 == 0 ? width : 24;
+        const PixelPoint a{static_cast<std::int32_t>(random() % width),
+                           static_cast<std::int32_t>(random() % height)};
+        const auto near = [&](std::int32_t at, int size) {
+            const int offset = static_cast<int>(random() % (2 * reach + 1)) - reach;
+            return std::clamp(at + offset, 0, size - 1);
+        };
+        const PixelPoint b{near(a.X, width), near(a.Y, height)};
+        SCOPED_TRACE(::testing::Message()
+                     << "(" << a.X << "," << a.Y << ") to (" << b.X << "," << b.Y << ")");
+        Picture line(width, height);
+        ClearPicture(line, Background);
+        DrawLine(line, a, b, {10, 20, 30});
+        ASSERT_EQ(PaintedPixels(line, Background), LineStepByStep(a, b));
+    }
+}
+
 TEST_F(RasterTest, LineWritesBlueGreenRed)
 {
     DrawLine(image, {0, 0}, {2, 0}, {10, 20, 30});
@@ -181,21 +251,17 @@ TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
     }
 }
 
-TEST_F(RasterTest, FillSpansEverythingBetweenTheOutermostMarkerPixels)
+TEST_F(RasterTest, FillReadsNothingFromThePicture)
 {
-    // A marker-coloured pixel already in the bounding box counts as outline:
-    // the row is filled out to it, over whatever lay in between.
-    DrawLine(image, {8, 1}, {8, 1}, {254, 254, 254});
+    // A pixel of the marker colour in the bounding box changes nothing: the
+    // rows end where the sides end, whatever the picture holds.
+    Picture expected = Cleared();
+    FillTriangle(expected, {0, 0}, {8, 0}, {0, 2}, {7, 8, 9});
+    DrawLine(image, {8, 1}, {8, 1}, FillMarker);
+    DrawLine(expected, {8, 1}, {8, 1}, FillMarker);
     FillTriangle(image, {0, 0}, {8, 0}, {0, 2}, {7, 8, 9});
-    const std::set<Pixel> row1 = [&] {
-        std::set<Pixel> painted;
-        for (const Pixel& p : Painted())
-            if (p.second == 1)
-                painted.insert(p);
-        return painted;
-    }();
-    EXPECT_EQ(row1.size(), 9u);
-    EXPECT_EQ(image.Pixel(8, 1), (Colour{7, 8, 9}));
+    EXPECT_EQ(image, expected);
+    EXPECT_EQ(image.Pixel(8, 1), FillMarker);
 }
 
 TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
@@ -227,39 +293,63 @@ TEST_F(RasterTest, QuadHalvesShareTheirDiagonalWithoutGap)
 // --- FillTriangle against the marker fill ----------------------------------
 
 // The fill as first written: the outline drawn in the marker colour, then
-// each row painted from its leftmost to its rightmost marker pixel.
+// each row painted from its leftmost to its rightmost marker pixel. The
+// reference the fill is checked against; nothing else searches for the
+// marker.
 void MarkerFill(Picture& image, PixelPoint p1, PixelPoint p2, PixelPoint p3, Colour c)
 {
-    const Colour marker{254, 254, 254};
     const std::int32_t xmin = std::min({p1.X, p2.X, p3.X});
     const std::int32_t xmax = std::max({p1.X, p2.X, p3.X});
     const std::int32_t ymin = std::min({p1.Y, p2.Y, p3.Y});
     const std::int32_t ymax = std::max({p1.Y, p2.Y, p3.Y});
     if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height())
         return;
-    DrawLine(image, p1, p2, marker);
-    DrawLine(image, p2, p3, marker);
-    DrawLine(image, p1, p3, marker);
+    DrawLine(image, p1, p2, FillMarker);
+    DrawLine(image, p2, p3, FillMarker);
+    DrawLine(image, p1, p3, FillMarker);
     for (std::int32_t y = ymin; y <= ymax; ++y) {
         std::int32_t left = xmin;
-        while (left <= xmax && image.Pixel(left, y) != marker)
+        while (left <= xmax && image.Pixel(left, y) != FillMarker)
             ++left;
         if (left > xmax)
             continue;
         std::int32_t right = xmax;
-        while (right > left && image.Pixel(right, y) != marker)
+        while (right > left && image.Pixel(right, y) != FillMarker)
             --right;
         for (std::int32_t x = left; x <= right; ++x)
             image.SetPixel(x, y, c);
     }
 }
 
+bool HoldsMarker(const Picture& image)
+{
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.Pixel(x, y) == FillMarker)
+                return true;
+    return false;
+}
+
+// Pixels in clip from painted, the rest from before.
+Picture Within(const Picture& before, const Picture& painted, const PixelBox& clip)
+{
+    Picture result = before;
+    for (int y = 0; y < result.Height(); ++y)
+        for (int x = 0; x < result.Width(); ++x)
+            if (x >= clip.Left && x <= clip.Right && y >= clip.Top && y <= clip.Bottom)
+                result.SetPixel(x, y, painted.Pixel(x, y));
+    return result;
+}
+
 // Many random triangles, painted one over another on a picture that also
-// holds marker-coloured pixels and pixels one byte away from the marker:
-// the fill must leave exactly the picture the marker fill leaves. Corners
-// come from a range a little larger than the picture, so triangles that
-// touch the edges, fall outside, collapse to lines or points, or repeat a
-// corner are all among them.
+// holds pixels one byte away from the marker, in colours that are never
+// the marker's (as no pass paints it): the fill must leave exactly the
+// picture the marker fill leaves, and that picture never holds the marker
+// colour. Each triangle is also painted clipped to a random box, which must
+// change only the box, exactly as the whole fill does there. Corners come
+// from a range a little larger than the picture, so triangles that touch
+// the edges, fall outside, collapse to lines or points, or repeat a corner
+// are all among them.
 TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
 {
     std::mt19937 random(1217);
@@ -268,21 +358,18 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
         const int height = 1 + static_cast<int>(random() % 30);
         Picture fast(width, height);
         ClearPicture(fast, {255, 255, 230});
-        Picture reference = fast;
         std::mt19937 sprinkle(round);
         for (int i = 0; i < width * height / 8; ++i) {
             const int x = static_cast<int>(sprinkle() % width);
             const int y = static_cast<int>(sprinkle() % height);
-            const std::uint8_t near = sprinkle() % 2 ? 254 : 253;
-            const Colour c = sprinkle() % 3 ? Colour{254, 254, 254} : Colour{near, 254, 254};
-            fast.SetPixel(x, y, c);
-            reference.SetPixel(x, y, c);
+            const std::uint8_t near = sprinkle() % 2 ? 255 : 253;
+            fast.SetPixel(x, y, sprinkle() % 2 ? Colour{near, 254, 254} : Colour{254, 254, near});
         }
+        Picture reference = fast;
         auto corner = [&] {
             const std::int32_t spread = random() % 4 == 0 ? 3 : 0;
             return PixelPoint{static_cast<std::int32_t>(random() % (width + 2 * spread)) - spread,
-                               static_cast<std::int32_t>(random() % (height + 2 * spread)) -
-                                   spread};
+                              static_cast<std::int32_t>(random() % (height + 2 * spread)) - spread};
         };
         for (int t = 0; t < 200; ++t) {
             PixelPoint p1 = corner(), p2 = corner(), p3 = corner();
@@ -290,13 +377,70 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
                 p3 = p1;  // a repeated corner
             if (t % 17 == 0)
                 p2 = p3 = p1;  // a single point
-            const Colour colour{static_cast<std::uint8_t>(random()),
-                                static_cast<std::uint8_t>(random()), 254};
+            Colour colour{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                          254};
+            if (colour == FillMarker)
+                colour.Red = 253;
+            SCOPED_TRACE(::testing::Message()
+                         << "round " << round << ", triangle " << t << ": (" << p1.X << "," << p1.Y
+                         << ") (" << p2.X << "," << p2.Y << ") (" << p3.X << "," << p3.Y << ")");
+
+            PixelPoint a = corner(), b = corner();
+            const PixelBox clip{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                                std::max(a.Y, b.Y)};
+            Picture clipped = fast;
+            FillTriangle(clipped, p1, p2, p3, colour, clip);
+
+            const Picture before = fast;
             FillTriangle(fast, p1, p2, p3, colour);
             MarkerFill(reference, p1, p2, p3, colour);
-            ASSERT_EQ(fast, reference)
-                << "round " << round << ", triangle " << t << ": (" << p1.X << "," << p1.Y << ") ("
-                << p2.X << "," << p2.Y << ") (" << p3.X << "," << p3.Y << ")";
+            ASSERT_EQ(fast, reference);
+            ASSERT_FALSE(HoldsMarker(reference)) << "the marker fill left its marker behind";
+            ASSERT_EQ(clipped, Within(before, fast, clip))
+                << "clip " << clip.Left << "," << clip.Top << " to " << clip.Right << ","
+                << clip.Bottom;
+        }
+    }
+}
+
+// The two halves of random quadrilaterals (split along C0-C2, as the
+// painter splits them), and unrelated pairs now and then, filled together
+// must give exactly what filling one after the other gives, clipped or
+// not, with corners inside and outside the picture.
+TEST(RasterFillTest, PairFillMatchesTwoFills)
+{
+    std::mt19937 random(31);
+    for (int round = 0; round < 30; ++round) {
+        const int width = 1 + static_cast<int>(random() % 40);
+        const int height = 1 + static_cast<int>(random() % 30);
+        Picture pair(width, height);
+        ClearPicture(pair, {255, 255, 230});
+        Picture oneByOne = pair;
+        auto corner = [&] {
+            const std::int32_t spread = random() % 6 == 0 ? 2 : 0;
+            return PixelPoint{static_cast<std::int32_t>(random() % (width + 2 * spread)) - spread,
+                              static_cast<std::int32_t>(random() % (height + 2 * spread)) - spread};
+        };
+        for (int q = 0; q < 200; ++q) {
+            const PixelPoint c0 = corner(), c1 = corner(), c2 = corner(), c3 = corner();
+            std::array<PixelPoint, 3> first{c0, c1, c2};
+            std::array<PixelPoint, 3> second{c2, c3, c0};
+            if (q % 7 == 0)
+                second = {corner(), corner(), corner()};  // no side in common
+            if (q % 11 == 0)
+                second = {c2, c0, c1};  // the same triangle
+            const Colour colour{static_cast<std::uint8_t>(random()),
+                                static_cast<std::uint8_t>(random()), 7};
+            PixelBox clip = pair.Box();
+            if (q % 2) {
+                const PixelPoint a = corner(), b = corner();
+                clip = {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                        std::max(a.Y, b.Y)};
+            }
+            FillTrianglePair(pair, first, second, colour, clip);
+            FillTriangle(oneByOne, first[0], first[1], first[2], colour, clip);
+            FillTriangle(oneByOne, second[0], second[1], second[2], colour, clip);
+            ASSERT_EQ(pair, oneByOne) << "round " << round << ", quad " << q;
         }
     }
 }

@@ -91,12 +91,10 @@ struct Outcome {
 using Animation =
     std::function<void(const PanelTexts&, Scene&, Picture&, Evaluator&, PassHost&)>;
 
-Outcome Run(const Animation& animate, const PanelTexts& panel)
+Outcome Run(const Animation& animate, const PanelTexts& panel, int width, int height)
 {
     PassWorld world;
-    // A quarter of the view window's size keeps the reference quick; the
-    // quads are painted and skipped the same way.
-    world.Image = Picture(125, 150);
+    world.Image = Picture(width, height);
     pass_test::FrameRecordingHost<std::size_t> host(world.View, world.Image, Hash);
     Outcome outcome;
     outcome.Fault =
@@ -108,15 +106,17 @@ Outcome Run(const Animation& animate, const PanelTexts& panel)
     return outcome;
 }
 
-void ExpectSameOutcome(const PanelTexts& panel)
+// A quarter of the view window's size keeps the reference quick; the quads
+// are painted and skipped the same way.
+void ExpectSameOutcome(const PanelTexts& panel, int width = 125, int height = 150)
 {
     SCOPED_TRACE(panel.FormulaX + " | " + panel.FormulaY + " | " + panel.FormulaZ);
-    const Outcome expected = Run(RepaintEveryRow, panel);
+    const Outcome expected = Run(RepaintEveryRow, panel, width, height);
     const Outcome actual =
         Run([](const PanelTexts& p, Scene& s, Picture& i, Evaluator& e, PassHost& h) {
             PlayScrewAnimation(p, s, i, e, h);
         },
-            panel);
+            panel, width, height);
     EXPECT_EQ(actual.Fault, expected.Fault);
     EXPECT_EQ(actual.Frames, expected.Frames);
     EXPECT_EQ(actual.FinalPicture, expected.FinalPicture);
@@ -141,10 +141,20 @@ TEST(ScrewAnimationSkipTest, EveryPresetShowsTheSameFrames)
                                        std::string(preset.FormulaZ)));
 }
 
+// The whole grid of every preset on the view window's picture: each frame
+// repaints only around its new row, and that must be the whole repaint's
+// picture frame by frame.
+TEST(ScrewAnimationSkipTest, EveryPresetShowsTheSameFramesInTheViewWindow)
+{
+    for (const Preset& preset : Presets)
+        ExpectSameOutcome(PanelWithPreset(preset), PictureWidth, PictureHeight);
+}
+
 // Faults where a frame can meet one: in a formula in the frame's new row,
 // after the rebuilt row was only prepared; in the projection of a corner
 // that lies in the picture plane far beyond the pixel range, from some frame
-// on or from the first; and none where quads degenerate to points.
+// on or from the first; and none where quads degenerate to points or where
+// different quads tie.
 TEST(ScrewAnimationSkipTest, AFaultLeavesTheSamePictureWhereverItHappens)
 {
     struct Case {
@@ -161,6 +171,9 @@ TEST(ScrewAnimationSkipTest, AFaultLeavesTheSamePictureWhereverItHappens)
          "Invalid floating point operation"},
         {WithFormulas("-50000000*s", "86602540*s", "r"), "Invalid floating point operation"},
         {WithFormulas("0", "0", "0"), ""},
+        // The first cell of every row starts at the origin: different quads
+        // of equal depth, whose order only the whole sort decides.
+        {WithFormulas("r*s", "s", "r*s*s"), ""},
         {WithFormulas("sqrt(r)", "s", "ln(r+2)"), ""},
     };
     for (const Case& c : cases) {

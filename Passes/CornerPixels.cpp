@@ -1,0 +1,79 @@
+#include "CornerPixels.h"
+
+#include <bit>
+#include <utility>
+
+CornerPixels::CornerPixels(int quadCount)
+{
+    // Quads of a grid share most corners: a little over one distinct corner
+    // a quad on a whole surface, two on a single row. The table is kept at
+    // most half full.
+    const std::size_t quads = static_cast<std::size_t>(quadCount > 0 ? quadCount : 0);
+    size_ = std::bit_ceil(2 * quads + 64);
+    room_ = size_ / 2;
+}
+
+void CornerPixels::Make(std::size_t size)
+{
+    size_ = size;
+    mask_ = size - 1;
+    shift_ = 64 - std::countr_zero(size);
+    room_ = size / 2;
+    entries_.reset(new Entry[size]);
+    used_ = std::make_unique<bool[]>(size);
+}
+
+std::size_t CornerPixels::Slot(const Entry& entry) const
+{
+    // The high bits of a product depend on every bit of the key: many
+    // corners share their low bits (0.5, 0.05, whole numbers).
+    const std::uint64_t key = entry.X ^ std::rotl(entry.Y, 21) ^ std::rotl(entry.Z, 42);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift_);
+}
+
+bool CornerPixels::Find(const Point3D& corner, PixelPoint& pixel) const
+{
+    if (!used_)
+        return false;
+    const Entry key{std::bit_cast<std::uint64_t>(corner.X),
+                    std::bit_cast<std::uint64_t>(corner.Y),
+                    std::bit_cast<std::uint64_t>(corner.Z),
+                    {}};
+    for (std::size_t slot = Slot(key); used_[slot]; slot = (slot + 1) & mask_) {
+        const Entry& entry = entries_[slot];
+        if (entry.X == key.X && entry.Y == key.Y && entry.Z == key.Z) {
+            pixel = entry.Pixel;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CornerPixels::Insert(const Entry& entry)
+{
+    std::size_t slot = Slot(entry);
+    while (used_[slot])
+        slot = (slot + 1) & mask_;
+    entries_[slot] = entry;
+    used_[slot] = true;
+    --room_;
+}
+
+void CornerPixels::Keep(const Point3D& corner, const PixelPoint& pixel)
+{
+    // The table is made when first needed: a sweep over prepared quads
+    // never needs it. A full one moves into one twice its size.
+    if (!used_) {
+        Make(size_);
+    } else if (room_ == 0) {
+        const std::size_t oldSize = size_;
+        std::unique_ptr<Entry[]> oldEntries = std::move(entries_);
+        std::unique_ptr<bool[]> oldUsed = std::move(used_);
+        Make(2 * oldSize);
+        for (std::size_t slot = 0; slot < oldSize; ++slot)
+            if (oldUsed[slot])
+                Insert(oldEntries[slot]);
+    }
+    Insert({std::bit_cast<std::uint64_t>(corner.X), std::bit_cast<std::uint64_t>(corner.Y),
+            std::bit_cast<std::uint64_t>(corner.Z), pixel});
+}
