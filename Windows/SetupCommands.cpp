@@ -1,5 +1,7 @@
 #include "SetupCommands.h"
 
+#include "WindowAction.h"
+
 #include "ControlPanel.h"
 #include "FileDrop.h"
 #include "ImageFile.h"
@@ -88,12 +90,7 @@ SetupCommands::SetupCommands(ControlPanel& panel, ViewExploration& exploration)
 QAction* SetupCommands::CreateAction(const char* name, const QString& text,
                                      const QKeySequence& shortcut)
 {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    view_.addAction(action);
-    return action;
+    return CreateWindowAction(this, view_, name, text, shortcut);
 }
 
 void SetupCommands::CreateDefaultDialogs()

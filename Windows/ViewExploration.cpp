@@ -1,5 +1,7 @@
 #include "ViewExploration.h"
 
+#include "WindowAction.h"
+
 #include "ControlPanel.h"
 #include "ViewWindow.h"
 #include "FloatFault.h"
@@ -89,13 +91,7 @@ ViewExploration::ViewExploration(ControlPanel& panel)
 QAction* ViewExploration::CreateAction(const char* name, const QString& text,
                                         const QKeySequence& shortcut)
 {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    // The window holds the shortcut wherever its focus is.
-    view_.addAction(action);
-    return action;
+    return CreateWindowAction(this, view_, name, text, shortcut);
 }
 
 void ViewExploration::AddToContextMenu()
