@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,7 +48,7 @@ public:
 
     std::optional<std::string> Print(int node)
     {
-        Node(node, true);
+        Write(node);
         if (!faithful_)
             return std::nullopt;
         GuardVariableS();
@@ -54,6 +56,41 @@ public:
     }
 
 private:
+    // One piece of text still to write: a node of the structure, or a fixed
+    // text when Node is negative. Formulas may nest tens of thousands of
+    // operations deep (a setup file holds up to a megabyte), so the printer
+    // keeps its own stack of pieces rather than recursing.
+    struct Piece {
+        int Node = -1;
+        bool AtStart = false;
+        const char* Text = "";
+    };
+
+    void Write(int node)
+    {
+        pending_.push_back({node, true});
+        while (!pending_.empty()) {
+            const Piece piece = pending_.back();
+            pending_.pop_back();
+            if (piece.Node < 0)
+                out_ += piece.Text;
+            else
+                Expand(piece.Node, piece.AtStart);
+        }
+    }
+
+    // Writes a leaf, or queues the pieces of an operation in their order.
+    void Expand(int node, bool atStart)
+    {
+        if (s_.Nodes[node].Leaf) {
+            Leaf(node);
+            return;
+        }
+        order_.clear();
+        Operation(s_.Nodes[node], atStart);
+        pending_.insert(pending_.end(), order_.rbegin(), order_.rend());
+    }
+
     int Level(int node) const
     {
         const StructureNode& n = s_.Nodes[node];
@@ -73,21 +110,25 @@ private:
         return !s_.Nodes[node].Leaf && s_.Nodes[node].Operation == Opcode::Negate;
     }
 
-    // AtStart: the node's text begins a group, right behind a "(", where
-    // alone the evaluator takes a minus sign for a negation.
-    void Node(int node, bool atStart)
+    void Text(const char* text) { order_.push_back({-1, false, text}); }
+
+    // AtStart: the operation's text begins a group, right behind a "(",
+    // where alone the evaluator takes a minus sign for a negation.
+    void Operation(const StructureNode& n, bool atStart)
     {
-        const StructureNode& n = s_.Nodes[node];
-        if (n.Leaf) {
-            Leaf(node);
-            return;
-        }
         const bool leftLeaf = n.Left >= 0 && s_.Nodes[n.Left].Leaf;
         const bool rightLeaf = s_.Nodes[n.Right].Leaf;
         switch (n.Operation) {
-        case Opcode::Function: Function(n); return;
+        case Opcode::Function:
+            // The factorial too keeps the evaluator's spelling: a postfix
+            // "!" would make a text the evaluator reads as another formula.
+            Text(FunctionName(n.Code));
+            Text("(");
+            order_.push_back({n.Right, true});
+            Text(")");
+            return;
         case Opcode::Negate:
-            out_ += '-';
+            Text("-");
             Child(n.Right, Level(n.Right) <= SumLevel, false);
             return;
         case Opcode::Power:
@@ -95,19 +136,19 @@ private:
             // evaluator reads them from left to right: both sides in
             // parentheses unless they are operands.
             Child(n.Left, !leftLeaf, atStart);
-            out_ += '^';
+            Text("^");
             Child(n.Right, !rightLeaf, false);
             return;
         case Opcode::Multiply:
         case Opcode::Divide:
             Child(n.Left, Level(n.Left) < ProductLevel, atStart);
-            out_ += n.Operation == Opcode::Multiply ? '*' : '/';
+            Text(n.Operation == Opcode::Multiply ? "*" : "/");
             Child(n.Right, Level(n.Right) <= ProductLevel, false);
             return;
         case Opcode::Add:
         case Opcode::Subtract:
             Child(n.Left, false, atStart);
-            out_ += n.Operation == Opcode::Add ? '+' : '-';
+            Text(n.Operation == Opcode::Add ? "+" : "-");
             Child(n.Right, Level(n.Right) <= SumLevel, false);
             return;
         }
@@ -117,22 +158,12 @@ private:
     void Child(int node, bool parenthesised, bool atStart)
     {
         if (parenthesised || (IsNegate(node) && !atStart)) {
-            out_ += '(';
-            Node(node, true);
-            out_ += ')';
+            Text("(");
+            order_.push_back({node, true});
+            Text(")");
         } else {
-            Node(node, atStart);
+            order_.push_back({node, atStart});
         }
-    }
-
-    // The factorial too keeps the evaluator's spelling: a postfix "!" would
-    // make a text the evaluator reads as another formula.
-    void Function(const StructureNode& n)
-    {
-        out_ += FunctionName(n.Code);
-        out_ += '(';
-        Node(n.Right, true);
-        out_ += ')';
     }
 
     void Leaf(int node)
@@ -177,6 +208,8 @@ private:
     }
 
     const FormulaStructure& s_;
+    std::vector<Piece> pending_;
+    std::vector<Piece> order_;
     std::string out_;
     std::vector<std::size_t> variablesS_;
     bool faithful_ = true;
@@ -200,18 +233,28 @@ LeafValue ValueOf(const FormulaStructure& s, int node)
     return {0, std::bit_cast<std::uint64_t>(value)};
 }
 
-// The same operations on the same operands, node for node.
-bool SameTree(const FormulaStructure& a, int nodeA, const FormulaStructure& b, int nodeB)
+// The same operations on the same operands, node for node; with a stack
+// of its own, as deep formulas would overflow the call stack.
+bool SameTree(const FormulaStructure& a, int rootA, const FormulaStructure& b, int rootB)
 {
-    const StructureNode& x = a.Nodes[nodeA];
-    const StructureNode& y = b.Nodes[nodeB];
-    if (x.Leaf || y.Leaf)
-        return x.Leaf && y.Leaf && ValueOf(a, nodeA) == ValueOf(b, nodeB);
-    if (x.Operation != y.Operation || x.Code != y.Code || (x.Left < 0) != (y.Left < 0))
-        return false;
-    if (x.Left >= 0 && !SameTree(a, x.Left, b, y.Left))
-        return false;
-    return SameTree(a, x.Right, b, y.Right);
+    std::vector<std::pair<int, int>> pending{{rootA, rootB}};
+    while (!pending.empty()) {
+        const auto [nodeA, nodeB] = pending.back();
+        pending.pop_back();
+        const StructureNode& x = a.Nodes[nodeA];
+        const StructureNode& y = b.Nodes[nodeB];
+        if (x.Leaf || y.Leaf) {
+            if (!(x.Leaf && y.Leaf && ValueOf(a, nodeA) == ValueOf(b, nodeB)))
+                return false;
+            continue;
+        }
+        if (x.Operation != y.Operation || x.Code != y.Code || (x.Left < 0) != (y.Left < 0))
+            return false;
+        if (x.Left >= 0)
+            pending.emplace_back(x.Left, y.Left);
+        pending.emplace_back(x.Right, y.Right);
+    }
+    return true;
 }
 
 int Clipped(const FormulaStructure& s, std::size_t position)

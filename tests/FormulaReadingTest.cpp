@@ -287,6 +287,27 @@ TEST_F(EvaluatedBack, HandPickedTexts)
     EXPECT_GT(readings_, 30);
 }
 
+// A setup file may carry a megabyte of formula: tens of thousands of
+// operations deep, left (a long sum) or right (nested functions).
+TEST(FormulaReadingTest, DeepFormulasAreReadWithoutExhaustingTheStack)
+{
+    std::string sum = "s*sin(r)";
+    for (int i = 0; i < 90000; ++i)
+        sum += "+0*sin(r+s)";
+    const FormulaReading sumReading = ReadFormula(sum);
+    EXPECT_EQ(sumReading.Kind, ReadingKind::Reading);
+    EXPECT_EQ(sumReading.Text.substr(0, 21), "s*sin(r)+0*sin(r+s)+0");
+
+    const int depth = 200000;
+    std::string nested;
+    for (int i = 0; i < depth; ++i)
+        nested += "sin(";
+    nested += "r" + std::string(depth, ')');
+    const FormulaExplanation explained = ExplainFormula(nested);
+    EXPECT_EQ(explained.Reading.Kind, ReadingKind::Reading);
+    EXPECT_EQ(explained.Reading.Text, nested);
+}
+
 TEST_F(EvaluatedBack, LongFormulas)
 {
     std::string sum = "1";
