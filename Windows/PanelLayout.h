@@ -25,10 +25,11 @@ QFont PanelFont(int pixelHeight);
 // The font of the edits, the spin edits and the buttons.
 inline constexpr int ControlFontHeight = 10;
 
-// The panel's captions, each at its place.
+// The panel's captions, each at its place, in the interface's language;
+// the font is the largest that fits every caption into its place.
 void CreatePanelLabels(QWidget* panel);
 
-QPushButton* CreateButton(QWidget* panel, const char* name, const char* caption, Bounds place);
+QPushButton* CreateButton(QWidget* panel, const char* name, const QString& caption, Bounds place);
 
 // A spin edit from 0 to 90 in steps of 5, holding the integer text reads as.
 SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& text, Bounds place);
