@@ -44,20 +44,19 @@ const LabelPlace Labels[] = {
 };
 
 // The labels' font: the given height where the font standing in for the
-// original fits every label's text into the label's place, otherwise the
+// original draws every caption inside the caption's place, otherwise the
 // largest height that does (the places are the original texts' extents, and
-// a wider substitute would cut them off). A pixel or two of overhang is
-// only the last glyph's side bearing.
+// a wider substitute, or a longer translation, would be cut off). What
+// counts is the ink of the text, not its advance, which includes the last
+// glyph's side bearing.
 QFont LabelFont()
 {
-    constexpr int Overhang = 2;
     for (int height = LabelFontHeight; height > ControlFontHeight; --height) {
         const QFont font = PanelFont(height);
         const QFontMetrics metrics(font);
         bool fits = true;
         for (const LabelPlace& place : Labels)
-            fits = fits &&
-                   metrics.horizontalAdvance(Caption(place.Text)) <= place.Place.Width + Overhang;
+            fits = fits && CaptionInk(metrics, Caption(place.Text)) <= place.Place.Width;
         if (fits)
             return font;
     }
@@ -65,6 +64,11 @@ QFont LabelFont()
 }
 
 }  // namespace
+
+int CaptionInk(const QFontMetrics& metrics, const QString& caption)
+{
+    return metrics.boundingRect(caption).right() + 1;
+}
 
 // The controls' font, asked for by name; another sans-serif font stands in
 // where this one is not installed.

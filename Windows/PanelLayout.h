@@ -6,6 +6,7 @@
 #include <string>
 
 class QFont;
+class QFontMetrics;
 class QPushButton;
 class QWidget;
 class SpinEdit;
@@ -24,6 +25,10 @@ QFont PanelFont(int pixelHeight);
 
 // The font of the edits, the spin edits and the buttons.
 inline constexpr int ControlFontHeight = 10;
+
+// How far a caption's ink reaches from the left edge of its place, in
+// pixels: the caption fits where this is at most the place's width.
+int CaptionInk(const QFontMetrics& metrics, const QString& caption);
 
 // The panel's captions, each at its place, in the interface's language;
 // the font is the largest that fits every caption into its place.

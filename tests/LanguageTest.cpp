@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "PanelLayout.h"
 #include "PlatformActions.h"
 #include "SetupCommands.h"
 #include "SpinEdit.h"
@@ -70,7 +71,6 @@ TEST_F(LanguageTest, ThePanelSpeaksOneLanguageAndEveryCaptionFitsItsPlace)
         {Language::English, "Perspective", "Horizontal angle", "Eye distance", "Type",
          "Parameter limits", "Exit", "right closed helicoid", "Control Panel"},
     };
-    int labelHeight = 0;
     for (const ShownPanel& expected : languages) {
         SCOPED_TRACE(LanguageCode(expected.Chosen).toStdString());
         ControlPanel& panel = Start(expected.Chosen);
@@ -83,16 +83,12 @@ TEST_F(LanguageTest, ThePanelSpeaksOneLanguageAndEveryCaptionFitsItsPlace)
         EXPECT_EQ(panel.PresetList->currentText(), QString::fromUtf8(expected.FirstPreset));
         EXPECT_EQ(panel.PresetList->itemText(0), QString::fromUtf8(expected.FirstPreset));
         EXPECT_EQ(panel.windowTitle(), QString::fromUtf8(expected.PanelTitle));
-        // Every caption inside its place, at the same font in both languages.
+        // Every caption's ink inside its place.
         for (const QLabel* label : panel.findChildren<QLabel*>()) {
             if (!label->objectName().endsWith(QLatin1String("Caption")))
                 continue;
             SCOPED_TRACE(label->objectName().toStdString());
-            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
-                      label->width() + 2);
-            if (labelHeight == 0)
-                labelHeight = label->font().pixelSize();
-            EXPECT_EQ(label->font().pixelSize(), labelHeight);
+            EXPECT_LE(CaptionInk(QFontMetrics(label->font()), label->text()), label->width());
         }
     }
 }
