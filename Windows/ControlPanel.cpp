@@ -7,8 +7,10 @@
 #include "FloatFault.h"
 #include "FormulaMarks.h"
 #include "FormulaReport.h"
+#include "MessageTexts.h"
 #include "PanelLayout.h"
 #include "PanelTexts.h"
+#include "PresetNames.h"
 #include "Presets.h"
 #include "QtText.h"
 #include "ReadNumber.h"
@@ -99,7 +101,7 @@ ControlPanel::ControlPanel(QWidget* parent)
     : QWidget(parent), Platform(DefaultPlatformActions(this))
 {
     setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control Panel"));
+    setWindowTitle(tr("Control Panel"));
     move(21, 9);
     resize(385, 298);
     // The view window is the main window: closing the panel only hides it.
@@ -125,8 +127,8 @@ void ControlPanel::SetEvaluator(Evaluator& form)
 
 void ControlPanel::CreateControls()
 {
-    StartButton = CreateButton(this, "StartButton", "Start", {252, 7, 39, 20});
-    ExitButton = CreateButton(this, "ExitButton", "Exit", {297, 7, 40, 20});
+    StartButton = CreateButton(this, "StartButton", tr("Start"), {252, 7, 39, 20});
+    ExitButton = CreateButton(this, "ExitButton", tr("Exit"), {297, 7, 40, 20});
     CreateSpinEdits();
     CreateEdits();
     CreateComboBox();
@@ -170,8 +172,8 @@ void ControlPanel::CreateComboBox()
     PresetList->setInsertPolicy(QComboBox::NoInsert);
     PresetList->setCompleter(nullptr);
     for (const Preset& preset : Presets)
-        PresetList->addItem(Utf8(preset.Name));
-    PresetList->setEditText(Utf8(Presets.front().Name));  // "pravoúhlá uzavřená"
+        PresetList->addItem(PresetShownName(preset));
+    PresetList->setEditText(PresetShownName(Presets.front()));  // right closed
 }
 
 void ControlPanel::ConnectEvents()
@@ -193,7 +195,7 @@ void ControlPanel::CreateViewWindow()
     View->SetClientSize(500, 500);
     View->SetImageSize(PictureWidth, PictureHeight);
     View->move(400, 40);
-    View->setWindowTitle(QStringLiteral("Param Plane - Constant Shading"));
+    View->setWindowTitle(tr("Param Plane - Constant Shading"));
     View->show();
     // "Save animation…" in the view window plays the animation Start plays.
     View->Export->PlayAnimation = [this](PassHost& host) {
@@ -217,7 +219,7 @@ void ControlPanel::EndingAtFault(Action handler)
     try {
         handler();
     } catch (const FloatFault& fault) {
-        Platform.ShowFault(QString::fromLatin1(fault.what()));
+        Platform.ShowFault(MessageTexts::Fault(fault));
     }
 }
 
@@ -307,7 +309,7 @@ void ControlPanel::StartOrStop()
 void ControlPanel::NoteDrawn(const PanelTexts& texts)
 {
     View->Drawn.Panel = texts;
-    View->Drawn.ChosenPreset = FindPreset(Bytes(PresetList->currentText()));
+    View->Drawn.ChosenPreset = FindShownPreset(PresetList->currentText());
 }
 
 void ControlPanel::SetY2()
@@ -328,7 +330,7 @@ void ControlPanel::SetY2()
 void ControlPanel::ChoosePreset()
 {
     // An exact match only; the new formulas are drawn by the next pass.
-    const Preset* preset = FindPreset(Bytes(PresetList->currentText()));
+    const Preset* preset = FindShownPreset(PresetList->currentText());
     if (preset == nullptr)
         return;
     FormulaX->setText(Utf8(preset->FormulaX));

@@ -1,7 +1,7 @@
 #include "FormulaMarks.h"
 
 #include "FormulaReport.h"
-#include "QtText.h"
+#include "MessageTexts.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -25,10 +25,7 @@ void MarkFormulaField(QLineEdit& field, const FormulaOutcome& outcome)
     QPalette palette = field.palette();
     palette.setColor(QPalette::Base, MarkedFormulaBackground());
     field.setPalette(palette);
-    QStringList lines;
-    for (const std::string& line : OutcomeLines(outcome))
-        lines << Utf8(line);
-    field.setToolTip(lines.join(QLatin1Char('\n')));
+    field.setToolTip(MessageTexts::Outcome(outcome).join(QLatin1Char('\n')));
 }
 
 void MarkFormulaFields(QLineEdit& fieldX, QLineEdit& fieldY, QLineEdit& fieldZ,

@@ -3,6 +3,7 @@
 #include "ReadInteger.h"
 #include "SpinEdit.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,45 +13,50 @@ namespace {
 
 constexpr int LabelFontHeight = 15;
 
+// A caption as the interface's language has it.
+QString Caption(const char* text)
+{
+    return QCoreApplication::translate("PanelLayout", text);
+}
+
 struct LabelPlace {
     const char* Name;
-    const char* Text;
+    const char* Text;  // the source text, shown in the interface's language
     Bounds Place;
 };
 
 const LabelPlace Labels[] = {
-    {"PerspectiveCaption", "Perspective", {61, 7, 76, 20}},
-    {"LightCaption", "Light", {168, 8, 32, 20}},
-    {"AlphaCaption", "Horizont. angle", {13, 33, 93, 20}},
-    {"BetaCaption", "Vertical angle", {13, 59, 86, 20}},
-    {"EyeDistanceCaption", "Center Dist", {13, 85, 69, 20}},
-    {"ScaleCaption", "Scale", {279, 33, 39, 20}},
-    {"WindowXCaption", "x =", {233, 59, 20, 20}},
-    {"WindowYCaption", "y =", {233, 85, 21, 20}},
-    {"PresetCaption", "Typ", {13, 117, 28, 20}},
-    {"FormulaXCaption", "x(r,s)=", {13, 144, 39, 20}},
-    {"FormulaYCaption", "y(r,s)=", {13, 170, 40, 20}},
-    {"FormulaZCaption", "z(r,s)=", {13, 196, 39, 20}},
-    {"LimitsCaption", "Parameters Limits", {233, 144, 111, 20}},
-    {"RLimitsCaption", "r=", {233, 170, 15, 20}},
-    {"SLimitsCaption", "s=", {233, 196, 18, 20}},
+    {"PerspectiveCaption", QT_TRANSLATE_NOOP("PanelLayout", "Perspective"), {61, 7, 76, 20}},
+    {"LightCaption", QT_TRANSLATE_NOOP("PanelLayout", "Light"), {168, 8, 32, 20}},
+    {"AlphaCaption", QT_TRANSLATE_NOOP("PanelLayout", "Horizont. angle"), {13, 33, 93, 20}},
+    {"BetaCaption", QT_TRANSLATE_NOOP("PanelLayout", "Vertical angle"), {13, 59, 86, 20}},
+    {"EyeDistanceCaption", QT_TRANSLATE_NOOP("PanelLayout", "Center Dist"), {13, 85, 69, 20}},
+    {"ScaleCaption", QT_TRANSLATE_NOOP("PanelLayout", "Scale"), {279, 33, 39, 20}},
+    {"WindowXCaption", QT_TRANSLATE_NOOP("PanelLayout", "x ="), {233, 59, 20, 20}},
+    {"WindowYCaption", QT_TRANSLATE_NOOP("PanelLayout", "y ="), {233, 85, 21, 20}},
+    {"PresetCaption", QT_TRANSLATE_NOOP("PanelLayout", "Typ"), {13, 117, 28, 20}},
+    {"FormulaXCaption", QT_TRANSLATE_NOOP("PanelLayout", "x(r,s)="), {13, 144, 39, 20}},
+    {"FormulaYCaption", QT_TRANSLATE_NOOP("PanelLayout", "y(r,s)="), {13, 170, 40, 20}},
+    {"FormulaZCaption", QT_TRANSLATE_NOOP("PanelLayout", "z(r,s)="), {13, 196, 39, 20}},
+    {"LimitsCaption", QT_TRANSLATE_NOOP("PanelLayout", "Parameters Limits"), {233, 144, 111, 20}},
+    {"RLimitsCaption", QT_TRANSLATE_NOOP("PanelLayout", "r="), {233, 170, 15, 20}},
+    {"SLimitsCaption", QT_TRANSLATE_NOOP("PanelLayout", "s="), {233, 196, 18, 20}},
 };
 
 // The labels' font: the given height where the font standing in for the
-// original fits every label's text into the label's place, otherwise the
+// original draws every caption inside the caption's place, otherwise the
 // largest height that does (the places are the original texts' extents, and
-// a wider substitute would cut them off). A pixel or two of overhang is
-// only the last glyph's side bearing.
+// a wider substitute, or a longer translation, would be cut off). What
+// counts is the ink of the text, not its advance, which includes the last
+// glyph's side bearing.
 QFont LabelFont()
 {
-    constexpr int Overhang = 2;
     for (int height = LabelFontHeight; height > ControlFontHeight; --height) {
         const QFont font = PanelFont(height);
         const QFontMetrics metrics(font);
         bool fits = true;
         for (const LabelPlace& place : Labels)
-            fits = fits && metrics.horizontalAdvance(QString::fromUtf8(place.Text)) <=
-                               place.Place.Width + Overhang;
+            fits = fits && CaptionInk(metrics, Caption(place.Text)) <= place.Place.Width;
         if (fits)
             return font;
     }
@@ -58,6 +64,11 @@ QFont LabelFont()
 }
 
 }  // namespace
+
+int CaptionInk(const QFontMetrics& metrics, const QString& caption)
+{
+    return metrics.boundingRect(caption).right() + 1;
+}
 
 // The controls' font, asked for by name; another sans-serif font stands in
 // where this one is not installed.
@@ -73,16 +84,16 @@ void CreatePanelLabels(QWidget* panel)
 {
     const QFont font = LabelFont();
     for (const LabelPlace& place : Labels) {
-        auto* label = new QLabel(QString::fromUtf8(place.Text), panel);
+        auto* label = new QLabel(Caption(place.Text), panel);
         label->setObjectName(QString::fromUtf8(place.Name));
         label->setFont(font);
         label->setGeometry(place.Place.Rect());
     }
 }
 
-QPushButton* CreateButton(QWidget* panel, const char* name, const char* caption, Bounds place)
+QPushButton* CreateButton(QWidget* panel, const char* name, const QString& caption, Bounds place)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+    auto* button = new QPushButton(caption, panel);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(place.Rect());
     return button;

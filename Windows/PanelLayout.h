@@ -6,6 +6,7 @@
 #include <string>
 
 class QFont;
+class QFontMetrics;
 class QPushButton;
 class QWidget;
 class SpinEdit;
@@ -25,10 +26,15 @@ QFont PanelFont(int pixelHeight);
 // The font of the edits, the spin edits and the buttons.
 inline constexpr int ControlFontHeight = 10;
 
-// The panel's captions, each at its place.
+// How far a caption's ink reaches from the left edge of its place, in
+// pixels: the caption fits where this is at most the place's width.
+int CaptionInk(const QFontMetrics& metrics, const QString& caption);
+
+// The panel's captions, each at its place, in the interface's language;
+// the font is the largest that fits every caption into its place.
 void CreatePanelLabels(QWidget* panel);
 
-QPushButton* CreateButton(QWidget* panel, const char* name, const char* caption, Bounds place);
+QPushButton* CreateButton(QWidget* panel, const char* name, const QString& caption, Bounds place);
 
 // A spin edit from 0 to 90 in steps of 5, holding the integer text reads as.
 SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& text, Bounds place);

@@ -1,6 +1,7 @@
 #include "PanelSetup.h"
 
 #include "ControlPanel.h"
+#include "PresetNames.h"
 #include "QtText.h"
 #include "SpinEdit.h"
 
@@ -45,12 +46,13 @@ void SetQuietly(SpinEdit& spinEdit, const std::string& text)
 
 PictureSetup PanelSetup(const ControlPanel& panel, const ViewOptions& view)
 {
-    return {panel.Texts(), FindPreset(panel.PresetList->currentText().toStdString()), view};
+    return {panel.Texts(), FindShownPreset(panel.PresetList->currentText()), view};
 }
 
 void FillPanel(ControlPanel& panel, const PictureSetup& setup)
 {
-    panel.PresetList->setEditText(setup.ChosenPreset ? Utf8(setup.ChosenPreset->Name) : QString());
+    panel.PresetList->setEditText(setup.ChosenPreset ? PresetShownName(*setup.ChosenPreset)
+                                                     : QString());
     for (const FieldText& field : Fields)
         (panel.*field.Field)->setText(Utf8(setup.Panel.*field.Text));
     SetQuietly(*panel.Alpha, setup.Panel.Alpha);

@@ -3,6 +3,7 @@
 #include "PictureOutput.h"
 #include "StoreDrawing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -17,19 +18,28 @@ struct OfferedType {
     int Scale;
 };
 
-const QString PngFilter = QStringLiteral("PNG image (*.png)");
-const QString BmpFilter = QStringLiteral("BMP image (*.bmp)");
+// A file type as the dialog offers it, in the interface's language.
+QString Filter(const char* text)
+{
+    return QCoreApplication::translate("PictureFile", text);
+}
 
 std::vector<OfferedType> OfferedTypes()
 {
-    std::vector<OfferedType> types{{PngFilter, ImageFormat::Png, 1}};
+    std::vector<OfferedType> types{
+        {Filter(QT_TRANSLATE_NOOP("PictureFile", "PNG image (*.png)")), ImageFormat::Png, 1}};
     for (int scale = 2; scale <= 8; ++scale)
         types.push_back(
-            {QString::fromUtf8("PNG image, %1 × larger with smooth edges (*.png)").arg(scale),
+            {Filter(QT_TRANSLATE_NOOP("PictureFile",
+                                      "PNG image, %1 × larger with smooth edges (*.png)"))
+                 .arg(scale),
              ImageFormat::Png, scale});
-    types.push_back({BmpFilter, ImageFormat::Bmp, 1});
-    types.push_back({QStringLiteral("SVG drawing (*.svg)"), ImageFormat::Svg, 1});
-    types.push_back({QStringLiteral("PDF document (*.pdf)"), ImageFormat::Pdf, 1});
+    types.push_back(
+        {Filter(QT_TRANSLATE_NOOP("PictureFile", "BMP image (*.bmp)")), ImageFormat::Bmp, 1});
+    types.push_back(
+        {Filter(QT_TRANSLATE_NOOP("PictureFile", "SVG drawing (*.svg)")), ImageFormat::Svg, 1});
+    types.push_back(
+        {Filter(QT_TRANSLATE_NOOP("PictureFile", "PDF document (*.pdf)")), ImageFormat::Pdf, 1});
     return types;
 }
 

@@ -10,7 +10,8 @@ PlatformActions DefaultPlatformActions(QWidget* faultParent)
     actions.Pause = WaitHandlingEvents;
     actions.Quit = [] { QCoreApplication::exit(0); };
     actions.ShowFault = [faultParent](const QString& text) {
-        QMessageBox::critical(faultParent, QStringLiteral("Helicoid"), text);
+        QMessageBox::critical(faultParent,
+                              QCoreApplication::translate("PlatformActions", "Helicoid"), text);
     };
     return actions;
 }

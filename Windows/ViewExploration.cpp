@@ -24,7 +24,8 @@
 namespace {
 
 // Shown over the picture until the first pass.
-const char* const FirstPassHint = "Turn an angle, press Start or F5 to draw";
+const char* const FirstPassHint =
+    QT_TRANSLATE_NOOP("ViewExploration", "Turn an angle, press Start or F5 to draw");
 
 // The angles as the panel's spin edits hold them now.
 ViewAngles PanelAngles(const ControlPanel& panel)
@@ -64,11 +65,10 @@ ViewExploration::ViewExploration(ControlPanel& panel)
       image_(view_.ImageControl)
 {
     setObjectName(QStringLiteral("ViewExploration"));
-    RedrawAction = CreateAction("RedrawAction", QStringLiteral("Redraw"), Qt::Key_F5);
-    ResetViewAction =
-        CreateAction("ResetViewAction", QStringLiteral("Reset view"), Qt::CTRL | Qt::Key_0);
+    RedrawAction = CreateAction("RedrawAction", tr("Redraw"), Qt::Key_F5);
+    ResetViewAction = CreateAction("ResetViewAction", tr("Reset view"), Qt::CTRL | Qt::Key_0);
     ShowControlPanelAction =
-        CreateAction("ShowControlPanelAction", QStringLiteral("Show control panel"), Qt::Key_F4);
+        CreateAction("ShowControlPanelAction", tr("Show control panel"), Qt::Key_F4);
     // Bringing the panel back changes nothing a pass depends on.
     ShowControlPanelAction->setProperty(InputLock::AvailableDuringPass, true);
     connect(RedrawAction, &QAction::triggered, this, &ViewExploration::Redraw);
@@ -85,7 +85,7 @@ ViewExploration::ViewExploration(ControlPanel& panel)
     wheelRun_.setInterval(WheelRest);
     connect(&wheelRun_, &QTimer::timeout, this, &ViewExploration::GestureEnded);
     image_->installEventFilter(this);
-    view_.ImageControl->SetHint(QString::fromUtf8(FirstPassHint));
+    view_.ImageControl->SetHint(tr(FirstPassHint));
 }
 
 QAction* ViewExploration::CreateAction(const char* name, const QString& text,

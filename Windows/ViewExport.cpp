@@ -1,15 +1,16 @@
 #include "ViewExport.h"
 
-#include "ViewWindow.h"
 #include "FloatFault.h"
+#include "FrameRecorder.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
 #include "ImageView.h"
-#include "FrameRecorder.h"
+#include "MessageTexts.h"
 #include "PassHost.h"
 #include "PictureImage.h"
 #include "RememberedPaths.h"
 #include "ScrewFrames.h"
+#include "ViewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ public:
         const int frames = recorder_.Frames();
         progress_.setMaximum(recorder_.ExpectedFrames());
         progress_.setLabelText(
-            QStringLiteral("Frame %1 of %2").arg(frames).arg(recorder_.ExpectedFrames()));
+            ViewExport::tr("Frame %1 of %2").arg(frames).arg(recorder_.ExpectedFrames()));
         progress_.setValue(frames);
         QApplication::processEvents();
         if (progress_.wasCanceled())
@@ -76,19 +77,18 @@ QString WithGifExtension(const QString& fileName)
 }  // namespace
 
 ViewExport::ViewExport(ViewWindow& scene)
-    : QObject(&scene),
-      SaveAnimationAction(new QAction(QString::fromUtf8("Save animation…"), this)),
-      CopyPictureAction(new QAction(QStringLiteral("Copy picture"), this)), view_(scene)
+    : QObject(&scene), SaveAnimationAction(new QAction(tr("Save animation…"), this)),
+      CopyPictureAction(new QAction(tr("Copy picture"), this)), view_(scene)
 {
     CreateActions();
     AskAnimationFileName = [this] {
         return QFileDialog::getSaveFileName(
-            &view_, QStringLiteral("Save animation"),
+            &view_, tr("Save animation"),
             DialogStartPath(FileDialogKind::Animation, QStringLiteral("helicoid.gif")),
-            QStringLiteral("GIF animation (*.gif)"));
+            tr("GIF animation (*.gif)"));
     };
     ShowError = [this](const QString& message) {
-        QMessageBox::warning(&view_, QStringLiteral("Save animation"), message);
+        QMessageBox::warning(&view_, tr("Save animation"), message);
     };
 }
 
@@ -115,9 +115,8 @@ void ViewExport::SaveAnimation()
     const QString fileName = WithGifExtension(answer);
     // Modal, so that no other handler runs on the view state and the quad
     // store while the animation plays.
-    QProgressDialog progress(QStringLiteral("Starting the animation…"), QStringLiteral("Cancel"), 0,
-                             0, &view_);
-    progress.setWindowTitle(QStringLiteral("Save animation"));
+    QProgressDialog progress(tr("Starting the animation…"), tr("Cancel"), 0, 0, &view_);
+    progress.setWindowTitle(tr("Save animation"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -128,20 +127,20 @@ void ViewExport::SaveAnimation()
     try {
         PlayAnimation(host);
         animation.HoldLastFrameAtLeast(EndHold);
-        progress.setLabelText(QStringLiteral("Writing %1…").arg(fileName));
+        progress.setLabelText(tr("Writing %1…").arg(fileName));
         QApplication::processEvents();
         WriteFileBytes(QFile::encodeName(fileName).toStdString(),
                        [&animation] { return animation.Encode(); });
     } catch (const AnimationCancelled&) {
     } catch (const FloatFault& fault) {
-        ShowError(QString::fromLatin1(fault.what()));
+        ShowError(MessageTexts::Fault(fault));
     } catch (const FileWriteError& error) {
-        ShowError(QStringLiteral("The animation could not be saved: %1")
-                      .arg(QString::fromLocal8Bit(error.what())));
+        ShowError(
+            tr("The animation could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {
         // Running out of memory for the frames, say: nothing was written.
-        ShowError(QStringLiteral("The animation could not be saved: %1")
-                      .arg(QString::fromLocal8Bit(error.what())));
+        ShowError(
+            tr("The animation could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "AnimationSpeedMenu.h"
 #include "FormulaSyntaxDialog.h"
+#include "LanguageMenu.h"
 #include "SetupCommands.h"
 #include "ViewExploration.h"
 #include "ViewExport.h"
@@ -65,5 +66,6 @@ void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exp
                                exploration.ShowControlPanelAction});
     view.ViewMenu->addSeparator();
     view.ViewMenu->addMenu(view.Speed->Menu);
+    view.ViewMenu->addMenu((new LanguageMenu(view))->Menu);
     FillHelpMenu(view);
 }

@@ -1,13 +1,14 @@
 #include "ViewWindow.h"
 
+#include "AnimationSpeedMenu.h"
 #include "FloatFault.h"
 #include "ImageView.h"
+#include "MessageTexts.h"
+#include "PassProgress.h"
 #include "PictureFile.h"
 #include "RememberedPaths.h"
 #include "ViewExport.h"
 #include "ViewHandout.h"
-#include "AnimationSpeedMenu.h"
-#include "PassProgress.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -24,7 +25,7 @@ namespace {
 QString DefaultAskSaveFileName(QWidget* parent, QString& chosenFilter)
 {
     return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Save picture"),
+        parent, ViewWindow::tr("Save picture"),
         DialogStartPath(FileDialogKind::Picture, QStringLiteral("helicoid.png")),
         PictureFileFilters(), &chosenFilter);
 }
@@ -34,7 +35,7 @@ QString DefaultAskSaveFileName(QWidget* parent, QString& chosenFilter)
 ViewWindow::ViewWindow(QWidget* parent)
     : QMainWindow(parent), PictureArea(new QScrollArea(this)),
       ImageControl(new ImageView(image_, PictureArea)),
-      SavePictureAction(new QAction(QString::fromUtf8("Save picture…"), this)),
+      SavePictureAction(new QAction(tr("Save picture…"), this)),
       FileMenu(menuBar()->addMenu(tr("&File"))), EditMenu(menuBar()->addMenu(tr("&Edit"))),
       ViewMenu(menuBar()->addMenu(tr("&View"))), HelpMenu(menuBar()->addMenu(tr("&Help")))
 {
@@ -65,7 +66,7 @@ ViewWindow::ViewWindow(QWidget* parent)
         return DefaultAskSaveFileName(this, chosenFilter);
     };
     ShowSaveError = [this](const QString& message) {
-        QMessageBox::warning(this, QStringLiteral("Save picture"), message);
+        QMessageBox::warning(this, tr("Save picture"), message);
     };
 }
 
@@ -129,18 +130,18 @@ void ViewWindow::SavePicture()
     // before the first pass, those are not what the picture shows.
     if ((format == ImageFormat::Svg || format == ImageFormat::Pdf || scale > 1) &&
         !scene_.Complete) {
-        ShowSaveError(QStringLiteral(
-            "The picture is not a finished drawing (nothing has been drawn yet, or the "
-            "drawing stopped at a fault), so it cannot be saved as SVG, PDF or a larger "
-            "PNG. Redraw it (F5) first, or save it as PNG or BMP as it is."));
+        ShowSaveError(
+            tr("The picture is not a finished drawing (nothing has been drawn yet, or the "
+               "drawing stopped at a fault), so it cannot be saved as SVG, PDF or a larger "
+               "PNG. Redraw it (F5) first, or save it as PNG or BMP as it is."));
         return;
     }
     try {
         WritePictureFile(scene_, image_, fileName, format, scale);
     } catch (const FileWriteError& error) {
-        ShowSaveError(QStringLiteral("The picture could not be saved: %1")
-                          .arg(QString::fromLocal8Bit(error.what())));
+        ShowSaveError(
+            tr("The picture could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));
     } catch (const FloatFault& fault) {
-        ShowSaveError(QString::fromLatin1(fault.what()));
+        ShowSaveError(MessageTexts::Fault(fault));
     }
 }

@@ -3,6 +3,7 @@
 #include "FieldWarnings.h"
 #include "FloatFault.h"
 #include "FormulaWarnings.h"
+#include "MessageTexts.h"
 #include "QtText.h"
 
 QString WarningTexts::Reading(const FormulaReading& reading, int formulaSize)
@@ -17,8 +18,7 @@ QString WarningTexts::Reading(const FormulaReading& reading, int formulaSize)
     case ReadingKind::Refused:
         return tr("Refused: the character at position %1 is not ASCII").arg(reading.Position);
     case ReadingKind::NumberFault:
-        return tr("Faults as it is read: %1")
-            .arg(QString::fromLatin1(FloatFault(reading.Fault).what()));
+        return tr("Faults as it is read: %1").arg(MessageTexts::Fault(reading.Fault));
     }
     return {};
 }
@@ -87,6 +87,12 @@ QString WarningTexts::Field(const FieldWarning& w)
     const QString text = Utf8(w.Text);
     switch (w.Problem) {
     case FieldProblem::NotANumber:
+        // A decimal comma is what a Czech hand types first; it ends the
+        // number as any other character does.
+        if (text.contains(QLatin1Char(',')))
+            return tr("'%1' is not a number; read as %2: a decimal comma ends the number, "
+                      "write a point")
+                .arg(text, Utf8(w.ReadAs));
         return tr("'%1' is not a number; read as %2").arg(text, Utf8(w.ReadAs));
     case FieldProblem::DigitsOverflow:
         return tr("'%1' is not a number, and its digits overflow").arg(text);

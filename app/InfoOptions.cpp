@@ -7,7 +7,7 @@
 namespace {
 
 const char* const Help =
-    "usage: helicoid [--help | --version] [FILE]\n"
+    "usage: helicoid [--help | --version] [--lang cs|en] [FILE]\n"
     "Draws helicoidal (screw) surfaces, and any parametric surface\n"
     "x(r,s), y(r,s), z(r,s), in central perspective with flat shading.\n"
     "Opens the control panel and the view window; every input is in the panel.\n"
@@ -16,6 +16,9 @@ const char* const Help =
     "Options:\n"
     "  --help                show this text and end\n"
     "  --version             show the version and end\n"
+    "  --lang cs|en          the interface's language, Czech or English, for this\n"
+    "                        run (else the one chosen in View > Language, else the\n"
+    "                        system's: Czech for a Czech locale, English otherwise)\n"
     "\n"
     "Qt's own options, such as -platform NAME, are accepted as well.\n"
     "helicoid-cli draws the same pictures into files without a display.\n";

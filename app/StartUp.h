@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Evaluator.h"
 #include "ControlPanel.h"
+#include "Evaluator.h"
+#include "Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +21,13 @@ public:
 };
 
 // What the command line asks of the windows, from the arguments Qt left
-// (the program's name first): the setup file to open, empty for none, or
-// why the arguments cannot be used. Options are Qt's or answered before
-// (--help, --version) and are passed over; "--" ends them.
+// (the program's name first): the setup file to open, empty for none, the
+// language --lang cs|en asks for, or why the arguments cannot be used.
+// Other options are Qt's or answered before (--help, --version) and are
+// passed over; "--" ends them.
 struct StartRequest {
     QString SetupFile;
+    std::optional<Language> ChosenLanguage;
     QString UsageError;
 };
 StartRequest ReadStartArguments(const QStringList& arguments);

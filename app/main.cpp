@@ -1,8 +1,11 @@
 #include "InfoOptions.h"
+#include "Language.h"
 #include "SetupCommands.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QTimer>
 
 #include <iostream>
@@ -16,9 +19,12 @@ int main(int argc, char* argv[])
     const StartRequest request = ReadStartArguments(QApplication::arguments());
     if (!request.UsageError.isEmpty()) {
         std::cerr << "helicoid: " << request.UsageError.toStdString()
-                  << "\nusage: helicoid [--help | --version] [FILE]\n";
+                  << "\nusage: helicoid [--help | --version] [--lang cs|en] [FILE]\n";
         return 2;
     }
+    // One language for the whole run, chosen before any window exists.
+    const QSettings settings(QStringLiteral("helicoid"), QStringLiteral("helicoid"));
+    UseLanguage(application, StartLanguage(request.ChosenLanguage, settings, QLocale::system()));
     const HelicoidForms forms;
     // helicoid FILE (and the desktop's Open With) opens the setup once the
     // windows are up, so that a file that cannot be read is reported over

@@ -89,13 +89,13 @@ bool Flushed()
 }
 
 // The reading of the formula and its warnings, one to a line.
-int Explain(const std::string& formula)
+int Explain(const std::string& formula, const CliTexts& texts)
 {
     const FormulaExplanation explanation = ExplainFormula(formula);
     std::printf("reading: %s\n",
-                ReadingLine(explanation.Reading, static_cast<int>(formula.size())).c_str());
+                texts.Reading(explanation.Reading, static_cast<int>(formula.size())).c_str());
     for (const FormulaWarning& warning : explanation.Warnings)
-        std::printf("warning: %s\n", FormulaWarningText(warning).c_str());
+        std::printf("warning: %s\n", texts.FormulaWarningText(warning).c_str());
     return Flushed() ? 0 : 1;
 }
 
@@ -114,7 +114,7 @@ bool PrintValue(double value)
 
 }  // namespace
 
-int RunEval(int argc, char** argv)
+int RunEval(int argc, char** argv, const CliTexts& texts)
 {
     const std::optional<EvalArguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
@@ -126,7 +126,7 @@ int RunEval(int argc, char** argv)
         return 0;
     }
     if (arguments->Explain)
-        return Explain(arguments->Formula);
+        return Explain(arguments->Formula, texts);
     Evaluator form;
     form.R = arguments->R;
     form.S = arguments->S;
@@ -137,11 +137,11 @@ int RunEval(int argc, char** argv)
         // command exercises the path built for repeated evaluation.
         Compile(arguments->Formula).Run(form, value, errorText);
     } catch (const FloatFault& fault) {
-        std::fprintf(stderr, "%s\n", fault.what());
+        std::fprintf(stderr, "%s\n", texts.Fault(fault.kind()).c_str());
         return 3;
     }
     const bool printed = PrintValue(value);
     if (!errorText.empty())
-        std::fprintf(stderr, "%s\n", errorText.c_str());
+        std::fprintf(stderr, "%s\n", texts.EvaluatorMessage(errorText).c_str());
     return printed && errorText.empty() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CliTexts.h"
 #include "PanelTexts.h"
 
 #include <string>
@@ -10,9 +11,11 @@
 // an integer as 0, any other field as the digits before the first unusable
 // character. The warning names the option, the text and that value, as in
 // "--distance '4O' is not a number; read as 4". In the panel's reading order.
-std::vector<std::string> NumberWarnings(const PanelTexts& panel);
+std::vector<std::string> NumberWarnings(const PanelTexts& panel,
+                                        const CliTexts& texts = CliTexts());
 
 // One warning for each place where a formula is read otherwise than it may
 // seem (FormulaWarnings.h), naming the option: "--x: 'sin(r)^2' at
 // positions 1-8 is read as sin(r^2): ...". Formulas x, y, z in turn.
-std::vector<std::string> FormulaTextWarnings(const PanelTexts& panel);
+std::vector<std::string> FormulaTextWarnings(const PanelTexts& panel,
+                                             const CliTexts& texts = CliTexts());

@@ -38,10 +38,10 @@ constexpr int ExitFault = 3;
 
 // What the evaluator said about each formula, as warnings: the picture is
 // drawn all the same, and the exit status does not change.
-void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report)
+void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report, const CliTexts& texts)
 {
     for (Coordinate formula : {Coordinate::X, Coordinate::Y, Coordinate::Z})
-        for (const std::string& line : OutcomeLines(report.Outcome(formula)))
+        for (const std::string& line : texts.OutcomeLines(report.Outcome(formula)))
             std::fprintf(stderr, "helicoid-cli %s: warning: %s: %s\n", CommandName(command),
                          FormulaName(formula), line.c_str());
 }
@@ -113,7 +113,7 @@ void Play(RenderCommand command, const RenderOptions& options, Scene& scene, Pic
 // FileWriteError or a RunStopped passes to the caller. Report receives what
 // the evaluator said, also when a fault ends the pass.
 void RunPass(RenderCommand command, const RenderOptions& options, const RunStop& stop,
-             FormulaReport& report)
+             FormulaReport& report, const CliTexts& texts)
 {
     if (!options.FramesDir.empty())
         CheckFramesFolder(options.FramesDir);
@@ -132,7 +132,7 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
         throw;
     }
     WarnOfStaleFrames(command, options, host);
-    PrintFormulaWarnings(command, report);
+    PrintFormulaWarnings(command, report, texts);
     animation.HoldLastFrameAtLeast(options.EndHold);
 
     const std::string written =
@@ -146,14 +146,14 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
                  frames.c_str(), scene.Quads.Count(), written.c_str());
 }
 
-void PrintWarnings(RenderCommand command, const RenderOptions& options)
+void PrintWarnings(RenderCommand command, const RenderOptions& options, const CliTexts& texts)
 {
     for (const std::string& warning : options.SetupWarnings)
         std::fprintf(stderr, "helicoid-cli %s: warning: %s\n", CommandName(command),
                      warning.c_str());
-    for (const std::string& warning : NumberWarnings(options.Panel))
+    for (const std::string& warning : NumberWarnings(options.Panel, texts))
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
-    for (const std::string& warning : FormulaTextWarnings(options.Panel))
+    for (const std::string& warning : FormulaTextWarnings(options.Panel, texts))
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
 }
 
@@ -173,15 +173,15 @@ bool SaveSetup(RenderCommand command, const RenderOptions& options)
     return true;
 }
 
-int Draw(RenderCommand command, const RenderOptions& options)
+int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& texts)
 {
     const RunStop stop(options.Timeout);
     FormulaReport report;
     try {
-        RunPass(command, options, stop, report);
+        RunPass(command, options, stop, report, texts);
     } catch (const FloatFault& fault) {
-        PrintFormulaWarnings(command, report);
-        std::fprintf(stderr, "%s\n", fault.what());
+        PrintFormulaWarnings(command, report, texts);
+        std::fprintf(stderr, "%s\n", texts.Fault(fault.kind()).c_str());
         return ExitFault;
     } catch (const FileWriteError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
@@ -198,7 +198,7 @@ int Draw(RenderCommand command, const RenderOptions& options)
     return ExitDone;
 }
 
-int Run(RenderCommand command, int argc, char** argv)
+int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts)
 {
     // From the start: reading a large setup file and explaining its
     // formulas can take a while, and a stop meanwhile must be taken too.
@@ -218,24 +218,24 @@ int Run(RenderCommand command, int argc, char** argv)
         std::fputs(RenderHelp(command).c_str(), stdout);
         return ExitDone;
     }
-    PrintWarnings(command, options);
+    PrintWarnings(command, options, texts);
     if (!options.SaveSetup.empty()) {
         if (!SaveSetup(command, options))
             return ExitWriteFailed;
         if (options.Output.empty() && options.FramesDir.empty())
             return ExitDone;
     }
-    return Draw(command, options);
+    return Draw(command, options, texts);
 }
 
 }  // namespace
 
-int RunRender(int argc, char** argv)
+int RunRender(int argc, char** argv, const CliTexts& texts)
 {
-    return Run(RenderCommand::Render, argc, argv);
+    return Run(RenderCommand::Render, argc, argv, texts);
 }
 
-int RunAnimate(int argc, char** argv)
+int RunAnimate(int argc, char** argv, const CliTexts& texts)
 {
-    return Run(RenderCommand::Animate, argc, argv);
+    return Run(RenderCommand::Animate, argc, argv, texts);
 }

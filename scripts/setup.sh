@@ -13,6 +13,10 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libpng-dev
 # The fonts of a handout's caption, which cairo and Qt embed in the PDF.
 PACKAGES+=(fonts-dejavu-core)
 
+# The interface's translations: lupdate and lrelease with their CMake
+# support, and Qt's own translations of its dialogs (qtbase_cs.qm).
+PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+
 # The installation and packaging tests: the desktop entry's and AppStream's
 # validators, dpkg-shlibdeps for the .deb's dependencies, and the shared MIME
 # database's builder for the setup files' MIME type.

@@ -2,8 +2,16 @@
 # STATUS and its standard output and error against the regular expressions
 # STDOUT and STDERR, in which the two characters \n stand for a line end.
 # With STDOUT_FILE, standard output goes to that file (/dev/full, say) and
-# STDOUT is not checked.
+# STDOUT is not checked. LOCALE, when given, is the run's LC_ALL.
 cmake_minimum_required(VERSION 3.25)
+
+# The messages' language follows the locale unless --lang is given: a run
+# is English unless it asks otherwise (LOCALE, --lang).
+if(LOCALE)
+  set(ENV{LC_ALL} "${LOCALE}")
+else()
+  set(ENV{LC_ALL} C)
+endif()
 
 if(STDOUT_FILE)
   execute_process(COMMAND ${CLI} ${ARGS}

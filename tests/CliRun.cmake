@@ -43,6 +43,9 @@ if(LOOP_LINK)
   file(CREATE_LINK "${name}" "${LOOP_LINK}" SYMBOLIC)
 endif()
 
+# The messages' language follows the locale: a run is English unless it
+# asks for Czech with --lang.
+set(ENV{LC_ALL} C)
 execute_process(COMMAND "${CLI}" ${ARGS}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 

@@ -34,7 +34,9 @@ execute_process(COMMAND dpkg-deb -c "${package}"
 foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/share/applications/.*\\.desktop
              usr/share/metainfo/.*\\.metainfo\\.xml usr/share/man/man1/helicoid\\.1\\.gz
              usr/share/man/man1/helicoid-cli\\.1\\.gz "usr/share/(icons|pixmaps)/.*\\.(svg|png)"
-             usr/share/mime/packages/.*\\.xml usr/share/doc/helicoid/copyright)
+             usr/share/mime/packages/.*\\.xml usr/share/doc/helicoid/copyright
+             usr/share/helicoid/translations/helicoid_cs\\.qm
+             usr/share/helicoid/translations/helicoid_en\\.qm)
   if(NOT contents MATCHES " \\./${path}\n")
     message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
   endif()

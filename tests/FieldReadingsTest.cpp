@@ -74,7 +74,9 @@ TEST_F(FieldReadingsTest, NumberFieldsAndSpinEditsGetTheSameMarks)
     Pause();
     const QLabel* comma = WarningMarkOf(*Panel.S2);
     ASSERT_NE(comma, nullptr);
-    EXPECT_EQ(comma->toolTip(), QStringLiteral("'3,14' is not a number; read as 3"));
+    EXPECT_EQ(comma->toolTip(),
+              QStringLiteral("'3,14' is not a number; read as 3: a decimal comma ends the number, "
+                             "write a point"));
     EXPECT_EQ(Panel.S2->geometry(), place);
     const QLabel* angle = WarningMarkOf(*Panel.Alpha->Editor);
     ASSERT_NE(angle, nullptr);

@@ -14,7 +14,9 @@ if(status)
 endif()
 
 foreach(path bin/helicoid bin/helicoid-cli share/man/man1/helicoid.1.gz
-             share/man/man1/helicoid-cli.1.gz share/doc/helicoid/copyright)
+             share/man/man1/helicoid-cli.1.gz share/doc/helicoid/copyright
+             share/helicoid/translations/helicoid_cs.qm
+             share/helicoid/translations/helicoid_en.qm)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "${path} was not installed")
   endif()

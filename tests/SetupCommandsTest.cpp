@@ -154,7 +154,8 @@ TEST_F(SetupCommandsTest, TheMenuBarOffersEveryCommandWithItsShortcut)
           {"Reset view", QKeySequence(Qt::CTRL | Qt::Key_0)},
           {"Show control panel", QKeySequence(Qt::Key_F4)},
           {"", {}},
-          {"Animation speed", {}}}},
+          {"Animation speed", {}},
+          {"&Language", {}}}},
         {"&Help", {{"&Formula syntax", QKeySequence(Qt::Key_F1)}, {"&About Helicoid", {}}}},
     };
     const QList<QAction*> bar = View.menuBar()->actions();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FloatFault.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FieldWarning;
+struct FormulaOutcome;
+struct FormulaReading;
+struct FormulaWarning;
+
+// The language helicoid-cli writes its messages in.
+enum class CliLanguage { Czech, English };
+
+// "cs" or "en"; nullopt for any other text.
+std::optional<CliLanguage> CliLanguageOfCode(std::string_view code);
+// The language the environment's locale asks for: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty; Czech for "cs" and
+// "cs_*", English for anything else (C, POSIX, unset included).
+CliLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
+
+// What helicoid-cli tells the user about formulas and numbers, in one
+// language: the evaluator's messages (the core keeps them exactly as the
+// evaluator gives them), the floating-point faults, the counts of the
+// points a message hit, how a formula is read and its warnings, and the
+// numeric options that are not wholly numbers. Usage, help and file errors
+// are English in both languages. Qt-free; the window has its own
+// translations of the same texts.
+class CliTexts {
+public:
+    explicit CliTexts(CliLanguage language = CliLanguage::English) : language_(language) {}
+
+    CliLanguage Language() const { return language_; }
+
+    // One of the evaluator's messages; a text it does not know is returned
+    // as it is.
+    std::string EvaluatorMessage(const std::string& message) const;
+    std::string Fault(FloatFault::Kind kind) const;
+    // A fault as the core keeps it, by its English text.
+    std::string FaultOfText(const std::string& what) const;
+    // A line for each message of the formula and one for a fault, as in
+    // "Division by zero: 162 of 6 804 points".
+    std::vector<std::string> OutcomeLines(const FormulaOutcome& outcome) const;
+    // The reading of a formula of FormulaSize bytes, as "eval --explain"
+    // prints it.
+    std::string Reading(const FormulaReading& reading, int formulaSize) const;
+    // One warning of a formula, as "'s*r' at positions 1-3 is read as the
+    // name sqr: ...".
+    std::string FormulaWarningText(const FormulaWarning& warning) const;
+    // What is wrong with a numeric option's text and what it is read as:
+    // "is not a number; read as 6".
+    std::string FieldComplaint(const FieldWarning& warning) const;
+
+private:
+    std::string Place(const FormulaWarning& warning) const;
+    std::string Instead(const FormulaWarning& warning) const;
+    // The English text or the Czech one, in this catalogue's language.
+    const char* Pick(const char* english, const char* czech) const
+    {
+        return language_ == CliLanguage::Czech ? czech : english;
+    }
+
+    CliLanguage language_;
+};
