@@ -3,6 +3,7 @@
 #include "CornerPixels.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
+#include "MongeSheet.h"
 #include "PictureTriangle.h"
 #include "Raster.h"
 #include "Scene.h"
@@ -24,6 +25,13 @@ constexpr Colour BackBase{255, 188, 112};
 static_assert(FrontBase.Red < FillMarker.Red && BackBase.Green < FillMarker.Green,
               "a shaded face must never take the fill's marker colour");
 
+// The line styles: the faces of a line drawing are white, and every line is
+// black. Neither is the marker colour either.
+constexpr Colour LineFace{255, 255, 255};
+constexpr Colour LineInk{0, 0, 0};
+static_assert(LineFace != FillMarker && LineInk != FillMarker,
+              "a line style must never paint the fill's marker colour");
+
 // One colour byte scaled by the light's cosine, truncated toward zero.
 std::uint8_t Shade(std::uint8_t value, double cosine)
 {
@@ -34,14 +42,26 @@ std::uint8_t Shade(std::uint8_t value, double cosine)
 // What painting needs of the scene's fixed view, gathered once a sweep.
 struct PaintView {
     const Scene& Source;
-    // The light is a unit vector: its length is the same for every face
+    // The light as each view's records see it: as it is, or on a Monge
+    // sheet turned into the front view's and the plan's space as their
+    // corners are. A unit vector: its length is the same for every face
     // and cannot fault.
-    double LightLength;
+    std::array<Point3D, 2> Light;
+    std::array<double, 2> LightLength;
+    // Whether the eye is at infinity along the picture plane's normal.
+    bool Parallel;
 
     explicit PaintView(const Scene& scene)
-        : Source(scene), LightLength(VecLength(scene.Lighting.Direction))
+        : Source(scene), Light{scene.Lighting.Direction, scene.Lighting.Direction},
+          Parallel(scene.Drawing.Projection != ProjectionKind::Central)
     {
+        if (scene.Drawing.Projection == ProjectionKind::Monge)
+            for (const MongeView view : {MongeView::Front, MongeView::Plan})
+                Light[Index(view)] = IntoView(scene.Lighting.Direction, view, MongeLayout{});
+        LightLength = {VecLength(Light[0]), VecLength(Light[1])};
     }
+
+    static std::size_t Index(MongeView view) { return view == MongeView::Plan ? 1 : 0; }
 };
 
 // Whether the cosine of the angle between a and b, as CosAngle computes it,
@@ -82,7 +102,10 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
     VectorFrom(c1, c2, a);
     VectorFrom(c1, c0, b);
     Cross(a, b, normal);
-    VectorFrom(c1, view.Source.Frame.Eye, toEye);
+    if (view.Parallel)
+        toEye = view.Source.Frame.Normal;
+    else
+        VectorFrom(c1, view.Source.Frame.Eye, toEye);
     double normalLength = -1;
     const auto lengthOfNormal = [&normal, &normalLength] {
         if (normalLength < 0)
@@ -99,13 +122,15 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
     // for the front and below it for the back; there is no ambient term, so
     // an unlit side is black, and so is a side whose cosine counts as 0.
     constexpr Colour Unlit{0, 0, 0};
-    const Point3D& light = view.Source.Lighting.Direction;
-    if (view.LightLength < ShortestDirection || lengthOfNormal() < ShortestDirection)
+    const std::size_t seen = PaintView::Index(quad.View);
+    const Point3D& light = view.Light[seen];
+    const double lightLength = view.LightLength[seen];
+    if (lightLength < ShortestDirection || lengthOfNormal() < ShortestDirection)
         return Unlit;
     const double dot = Dot(light, normal);
     if (front ? !(dot > 0) : !(dot < 0))
         return Unlit;
-    const double c = StoreDouble(CheckedDivide(CheckedDivide(dot, view.LightLength), normalLength));
+    const double c = StoreDouble(CheckedDivide(CheckedDivide(dot, lightLength), normalLength));
     if ((front && c > 0) || (!front && c < 0))
         return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
     return Unlit;
@@ -156,6 +181,44 @@ Spots SpotsOf(const Quad& quad, const Scene& scene)
     return spots;
 }
 
+// The mesh lines along the sides picked by the bits of sides: side i runs
+// from corner i to corner i + 1, the way the fill walks it.
+void DrawMeshLines(const QuadPaint& paint, const Spots& spots, unsigned sides,
+                   TriangleMedium& medium)
+{
+    std::array<PictureSegment, 4> lines;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        if ((sides >> i) & 1u) {
+            const std::size_t j = (i + 1) % 4;
+            lines[count++] = {{spots[i], spots[j]}, {paint.Pixel[i], paint.Pixel[j]}};
+        }
+    medium.DrawLines(std::span(lines.data(), count), LineInk);
+}
+
+// Whether grid line index lies on every k-th line, counting from the first.
+bool OnLine(std::int32_t index, int every)
+{
+    return every <= 1 || index % every == 0;
+}
+
+// The sides of a quad drawn as mesh lines in the scene's style: those on
+// every K-th grid line (C0-C1 and C2-C3 run along s at the quad's row and
+// the next, C1-C2 and C3-C0 along r at the next cell and the quad's); every
+// side of the axis strip.
+std::uint8_t MeshLines(const Quad& quad, const DrawingStyle& drawing)
+{
+    if (drawing.Style == SurfaceStyle::Shaded)
+        return 0;
+    if (quad.Row < 0)
+        return 0b1111;
+    const int k = drawing.LineEvery;
+    return static_cast<std::uint8_t>((OnLine(quad.Row, k) ? 0b0001 : 0) |
+                                     (OnLine(quad.Cell + 1, k) ? 0b0010 : 0) |
+                                     (OnLine(quad.Row + 1, k) ? 0b0100 : 0) |
+                                     (OnLine(quad.Cell, k) ? 0b1000 : 0));
+}
+
 PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int b, int c)
 {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
@@ -174,11 +237,18 @@ void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
                                                    Triangle(paint, spots, 2, 3, 0)};
     std::array<PictureTriangle, 2> inside;
     std::size_t count = 0;
+    // The sides of the halves drawn, by the bits of QuadPaint::Lines.
+    unsigned sides = 0;
     for (std::size_t h = 0; h < (firstHalfOnly ? 1u : 2u); ++h)
-        if (LiesInPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height))
+        if (LiesInPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height)) {
             inside[count++] = halves[h];
-    if (count > 0)
-        medium.FillFace(std::span(inside.data(), count), paint.Face);
+            sides |= h == 0 ? 0b0011u : 0b1100u;
+        }
+    if (count == 0)
+        return;
+    medium.FillFace(std::span(inside.data(), count), paint.Face);
+    if ((paint.Lines & sides) != 0)
+        DrawMeshLines(paint, spots, paint.Lines & sides, medium);
 }
 
 // Asks the processor to load the cache lines of a record before it is
@@ -202,7 +272,12 @@ bool Reaches(const QuadPaint& paint, const PixelBox& clip)
 void Prepare(Quad& quad, const PaintView& view, CornerPixels* known, TriangleMedium* medium)
 {
     QuadPaint paint;
+    // A line drawing's faces are white, but are shaded all the same, so
+    // that the style changes no fault.
     paint.Face = ShadeFace(quad, view);
+    if (view.Source.Drawing.Style == SurfaceStyle::Lines)
+        paint.Face = LineFace;
+    paint.Lines = MeshLines(quad, view.Source.Drawing);
     ProjectCorners(quad, view.Source, 0, 3, paint, known);
     try {
         ProjectCorners(quad, view.Source, 3, 1, paint, known);
@@ -216,6 +291,19 @@ void Prepare(Quad& quad, const PaintView& view, CornerPixels* known, TriangleMed
         paint.Box.Take(p);
     paint.Ready = true;
     quad.Paint = paint;
+}
+
+// The ground line of a Monge sheet, v = 0 of the sheet, across the whole
+// picture, over the two views (which keep off it).
+void DrawGroundLine(const Scene& scene, TriangleMedium& medium)
+{
+    const PixelMapping& mapping = scene.Mapping;
+    const PixelSpot middle = SpotOf(mapping, PlanePoint{});
+    const std::int32_t row = mapping.ScreenY(0);
+    const PictureSegment line{{PixelSpot{-0.5, middle.Y}, PixelSpot{mapping.Width - 0.5, middle.Y}},
+                              {PixelPoint{0, row}, PixelPoint{mapping.Width - 1, row}}};
+    if (LiesInPicture(line, mapping.Width, mapping.Height))
+        medium.DrawLines(std::span(&line, 1), LineInk);
 }
 
 }  // namespace
@@ -257,6 +345,8 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium)
             continue;
         FillPrepared(quad.Paint, &quad, scene, medium);
     }
+    if (scene.Drawing.Projection == ProjectionKind::Monge)
+        DrawGroundLine(scene, medium);
 }
 
 void PrepareStore(Scene& scene, int count)
