@@ -11,7 +11,9 @@
 #include "TrianglePipeline.h"
 #include "VectorOps.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -202,21 +204,42 @@ bool OnLine(std::int32_t index, int every)
     return every <= 1 || index % every == 0;
 }
 
+// The last row and the last cell of a row among the quads painted: the
+// far edges of the grid, drawn whatever K is.
+struct GridEnds {
+    std::int32_t LastRow = INT32_MAX;
+    std::int32_t LastCell = INT32_MAX;
+};
+
+GridEnds EndsOf(const Scene& scene, int count)
+{
+    if (scene.Drawing.Style == SurfaceStyle::Shaded || scene.Drawing.LineEvery <= 1)
+        return {};
+    GridEnds ends{-1, -1};
+    for (int k = 0; k < count; ++k) {
+        const Quad& quad = scene.Quads[k];
+        ends.LastRow = std::max(ends.LastRow, quad.Row);
+        ends.LastCell = std::max(ends.LastCell, quad.Cell);
+    }
+    return ends;
+}
+
 // The sides of a quad drawn as mesh lines in the scene's style: those on
 // every K-th grid line (C0-C1 and C2-C3 run along s at the quad's row and
-// the next, C1-C2 and C3-C0 along r at the next cell and the quad's); every
-// side of the axis strip.
-std::uint8_t MeshLines(const Quad& quad, const DrawingStyle& drawing)
+// the next, C1-C2 and C3-C0 along r at the next cell and the quad's) and
+// on the grid's edges; every side of the axis strip.
+std::uint8_t MeshLines(const Quad& quad, const DrawingStyle& drawing, const GridEnds& ends)
 {
     if (drawing.Style == SurfaceStyle::Shaded)
         return 0;
     if (quad.Row < 0)
         return 0b1111;
     const int k = drawing.LineEvery;
-    return static_cast<std::uint8_t>((OnLine(quad.Row, k) ? 0b0001 : 0) |
-                                     (OnLine(quad.Cell + 1, k) ? 0b0010 : 0) |
-                                     (OnLine(quad.Row + 1, k) ? 0b0100 : 0) |
-                                     (OnLine(quad.Cell, k) ? 0b1000 : 0));
+    return static_cast<std::uint8_t>(
+        (OnLine(quad.Row, k) ? 0b0001 : 0) |
+        (OnLine(quad.Cell + 1, k) || quad.Cell == ends.LastCell ? 0b0010 : 0) |
+        (OnLine(quad.Row + 1, k) || quad.Row == ends.LastRow ? 0b0100 : 0) |
+        (OnLine(quad.Cell, k) ? 0b1000 : 0));
 }
 
 PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int b, int c)
@@ -230,7 +253,7 @@ PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int 
 // face: both halves, or only the first. A medium that draws from the
 // unrounded corners gets them from the quad's corners.
 void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
-                  TriangleMedium& medium, bool firstHalfOnly = false)
+                  TriangleMedium& medium, unsigned lines, bool firstHalfOnly = false)
 {
     const Spots spots = quad && medium.UsesSpots() ? SpotsOf(*quad, scene) : Spots{};
     const std::array<PictureTriangle, 2> halves = {Triangle(paint, spots, 0, 1, 2),
@@ -247,8 +270,8 @@ void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
     if (count == 0)
         return;
     medium.FillFace(std::span(inside.data(), count), paint.Face);
-    if ((paint.Lines & sides) != 0)
-        DrawMeshLines(paint, spots, paint.Lines & sides, medium);
+    if ((lines & sides) != 0)
+        DrawMeshLines(paint, spots, lines & sides, medium);
 }
 
 // Asks the processor to load the cache lines of a record before it is
@@ -277,14 +300,14 @@ void Prepare(Quad& quad, const PaintView& view, CornerPixels* known, TriangleMed
     paint.Face = ShadeFace(quad, view);
     if (view.Source.Drawing.Style == SurfaceStyle::Lines)
         paint.Face = LineFace;
-    paint.Lines = MeshLines(quad, view.Source.Drawing);
+    paint.Lines = MeshLines(quad, view.Source.Drawing, GridEnds{});
     ProjectCorners(quad, view.Source, 0, 3, paint, known);
     try {
         ProjectCorners(quad, view.Source, 3, 1, paint, known);
     } catch (const FloatFault&) {
         // Only the raster meets a fault: the other media draw finished passes.
         if (medium)
-            FillPrepared(paint, nullptr, view.Source, *medium, true);
+            FillPrepared(paint, nullptr, view.Source, *medium, paint.Lines, true);
         throw;
     }
     for (const PixelPoint& p : paint.Pixel)
@@ -317,7 +340,7 @@ void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
     if (!quad.Paint.Ready)
         Prepare(quad, PaintView(scene), nullptr, &medium);
-    FillPrepared(quad.Paint, &quad, scene, medium);
+    FillPrepared(quad.Paint, &quad, scene, medium, quad.Paint.Lines);
 }
 
 void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium)
@@ -325,7 +348,7 @@ void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& m
     const std::optional<PixelBox> clip = medium.Clip();
     if (clip && !Reaches(paint, *clip))
         return;
-    FillPrepared(paint, nullptr, scene, medium);
+    FillPrepared(paint, nullptr, scene, medium, paint.Lines);
 }
 
 void PaintStore(Scene& scene, int count, TriangleMedium& medium)
@@ -333,6 +356,7 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium)
     const PaintView view(scene);
     CornerPixels known(count);
     const std::optional<PixelBox> clip = medium.Clip();
+    const GridEnds ends = EndsOf(scene, count);
     for (int k = count - 1; k >= 0; --k) {
         // The records lie where they were built, not in the order painted:
         // the next but one is fetched ahead.
@@ -343,7 +367,9 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium)
             Prepare(quad, view, &known, &medium);
         if (clip && !Reaches(quad.Paint, *clip))
             continue;
-        FillPrepared(quad.Paint, &quad, scene, medium);
+        const unsigned lines = ends.LastRow == INT32_MAX ? quad.Paint.Lines
+                                                         : MeshLines(quad, scene.Drawing, ends);
+        FillPrepared(quad.Paint, &quad, scene, medium, lines);
     }
     if (scene.Drawing.Projection == ProjectionKind::Monge)
         DrawGroundLine(scene, medium);

@@ -23,7 +23,9 @@ struct QuadPaint {
     bool Ready = false;  // false until the quad has been painted once
     Colour Face;
     // The sides drawn as mesh lines (a bit for each of C0-C1, C1-C2, C2-C3
-    // and C3-C0, from the lowest); none in the shaded style.
+    // and C3-C0, from the lowest); none in the shaded style. The far edges
+    // of the grid are not among them: painting a store adds them, knowing
+    // which row and cell are the last.
     std::uint8_t Lines = 0;
     std::array<PixelPoint, 4> Pixel;
     PixelBox Box;  // around the four pixels

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace mesh_scene;
@@ -64,20 +66,28 @@ TEST(MeshLinesTest, ALineDrawingHasOnlyWhiteBlackAndTheBackground)
     EXPECT_EQ(white + black + CountPixels(image, {255, 255, 230}), 100 * 100);
 }
 
-// Every K-th grid line from the first, in both directions: with K = 2 the
-// lines x = 1, 5, 9 and y = 1, 5, 9 of the grid stay, x = 3, 7 and y = 3, 7
-// go.
-TEST(MeshLinesTest, LineEveryKeepsEveryKthGridLine)
+// Every K-th grid line from the first, in both directions, and the grid's
+// far edges whatever K is: the lines x = 1, 3, 5, 7, 9 of the grid are its
+// rows 0 to 4, y = 1 to 9 its cells' sides 0 to 4.
+TEST(MeshLinesTest, LineEveryKeepsEveryKthGridLineAndTheEdges)
 {
-    const Picture image = Painted(SurfaceStyle::Lines, 2);
-    for (const double kept : {1.0, 9.0}) {
-        EXPECT_EQ(image.Pixel(Column(kept), Row(2.5)), Black) << kept;
-        EXPECT_EQ(image.Pixel(Column(2.5), Row(kept)), Black) << kept;
-    }
-    EXPECT_EQ(image.Pixel(Column(5), Row(2.5)), Black);
-    for (const double dropped : {3.0, 7.0}) {
-        EXPECT_EQ(image.Pixel(Column(dropped), Row(2.5)), White) << dropped;
-        EXPECT_EQ(image.Pixel(Column(2.5), Row(dropped)), White) << dropped;
+    struct Case {
+        int Every;
+        std::vector<double> Kept;
+        std::vector<double> Dropped;
+    };
+    for (const Case& c : {Case{2, {1, 5, 9}, {3, 7}}, Case{3, {1, 7, 9}, {3, 5}},
+                          Case{1000, {1, 9}, {3, 5, 7}}}) {
+        SCOPED_TRACE(c.Every);
+        const Picture image = Painted(SurfaceStyle::Lines, c.Every);
+        for (const double kept : c.Kept) {
+            EXPECT_EQ(image.Pixel(Column(kept), Row(2.5)), Black) << kept;
+            EXPECT_EQ(image.Pixel(Column(2.5), Row(kept)), Black) << kept;
+        }
+        for (const double dropped : c.Dropped) {
+            EXPECT_EQ(image.Pixel(Column(dropped), Row(2.5)), White) << dropped;
+            EXPECT_EQ(image.Pixel(Column(2.5), Row(dropped)), White) << dropped;
+        }
     }
 }
 
