@@ -7,6 +7,7 @@
 #include "ViewExport.h"
 #include "ViewHandout.h"
 #include "AnimationSpeedMenu.h"
+#include "DrawingMenu.h"
 #include "PassProgress.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ ViewWindow::ViewWindow(QWidget* parent)
     Export = new ViewExport(*this);
     Handout = new ViewHandout(*this);
     Speed = new AnimationSpeedMenu(*this);
+    Drawing = new DrawingMenu(*this);
     Progress = new PassProgress(*PictureArea);
 
     AskSaveFileName = [this](QString& chosenFilter) {
