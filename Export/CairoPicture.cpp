@@ -39,6 +39,21 @@ public:
         cairo_stroke(context_);
     }
 
+    void DrawLines(std::span<const PictureSegment> lines, Colour c) override
+    {
+        cairo_new_path(context_);
+        for (const PictureSegment& line : lines) {
+            cairo_move_to(context_, line.Spot[0].X, line.Spot[0].Y);
+            cairo_line_to(context_, line.Spot[1].X, line.Spot[1].Y);
+        }
+        cairo_set_source_rgb(context_, Unit(c.Red), Unit(c.Green), Unit(c.Blue));
+        cairo_set_line_width(context_, LineWidth);
+        cairo_set_line_cap(context_, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(context_);
+        // The faces' own edges stay a pixel wide.
+        cairo_set_line_width(context_, 1.0);
+    }
+
 private:
     cairo_t* context_;
 };

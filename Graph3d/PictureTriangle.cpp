@@ -35,6 +35,14 @@ bool LiesInPicture(const PictureTriangle& triangle, int width, int height)
     return true;
 }
 
+bool LiesInPicture(const PictureSegment& line, int width, int height)
+{
+    for (const PixelPoint& p : line.Pixel)
+        if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height)
+            return false;
+    return true;
+}
+
 std::array<PixelSpot, 3> TurningOneWay(const PictureTriangle& triangle)
 {
     const PixelSpot& a = triangle.Spot[0];

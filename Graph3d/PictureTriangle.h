@@ -23,6 +23,17 @@ struct PictureTriangle {
     std::array<PixelPoint, 3> Pixel;
 };
 
+// A line on the picture: its ends both unrounded and rounded, as a
+// triangle's corners are.
+struct PictureSegment {
+    std::array<PixelSpot, 2> Spot;
+    std::array<PixelPoint, 2> Pixel;
+};
+
+// Whether the raster draws the line on a picture of width x height: a line
+// with an end outside the picture is skipped whole, in every medium.
+bool LiesInPicture(const PictureSegment& line, int width, int height);
+
 // The unrounded pixel-space point of a plane point: the same sums that
 // ScreenX and ScreenY round, in extended precision.
 PixelSpot SpotOf(const PixelMapping& mapping, const PlanePoint& p);

@@ -242,6 +242,20 @@ void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c
     });
 }
 
+void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c,
+              const PixelBox& clip)
+{
+    if (!Inside(image, a) || !Inside(image, b))
+        return;
+    WalkInside(a, b, [&image, c, &clip](std::int32_t y, std::int32_t from, std::int32_t to) {
+        if (y < clip.Top || y > clip.Bottom)
+            return;
+        const Span run = Clipped({from, to}, clip);
+        if (!run.Empty())
+            PaintRun(image, y, run.Left, run.Right, c);
+    });
+}
+
 void FillTriangle(Picture& image, const PixelPoint& p1, const PixelPoint& p2, const PixelPoint& p3,
                   Colour c)
 {

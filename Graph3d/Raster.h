@@ -17,8 +17,12 @@ inline constexpr Colour FillMarker{254, 254, 254};
 // Every pixel of the picture in one colour.
 void ClearPicture(Picture& image, Colour c);
 
-// The line from a to b, both ends included.
+// The line from a to b, both ends included: the pixels the triangle fill
+// sets for a side from a to b, so that a line along a side of a filled
+// triangle lies wholly on it. The second form sets only those inside clip.
 void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c);
+void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c,
+              const PixelBox& clip);
 
 // The flat triangle p1 p2 p3, its outline included: each row from the
 // leftmost to the rightmost pixel that DrawLine sets for its three sides.
@@ -36,12 +40,15 @@ void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c
 // into the picture (the colours are checked where they are defined; the
 // fill's differential test and the surface-pass fuzzer check the pictures).
 //
-// A later writer of arbitrary colours (line styles, say) may write the
-// marker colour as well: this fill does not depend on the invariant, and
-// the marker fill's only difference, stretching a row out to a stray
-// marker pixel, is a fault nobody wants kept. Such a writer uses this fill
-// as it is; only the equality with the marker fill, which the tests check
-// for the faces alone, no longer holds for its pictures.
+// The line styles keep the invariant too: their faces are shaded or white
+// (255, 255, 255) and their lines black, the ground line of a Monge sheet
+// included (checked where the painter defines them). A later writer of
+// arbitrary colours may write the marker colour as well: this fill does not
+// depend on the invariant, and the marker fill's only difference,
+// stretching a row out to a stray marker pixel, is a fault nobody wants
+// kept. Such a writer uses this fill as it is; only the equality with the
+// marker fill, which the tests check for the faces alone, no longer holds
+// for its pictures.
 void FillTriangle(Picture& image, const PixelPoint& p1, const PixelPoint& p2, const PixelPoint& p3,
                   Colour c);
 void FillTriangle(Picture& image, const PixelPoint& p1, const PixelPoint& p2, const PixelPoint& p3,

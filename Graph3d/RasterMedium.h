@@ -27,6 +27,12 @@ public:
             FillTriangle(image_, t.Pixel[0], t.Pixel[1], t.Pixel[2], c, clip_);
     }
 
+    void DrawLines(std::span<const PictureSegment> lines, Colour c) override
+    {
+        for (const PictureSegment& line : lines)
+            DrawLine(image_, line.Pixel[0], line.Pixel[1], c, clip_);
+    }
+
     bool UsesSpots() const override { return false; }
 
     std::optional<PixelBox> Clip() const override

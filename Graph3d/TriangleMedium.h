@@ -7,6 +7,12 @@
 #include <optional>
 #include <span>
 
+// The width of a line in the media that draw with fractions of a pixel, in
+// pixels of the picture: on a page of the picture's size, where a pixel is
+// a point, about a quarter of a millimetre, a thin line of a technical
+// drawing.
+inline constexpr double LineWidth = 0.7;
+
 // Where a drawing goes: the raster picture, an SVG or PDF page, a larger
 // anti-aliased picture. Every medium gets the same faces in the same order
 // and colours, so the pictures agree by construction.
@@ -17,6 +23,13 @@ public:
     // One face in one flat colour, painted over everything before it: the
     // triangles of one quadrilateral that the raster paints (one or two).
     virtual void FillFace(std::span<const PictureTriangle> triangles, Colour c) = 0;
+
+    // Lines in one colour over everything before them: the mesh lines
+    // along the sides of the face just filled, or the ground line of a
+    // Monge sheet. The raster draws each from pixel to pixel, one pixel
+    // wide; the other media stroke them from the unrounded ends, LineWidth
+    // pixels of the picture wide.
+    virtual void DrawLines(std::span<const PictureSegment> lines, Colour c) = 0;
 
     // Whether the medium draws from the unrounded corners (PictureTriangle's
     // Spot). The raster fills between the rounded pixels alone, and a pass

@@ -69,16 +69,18 @@ bool EvaluatedGrid::Replay(const GridKey& key, Scene& scene, Evaluator& evaluato
         return false;
     // Every depth first, so that a fault changes nothing.
     std::vector<double> depths;
-    depths.reserve(corners_.size());
+    depths.reserve(cells_.size());
     try {
-        for (const std::array<Point3D, 4>& corners : corners_)
-            depths.push_back(DepthOf(corners[0], scene.Frame.Eye));
+        for (const KeptCell& cell : cells_)
+            depths.push_back(SortDepth(cell.Corner[0], scene));
     } catch (const FloatFault&) {
         return false;
     }
-    for (std::size_t k = 0; k < corners_.size(); ++k) {
+    for (std::size_t k = 0; k < cells_.size(); ++k) {
         Quad& quad = scene.Quads.Next();
-        quad.Corner = corners_[k];
+        quad.Corner = cells_[k].Corner;
+        quad.Row = cells_[k].Row;
+        quad.Cell = cells_[k].Cell;
         quad.Depth = depths[k];
         quad.Paint = {};
         scene.Quads.Commit();
@@ -93,9 +95,11 @@ void EvaluatedGrid::Keep(GridKey key, const Scene& scene, int first, const Evalu
                          const FormulaReport& report)
 {
     key_ = std::move(key);
-    corners_.clear();
-    for (int place = first; place < scene.Quads.Count(); ++place)
-        corners_.push_back(scene.Quads.Built(place).Corner);
+    cells_.clear();
+    for (int place = first; place < scene.Quads.Count(); ++place) {
+        const Quad& quad = scene.Quads.Built(place);
+        cells_.push_back({quad.Corner, quad.Row, quad.Cell});
+    }
     report_ = report;
     endR_ = evaluator.R;
     endS_ = evaluator.S;

@@ -4,6 +4,7 @@
 #include "Point3D.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,13 @@ public:
 private:
     bool valid_ = false;
     GridKey key_;
-    std::vector<std::array<Point3D, 4>> corners_;
+    // A cell as built: its corners and its place in the grid.
+    struct KeptCell {
+        std::array<Point3D, 4> Corner;
+        std::int32_t Row;
+        std::int32_t Cell;
+    };
+    std::vector<KeptCell> cells_;
     FormulaReport report_;
     double endR_ = 0;
     double endS_ = 0;

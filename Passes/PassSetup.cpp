@@ -2,6 +2,7 @@
 
 #include "Evaluator.h"
 #include "FloatChecks.h"
+#include "MongeSheet.h"
 #include "PassHost.h"
 #include "Picture.h"
 #include "QuadBuild.h"
@@ -22,6 +23,12 @@ PassInputs PreparePass(const PanelTexts& panel, Scene& scene, Picture& image, Pa
     scene.Mapping.SetWindow(image.Width(), image.Height(), window.X1, window.X2, window.Y1,
                             window.Y2);
     scene.Frame.SetViewPoint(inputs.Alpha, inputs.Beta, scene.EyeDistance);
+    // The other projections set the same view first, so that they fault
+    // where the central one does.
+    if (scene.Drawing.Projection == ProjectionKind::Parallel)
+        scene.Frame.Kind = Projection::Parallel;
+    else if (scene.Drawing.Projection == ProjectionKind::Monge)
+        scene.Frame = SheetCamera();
     SetLight(scene.Lighting.Direction, scene.Lighting.Alpha, scene.Lighting.Beta);
     // A step of r is 1/80 of the r range, a step of s 1/20 of the s range.
     ParameterGrid& grid = scene.Grid;

@@ -6,11 +6,25 @@
 #include "FormulaReport.h"
 #include "SurfaceFormulas.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
-void SetDepth(Quad& quad, const Point3D& eye)
+void SetDepth(Quad& quad, const Scene& scene)
 {
-    quad.Depth = DepthOf(quad.Corner[0], eye);
+    quad.Depth = SortDepth(quad.Corner[0], scene);
+}
+
+// The number of steps from start to value, to the nearest: the place of a
+// cell in the grid, counted on the parameters the build itself stepped. A
+// step that gives no finite count (0, or beyond the range) counts as 0.
+std::int32_t StepsFrom(double start, double value, double step)
+{
+    const double steps = (value - start) / step;
+    if (!(std::fabs(steps) < 1e9))
+        return 0;
+    return static_cast<std::int32_t>(std::lround(steps));
 }
 
 // Moves a parameter by one step: one extended add, stored as a double.
@@ -31,8 +45,10 @@ void BuildCell(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluat
 {
     Quad& quad = scene.Quads.Next();
     quad.Paint = {};
+    quad.Row = StepsFrom(scene.Grid.R1, evaluator.R, scene.Grid.DR);
+    quad.Cell = StepsFrom(scene.Grid.S1, evaluator.S, scene.Grid.DS);
     formulas.EvaluateCorner(evaluator, quad.Corner[0], report);
-    SetDepth(quad, scene.Frame.Eye);
+    SetDepth(quad, scene);
     Step(evaluator.S, scene.Grid.DS);
     formulas.EvaluateCorner(evaluator, quad.Corner[1], report);
     Step(evaluator.R, scene.Grid.DR);
@@ -55,6 +71,19 @@ double DepthOf(const Point3D& corner, const Point3D& eye)
     return StoreDouble(dx * dx + dy * dy + dz * dz);
 }
 
+// A parallel view has its eye at infinity along the picture plane's normal:
+// the distance along the line of sight, up to a constant, is minus the
+// corner's height over the plane.
+double SortDepth(const Point3D& corner, const Scene& scene)
+{
+    if (scene.Drawing.Projection == ProjectionKind::Central)
+        return DepthOf(corner, scene.Frame.Eye);
+    const Point3D& normal = scene.Frame.Normal;
+    return StoreDouble(-(static_cast<Extended>(normal.X) * corner.X +
+                         static_cast<Extended>(normal.Y) * corner.Y +
+                         static_cast<Extended>(normal.Z) * corner.Z));
+}
+
 void BuildAxisStrip(Scene& scene)
 {
     // A strip in the plane x = 0.05, 0.1 wide, from z = -7 to z = 3.5 in
@@ -69,7 +98,9 @@ void BuildAxisStrip(Scene& scene)
         quad.Corner[1] = {0.05, 0.05, z0};
         quad.Corner[2] = {0.05, 0.05, z1};
         quad.Corner[3] = {0.05, -0.05, z1};
-        SetDepth(quad, scene.Frame.Eye);
+        quad.Row = -1;
+        quad.Cell = i;
+        SetDepth(quad, scene);
         scene.Quads.Commit();
     }
 }

@@ -3,6 +3,7 @@
 #include "CornerPixels.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
+#include "MongeSheet.h"
 #include "PictureTriangle.h"
 #include "Raster.h"
 #include "Scene.h"
@@ -10,7 +11,9 @@
 #include "TrianglePipeline.h"
 #include "VectorOps.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +27,13 @@ constexpr Colour BackBase{255, 188, 112};
 static_assert(FrontBase.Red < FillMarker.Red && BackBase.Green < FillMarker.Green,
               "a shaded face must never take the fill's marker colour");
 
+// The line styles: the faces of a line drawing are white, and every line is
+// black. Neither is the marker colour either.
+constexpr Colour LineFace{255, 255, 255};
+constexpr Colour LineInk{0, 0, 0};
+static_assert(LineFace != FillMarker && LineInk != FillMarker,
+              "a line style must never paint the fill's marker colour");
+
 // One colour byte scaled by the light's cosine, truncated toward zero.
 std::uint8_t Shade(std::uint8_t value, double cosine)
 {
@@ -34,14 +44,26 @@ std::uint8_t Shade(std::uint8_t value, double cosine)
 // What painting needs of the scene's fixed view, gathered once a sweep.
 struct PaintView {
     const Scene& Source;
-    // The light is a unit vector: its length is the same for every face
+    // The light as each view's records see it: as it is, or on a Monge
+    // sheet turned into the front view's and the plan's space as their
+    // corners are. A unit vector: its length is the same for every face
     // and cannot fault.
-    double LightLength;
+    std::array<Point3D, 2> Light;
+    std::array<double, 2> LightLength;
+    // Whether the eye is at infinity along the picture plane's normal.
+    bool Parallel;
 
     explicit PaintView(const Scene& scene)
-        : Source(scene), LightLength(VecLength(scene.Lighting.Direction))
+        : Source(scene), Light{scene.Lighting.Direction, scene.Lighting.Direction},
+          Parallel(scene.Drawing.Projection != ProjectionKind::Central)
     {
+        if (scene.Drawing.Projection == ProjectionKind::Monge)
+            for (const MongeView view : {MongeView::Front, MongeView::Plan})
+                Light[Index(view)] = IntoView(scene.Lighting.Direction, view, MongeLayout{});
+        LightLength = {VecLength(Light[0]), VecLength(Light[1])};
     }
+
+    static std::size_t Index(MongeView view) { return view == MongeView::Plan ? 1 : 0; }
 };
 
 // Whether the cosine of the angle between a and b, as CosAngle computes it,
@@ -82,7 +104,10 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
     VectorFrom(c1, c2, a);
     VectorFrom(c1, c0, b);
     Cross(a, b, normal);
-    VectorFrom(c1, view.Source.Frame.Eye, toEye);
+    if (view.Parallel)
+        toEye = view.Source.Frame.Normal;
+    else
+        VectorFrom(c1, view.Source.Frame.Eye, toEye);
     double normalLength = -1;
     const auto lengthOfNormal = [&normal, &normalLength] {
         if (normalLength < 0)
@@ -99,13 +124,15 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
     // for the front and below it for the back; there is no ambient term, so
     // an unlit side is black, and so is a side whose cosine counts as 0.
     constexpr Colour Unlit{0, 0, 0};
-    const Point3D& light = view.Source.Lighting.Direction;
-    if (view.LightLength < ShortestDirection || lengthOfNormal() < ShortestDirection)
+    const std::size_t seen = PaintView::Index(quad.View);
+    const Point3D& light = view.Light[seen];
+    const double lightLength = view.LightLength[seen];
+    if (lightLength < ShortestDirection || lengthOfNormal() < ShortestDirection)
         return Unlit;
     const double dot = Dot(light, normal);
     if (front ? !(dot > 0) : !(dot < 0))
         return Unlit;
-    const double c = StoreDouble(CheckedDivide(CheckedDivide(dot, view.LightLength), normalLength));
+    const double c = StoreDouble(CheckedDivide(CheckedDivide(dot, lightLength), normalLength));
     if ((front && c > 0) || (!front && c < 0))
         return {Shade(base.Red, c), Shade(base.Green, c), Shade(base.Blue, c)};
     return Unlit;
@@ -156,6 +183,65 @@ Spots SpotsOf(const Quad& quad, const Scene& scene)
     return spots;
 }
 
+// The mesh lines along the sides picked by the bits of sides: side i runs
+// from corner i to corner i + 1, the way the fill walks it.
+void DrawMeshLines(const QuadPaint& paint, const Spots& spots, unsigned sides,
+                   TriangleMedium& medium)
+{
+    std::array<PictureSegment, 4> lines;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        if ((sides >> i) & 1u) {
+            const std::size_t j = (i + 1) % 4;
+            lines[count++] = {{spots[i], spots[j]}, {paint.Pixel[i], paint.Pixel[j]}};
+        }
+    medium.DrawLines(std::span(lines.data(), count), LineInk);
+}
+
+// Whether grid line index lies on every k-th line, counting from the first.
+bool OnLine(std::int32_t index, int every)
+{
+    return every <= 1 || index % every == 0;
+}
+
+// The last row and the last cell of a row among the quads painted: the
+// far edges of the grid, drawn whatever K is.
+struct GridEnds {
+    std::int32_t LastRow = INT32_MAX;
+    std::int32_t LastCell = INT32_MAX;
+};
+
+GridEnds EndsOf(const Scene& scene, int count)
+{
+    if (scene.Drawing.Style == SurfaceStyle::Shaded || scene.Drawing.LineEvery <= 1)
+        return {};
+    GridEnds ends{-1, -1};
+    for (int k = 0; k < count; ++k) {
+        const Quad& quad = scene.Quads[k];
+        ends.LastRow = std::max(ends.LastRow, quad.Row);
+        ends.LastCell = std::max(ends.LastCell, quad.Cell);
+    }
+    return ends;
+}
+
+// The sides of a quad drawn as mesh lines in the scene's style: those on
+// every K-th grid line (C0-C1 and C2-C3 run along s at the quad's row and
+// the next, C1-C2 and C3-C0 along r at the next cell and the quad's) and
+// on the grid's edges; every side of the axis strip.
+std::uint8_t MeshLines(const Quad& quad, const DrawingStyle& drawing, const GridEnds& ends)
+{
+    if (drawing.Style == SurfaceStyle::Shaded)
+        return 0;
+    if (quad.Row < 0)
+        return 0b1111;
+    const int k = drawing.LineEvery;
+    return static_cast<std::uint8_t>(
+        (OnLine(quad.Row, k) ? 0b0001 : 0) |
+        (OnLine(quad.Cell + 1, k) || quad.Cell == ends.LastCell ? 0b0010 : 0) |
+        (OnLine(quad.Row + 1, k) || quad.Row == ends.LastRow ? 0b0100 : 0) |
+        (OnLine(quad.Cell, k) ? 0b1000 : 0));
+}
+
 PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int b, int c)
 {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
@@ -167,18 +253,25 @@ PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int 
 // face: both halves, or only the first. A medium that draws from the
 // unrounded corners gets them from the quad's corners.
 void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
-                  TriangleMedium& medium, bool firstHalfOnly = false)
+                  TriangleMedium& medium, unsigned lines, bool firstHalfOnly = false)
 {
     const Spots spots = quad && medium.UsesSpots() ? SpotsOf(*quad, scene) : Spots{};
     const std::array<PictureTriangle, 2> halves = {Triangle(paint, spots, 0, 1, 2),
                                                    Triangle(paint, spots, 2, 3, 0)};
     std::array<PictureTriangle, 2> inside;
     std::size_t count = 0;
+    // The sides of the halves drawn, by the bits of QuadPaint::Lines.
+    unsigned sides = 0;
     for (std::size_t h = 0; h < (firstHalfOnly ? 1u : 2u); ++h)
-        if (LiesInPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height))
+        if (LiesInPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height)) {
             inside[count++] = halves[h];
-    if (count > 0)
-        medium.FillFace(std::span(inside.data(), count), paint.Face);
+            sides |= h == 0 ? 0b0011u : 0b1100u;
+        }
+    if (count == 0)
+        return;
+    medium.FillFace(std::span(inside.data(), count), paint.Face);
+    if ((lines & sides) != 0)
+        DrawMeshLines(paint, spots, lines & sides, medium);
 }
 
 // Asks the processor to load the cache lines of a record before it is
@@ -202,20 +295,38 @@ bool Reaches(const QuadPaint& paint, const PixelBox& clip)
 void Prepare(Quad& quad, const PaintView& view, CornerPixels* known, TriangleMedium* medium)
 {
     QuadPaint paint;
+    // A line drawing's faces are white, but are shaded all the same, so
+    // that the style changes no fault.
     paint.Face = ShadeFace(quad, view);
+    if (view.Source.Drawing.Style == SurfaceStyle::Lines)
+        paint.Face = LineFace;
+    paint.Lines = MeshLines(quad, view.Source.Drawing, GridEnds{});
     ProjectCorners(quad, view.Source, 0, 3, paint, known);
     try {
         ProjectCorners(quad, view.Source, 3, 1, paint, known);
     } catch (const FloatFault&) {
         // Only the raster meets a fault: the other media draw finished passes.
         if (medium)
-            FillPrepared(paint, nullptr, view.Source, *medium, true);
+            FillPrepared(paint, nullptr, view.Source, *medium, paint.Lines, true);
         throw;
     }
     for (const PixelPoint& p : paint.Pixel)
         paint.Box.Take(p);
     paint.Ready = true;
     quad.Paint = paint;
+}
+
+// The ground line of a Monge sheet, v = 0 of the sheet, across the whole
+// picture, over the two views (which keep off it).
+void DrawGroundLine(const Scene& scene, TriangleMedium& medium)
+{
+    const PixelMapping& mapping = scene.Mapping;
+    const PixelSpot middle = SpotOf(mapping, PlanePoint{});
+    const std::int32_t row = mapping.ScreenY(0);
+    const PictureSegment line{{PixelSpot{-0.5, middle.Y}, PixelSpot{mapping.Width - 0.5, middle.Y}},
+                              {PixelPoint{0, row}, PixelPoint{mapping.Width - 1, row}}};
+    if (LiesInPicture(line, mapping.Width, mapping.Height))
+        medium.DrawLines(std::span(&line, 1), LineInk);
 }
 
 }  // namespace
@@ -229,7 +340,7 @@ void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
     if (!quad.Paint.Ready)
         Prepare(quad, PaintView(scene), nullptr, &medium);
-    FillPrepared(quad.Paint, &quad, scene, medium);
+    FillPrepared(quad.Paint, &quad, scene, medium, quad.Paint.Lines);
 }
 
 void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium)
@@ -237,7 +348,7 @@ void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& m
     const std::optional<PixelBox> clip = medium.Clip();
     if (clip && !Reaches(paint, *clip))
         return;
-    FillPrepared(paint, nullptr, scene, medium);
+    FillPrepared(paint, nullptr, scene, medium, paint.Lines);
 }
 
 void PaintStore(Scene& scene, int count, TriangleMedium& medium)
@@ -245,6 +356,7 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium)
     const PaintView view(scene);
     CornerPixels known(count);
     const std::optional<PixelBox> clip = medium.Clip();
+    const GridEnds ends = EndsOf(scene, count);
     for (int k = count - 1; k >= 0; --k) {
         // The records lie where they were built, not in the order painted:
         // the next but one is fetched ahead.
@@ -255,8 +367,12 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium)
             Prepare(quad, view, &known, &medium);
         if (clip && !Reaches(quad.Paint, *clip))
             continue;
-        FillPrepared(quad.Paint, &quad, scene, medium);
+        const unsigned lines = ends.LastRow == INT32_MAX ? quad.Paint.Lines
+                                                         : MeshLines(quad, scene.Drawing, ends);
+        FillPrepared(quad.Paint, &quad, scene, medium, lines);
     }
+    if (scene.Drawing.Projection == ProjectionKind::Monge)
+        DrawGroundLine(scene, medium);
 }
 
 void PrepareStore(Scene& scene, int count)

@@ -30,6 +30,13 @@ struct Scene;
 // as when the triangles are drawn one after the other. A medium that paints
 // only part of the picture (a raster clipped to a box) gets only the quads
 // that reach into that part. Throws FloatFault.
+//
+// The scene's style decides the rest. Shaded paints the faces alone;
+// shaded-lines draws black mesh lines over each face just after it, along
+// its sides (never the diagonal), on every K-th grid line and on the grid's
+// edges; lines does the same over white faces. A nearer face, painted
+// later, covers the lines behind it: hidden lines are removed. A Monge
+// sheet's ground line is drawn over everything.
 
 // The colour a quad is painted in, from the side of it the eye sees and the
 // angle of the light to it.

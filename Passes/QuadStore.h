@@ -5,9 +5,14 @@
 #include "Point3D.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
+
+// The two views of a Monge sheet. Every other picture has one view, and
+// its records count as Front.
+enum class MongeView : std::uint8_t { Front, Plan };
 
 // What painting a quad computes from its corners and the pass's fixed view:
 // its face colour and the pixels of its four corners. The view does not
@@ -17,6 +22,11 @@
 struct QuadPaint {
     bool Ready = false;  // false until the quad has been painted once
     Colour Face;
+    // The sides drawn as mesh lines (a bit for each of C0-C1, C1-C2, C2-C3
+    // and C3-C0, from the lowest); none in the shaded style. The far edges
+    // of the grid are not among them: painting a store adds them, knowing
+    // which row and cell are the last.
+    std::uint8_t Lines = 0;
     std::array<PixelPoint, 4> Pixel;
     PixelBox Box;  // around the four pixels
 };
@@ -26,6 +36,14 @@ struct Quad {
     std::array<Point3D, 4> Corner;  // model space, in cyclic order
     double Depth = 0;               // the sort key (see QuadBuild.h)
     QuadPaint Paint;                // reset whenever the corners are written
+    // The cell's place in the parameter grid: its row along r and its
+    // place in the row along s, counted from R1 and S1; the mesh lines of a
+    // line style follow them. Row is -1 for the quads of the axis strip.
+    std::int32_t Row = 0;
+    std::int32_t Cell = 0;
+    // On a Monge sheet, which view the record belongs to (its corners are
+    // already turned into that view's space): the front view or the plan.
+    MongeView View = MongeView::Front;
 };
 
 // Whether two records have the same corners in every bit, and so the same

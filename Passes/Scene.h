@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Camera.h"
+#include "DrawingStyle.h"
 #include "EvaluatedGrid.h"
 #include "PixelMapping.h"
 #include "Point3D.h"
@@ -29,6 +30,9 @@ struct Scene {
     ParameterGrid Grid;
     Light Lighting;
     double EyeDistance = 0;  // of the eye from the origin, model space
+    // The projection and the style the painter draws in: set by whoever
+    // starts a pass (the window, the command line), read by the passes.
+    DrawingStyle Drawing;
     Camera Frame;
     PixelMapping Mapping;
     QuadStore Quads;

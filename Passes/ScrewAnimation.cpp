@@ -4,6 +4,7 @@
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
+#include "MongeSheet.h"
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadBuild.h"
@@ -49,11 +50,19 @@ constexpr int FirstFramePause = 3000;
 // first, and every frame once ties differ) repaints everything.
 class RowPainter {
 public:
-    RowPainter(Scene& scene, Picture& image) : scene_(scene), image_(image), raster_(image) {}
+    RowPainter(Scene& scene, Picture& image, std::optional<MongeLayout> sheet)
+        : scene_(scene), image_(image), raster_(image), sheet_(sheet)
+    {
+    }
 
     // After each row: the sort, and the preparation of its repaint.
     void AfterRow()
     {
+        // On a Monge sheet the new records become their two views first.
+        if (sheet_) {
+            SplitIntoViews(scene_, *sheet_, split_);
+            split_ = scene_.Quads.Count();
+        }
         // The repaint after the previous row is still owed; its order goes
         // with this sort, so keep what it would paint until this
         // preparation has passed.
@@ -128,6 +137,8 @@ private:
     Scene& scene_;
     Picture& image_;
     RasterMedium raster_;
+    std::optional<MongeLayout> sheet_;  // the layout of a Monge sheet
+    int split_ = 0;                     // the records split into views so far
     RowOrder order_;
     // The view is fixed for the whole animation: a corner shared with the
     // row before is projected once.
@@ -157,6 +168,31 @@ void BuildAndPaintFrame(const SurfaceFormulas& formulas, double frameEnd, Scene&
     painter.PaintFrame();
 }
 
+// The layout of the Monge sheet the whole animation is drawn on, so that
+// its frames keep one scale: the finished surface is built once, aside,
+// with a copy of the evaluator, and what it holds up to a fault is laid
+// out (the animation meets that fault itself, at its own frame). Sets the
+// pixel mapping of the layout's window.
+MongeLayout PlanSheet(const SurfaceFormulas& formulas, Scene& scene, const Evaluator& evaluator)
+{
+    Scene aside;
+    aside.Grid = scene.Grid;
+    aside.Frame = scene.Frame;
+    BuildAxisStrip(aside);
+    Evaluator copy = evaluator;
+    copy.R = scene.Grid.R1;
+    FormulaReport unused;
+    try {
+        BuildRows(formulas, scene.Grid.R2, aside, copy, unused, [] {});
+    } catch (const FloatFault&) {
+    }
+    PixelMapping& mapping = scene.Mapping;
+    const MongeLayout layout = LayOutMongeSheet(aside.Quads, mapping.Width, mapping.Height);
+    mapping.SetWindow(mapping.Width, mapping.Height, layout.Window.X1, layout.Window.X2,
+                      layout.Window.Y1, layout.Window.Y2);
+    return layout;
+}
+
 }  // namespace
 
 void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, Evaluator& evaluator,
@@ -176,8 +212,11 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
     const SurfaceFormulas formulas(PreparePass(panel, scene, image, host));
     double frameStart = scene.Grid.R1;
     std::optional<double> frameEnd = scene.Grid.R1;
+    std::optional<MongeLayout> sheet;
+    if (scene.Drawing.Projection == ProjectionKind::Monge)
+        sheet = PlanSheet(formulas, scene, evaluator);
     BuildAxisStrip(scene);
-    RowPainter painter(scene, image);
+    RowPainter painter(scene, image, sheet);
     for (;;) {
         evaluator.R = frameStart;
         BuildAndPaintFrame(formulas, *frameEnd, scene, evaluator, report, painter, host);

@@ -3,6 +3,7 @@
 #include "EvaluatedGrid.h"
 #include "Evaluator.h"
 #include "FormulaReport.h"
+#include "MongeSheet.h"
 #include "PassHost.h"
 #include "PassSetup.h"
 #include "QuadBuild.h"
@@ -38,6 +39,8 @@ void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluato
         if (notedNothing)
             scene.Evaluated.Keep(std::move(key), scene, strip, evaluator, report);
     }
+    if (scene.Drawing.Projection == ProjectionKind::Monge)
+        MakeMongeSheet(scene);
     SortQuads(scene.Quads, 0, scene.Quads.Count() - 1);
     RasterMedium raster(image);
     PaintStore(scene, scene.Quads.Count(), raster);

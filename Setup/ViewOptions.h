@@ -1,16 +1,10 @@
 #pragma once
 
+#include "DrawingStyle.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-
-// How model space is brought onto the picture: central perspective, a
-// parallel projection, or the two views of a Monge sheet.
-enum class ProjectionKind { Central, Parallel, Monge };
-
-// What is painted of the surface: shaded faces, shaded faces with the mesh
-// lines over them, or the mesh lines alone.
-enum class SurfaceStyle { Shaded, ShadedLines, Lines };
 
 // Whole-number limits of an option, both included.
 struct WholeRange {
@@ -42,6 +36,12 @@ struct ViewOptions {
 
     bool operator==(const ViewOptions&) const = default;
 };
+
+// The options that decide how the painter draws a scene.
+inline DrawingStyle DrawingOf(const ViewOptions& options)
+{
+    return {options.Projection, options.Style, options.LineEvery};
+}
 
 // The time from one frame of the animation to the next at Speed frames a
 // second, in whole milliseconds (40 at 25); 0 for AsFastAsPossible.

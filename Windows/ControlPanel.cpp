@@ -1,5 +1,6 @@
 #include "ControlPanel.h"
 
+#include "DrawingMenu.h"
 #include "Evaluator.h"
 #include "FieldLeave.h"
 #include "FieldReadings.h"
@@ -201,6 +202,7 @@ void ControlPanel::CreateViewWindow()
     View->Export->PlayAnimation = [this](PassHost& host) {
         emit PassStarted();
         const PanelTexts texts = Texts();
+        View->CurrentScene().Drawing = View->Drawing->Drawing();
         ::PlayScrewAnimation(texts, View->CurrentScene(), View->Image(), *evaluator_, host);
         NoteDrawn(texts);
     };
@@ -272,6 +274,7 @@ void ControlPanel::RunPass(Pass drawingPass, PassKind kind)
         ViewWindowHost host(*View, run, Platform.Pause, LongPassMilliseconds);
         FormulaReport report;
         const PanelTexts texts = Texts();
+        View->CurrentScene().Drawing = View->Drawing->Drawing();
         try {
             drawingPass(texts, View->CurrentScene(), View->Image(), *evaluator_, host, report);
         } catch (const PassStopped&) {
@@ -310,6 +313,11 @@ void ControlPanel::NoteDrawn(const PanelTexts& texts)
 {
     View->Drawn.Panel = texts;
     View->Drawn.ChosenPreset = FindShownPreset(PresetList->currentText());
+    // The caption names the projection and the style the picture has.
+    const DrawingStyle& drawing = View->CurrentScene().Drawing;
+    View->Drawn.View.Projection = drawing.Projection;
+    View->Drawn.View.Style = drawing.Style;
+    View->Drawn.View.LineEvery = drawing.LineEvery;
 }
 
 void ControlPanel::SetY2()

@@ -31,6 +31,18 @@ void PainterMedium::FillFace(std::span<const PictureTriangle> triangles, Colour 
     painter_.drawPath(path);
 }
 
+void PainterMedium::DrawLines(std::span<const PictureSegment> lines, Colour c)
+{
+    QPainterPath path;
+    for (const PictureSegment& line : lines) {
+        path.moveTo(line.Spot[0].X, line.Spot[0].Y);
+        path.lineTo(line.Spot[1].X, line.Spot[1].Y);
+    }
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(ColorOf(c), LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawPath(path);
+}
+
 void PaintPictureDrawing(QPainter& painter, const PictureDrawing& drawing)
 {
     painter.save();

@@ -15,6 +15,8 @@ public:
     explicit PainterMedium(QPainter& painter) : painter_(painter) {}
 
     void FillFace(std::span<const PictureTriangle> triangles, Colour c) override;
+    // Strokes LineWidth wide, round at the ends, as the cairo medium does.
+    void DrawLines(std::span<const PictureSegment> lines, Colour c) override;
 
 private:
     QPainter& painter_;

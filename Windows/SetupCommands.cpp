@@ -1,5 +1,7 @@
 #include "SetupCommands.h"
 
+#include "DrawingMenu.h"
+
 #include "WindowAction.h"
 
 #include "ControlPanel.h"
@@ -137,6 +139,16 @@ void SetupCommands::WatchPanel(ViewExploration& exploration)
         connect(field, &QLineEdit::textChanged, this, &SetupCommands::UpdateState);
     panel_.MayExit = [this] { return MayDiscardChanges(); };
     view_.installEventFilter(this);
+    // A projection or style chosen in the View menu is part of the setup:
+    // it is drawn, and the pass records it for Undo.
+    connect(view_.Drawing, &DrawingMenu::DrawingChosen, this, [this] {
+        const DrawingStyle& chosen = view_.Drawing->Drawing();
+        viewOptions_.Projection = chosen.Projection;
+        viewOptions_.Style = chosen.Style;
+        viewOptions_.LineEvery = chosen.LineEvery;
+        panel_.DrawSurface();
+        UpdateState();
+    });
     const auto open = [this](const QString& path) { OpenFile(path); };
     new FileDrop(panel_, open);
     new FileDrop(view_, open);
@@ -157,7 +169,7 @@ void SetupCommands::New()
     if (!MayDiscardChanges())
         return;
     const PictureSetup start;
-    viewOptions_ = start.View;
+    TakeViewOptions(start.View);
     FillPanel(panel_, start);
     document_.MarkUntitled(Current());
     panel_.DrawSurface();
@@ -191,7 +203,7 @@ bool SetupCommands::Read(const QString& path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    viewOptions_ = reading.Value->View;
+    TakeViewOptions(reading.Value->View);
     FillPanel(panel_, *reading.Value);
     // What the panel holds counts as saved: a text the fields cannot hold
     // as it is (a byte that is not UTF-8) is what is drawn and saved.
@@ -272,11 +284,17 @@ void SetupCommands::Redo()
 
 void SetupCommands::Show(const PictureSetup& setup)
 {
-    viewOptions_ = setup.View;
+    TakeViewOptions(setup.View);
     FillPanel(panel_, setup);
     // The pass records the state it draws, which is the current entry
     // already: the history stays where Undo or Redo put it.
     panel_.DrawSurface();
+}
+
+void SetupCommands::TakeViewOptions(const ViewOptions& options)
+{
+    viewOptions_ = options;
+    view_.Drawing->SetDrawing(DrawingOf(options));
 }
 
 void SetupCommands::RecordPass()

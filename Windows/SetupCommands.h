@@ -83,6 +83,8 @@ private:
     // Reads Path into the panel and draws it, without asking.
     bool Read(const QString& path);
     void Show(const PictureSetup& setup);
+    // Keeps the options and shows their drawing in the View menu.
+    void TakeViewOptions(const ViewOptions& options);
     bool WriteTo(const QString& path);
     void FillRecentMenu();
     void UpdateState();
@@ -90,7 +92,8 @@ private:
     ControlPanel& panel_;
     ViewWindow& view_;
     // The view options have no fields in the panel: those of the last file
-    // opened, kept so that saving writes them back.
+    // opened, kept so that saving writes them back, with the projection and
+    // style chosen in the View menu since.
     ViewOptions viewOptions_;
     SetupDocument document_;
     SetupHistory history_;

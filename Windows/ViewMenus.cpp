@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "AnimationSpeedMenu.h"
+#include "DrawingMenu.h"
 #include "FormulaSyntaxDialog.h"
 #include "LanguageMenu.h"
 #include "SetupCommands.h"
@@ -64,6 +65,10 @@ void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exp
 
     view.ViewMenu->addActions({exploration.RedrawAction, exploration.ResetViewAction,
                                exploration.ShowControlPanelAction});
+    view.ViewMenu->addSeparator();
+    view.ViewMenu->addMenu(view.Drawing->ProjectionMenu);
+    view.ViewMenu->addMenu(view.Drawing->StyleMenu);
+    view.ViewMenu->addAction(view.Drawing->LineEveryAction);
     view.ViewMenu->addSeparator();
     view.ViewMenu->addMenu(view.Speed->Menu);
     view.ViewMenu->addMenu((new LanguageMenu(view))->Menu);

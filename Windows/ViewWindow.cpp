@@ -1,6 +1,7 @@
 #include "ViewWindow.h"
 
 #include "AnimationSpeedMenu.h"
+#include "DrawingMenu.h"
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "MessageTexts.h"
@@ -60,6 +61,7 @@ ViewWindow::ViewWindow(QWidget* parent)
     Export = new ViewExport(*this);
     Handout = new ViewHandout(*this);
     Speed = new AnimationSpeedMenu(*this);
+    Drawing = new DrawingMenu(*this);
     Progress = new PassProgress(*PictureArea);
 
     AskSaveFileName = [this](QString& chosenFilter) {

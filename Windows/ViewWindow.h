@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class QScrollArea;
 class AnimationSpeedMenu;
+class DrawingMenu;
 class ImageView;
 class PassProgress;
 class ViewExport;
@@ -74,6 +75,8 @@ public:
     ViewHandout* Handout = nullptr;
     // The speed of the screw animation.
     AnimationSpeedMenu* Speed = nullptr;
+    // The projection, the style and the mesh lines the passes draw in.
+    DrawingMenu* Drawing = nullptr;
     // The progress line of a long pass, over the bottom of the picture.
     PassProgress* Progress = nullptr;
 

@@ -57,6 +57,18 @@ const bool PresetPassesRegistered = [] {
     return true;
 }();
 
+// The default surface pass in another projection or style.
+void RunDrawingPass(benchmark::State& state, DrawingStyle drawing)
+{
+    Scene scene;
+    scene.Drawing = drawing;
+    Picture image(PictureWidth, PictureHeight);
+    Evaluator evaluator;
+    NullPassHost host;
+    for (auto _ : state)
+        DrawSurface(PanelTexts{}, scene, image, evaluator, host);
+}
+
 // A 16 KB x formula: terms in r and s, each different, summed.
 PanelTexts WithLongFormula()
 {
@@ -77,4 +89,13 @@ BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, PassFunction(&DrawSurface), P
 BENCHMARK_CAPTURE(RunEvaluatingPass, BM_SurfacePassEvaluatedDefaults, PanelTexts{})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&PlayScrewAnimation), PanelTexts{})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunDrawingPass, BM_SurfacePassShadedLines,
+                  DrawingStyle{ProjectionKind::Central, SurfaceStyle::ShadedLines, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunDrawingPass, BM_SurfacePassParallelLines,
+                  DrawingStyle{ProjectionKind::Parallel, SurfaceStyle::Lines, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunDrawingPass, BM_SurfacePassMongeLines,
+                  DrawingStyle{ProjectionKind::Monge, SurfaceStyle::Lines, 1})
     ->Unit(benchmark::kMillisecond);

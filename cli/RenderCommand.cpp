@@ -118,6 +118,7 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
     if (!options.FramesDir.empty())
         CheckFramesFolder(options.FramesDir);
     Scene scene;
+    scene.Drawing = DrawingOf(options.View);
     Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     CliPassHost host(scene, image, options.FramesDir);

@@ -5,6 +5,7 @@
 #include "Presets.h"
 #include "ReadInteger.h"
 #include "SetupFile.h"
+#include "ViewOptions.h"
 
 #include <optional>
 
@@ -83,6 +84,16 @@ void ReadSetup(ParsedArgs& parsed, const std::string& path)
         formula.reset();
 }
 
+// The view options the command line sets: --projection, --style and
+// --line-every, read as a setup file reads them.
+const ViewOptionField* DrawingOptionField(const std::string& name)
+{
+    for (const char* option : {"--projection", "--style", "--line-every"})
+        if (name == option)
+            return FindViewOptionField(name.substr(2));
+    return nullptr;
+}
+
 // The paper --page names.
 PaperSize Paper(const std::string& value)
 {
@@ -128,6 +139,10 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         parsed.EndHoldGiven = true;
     } else if (name == "--timeout") {
         parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
+    } else if (const ViewOptionField* field = DrawingOptionField(name)) {
+        const std::string reason = field->Read(value, parsed.Options.View);
+        if (!reason.empty())
+            throw UsageError("--" + reason);
     } else if (name == "--preset") {
         parsed.Preset = value;
     } else if (name == "--setup") {
@@ -274,6 +289,15 @@ std::string RenderHelp(RenderCommand command)
             "                        those before it are replaced by them\n"
             "  --save-setup FILE     writes the setup the options describe; nothing is\n"
             "                        drawn unless an output is given too\n";
+    text += "\nDrawing (also in a setup file):\n"
+            "  --projection KIND     central (perspective from the eye), parallel (the\n"
+            "                        same view from infinitely far: axonometry) or monge\n"
+            "                        (front view above plan, sharing the x axis) [central]\n"
+            "  --style STYLE         shaded, shaded-lines (shaded with the mesh lines) or\n"
+            "                        lines (white faces, black mesh lines, hidden lines\n"
+            "                        removed) [shaded]\n"
+            "  --line-every K        a mesh line along every K-th grid line in each\n"
+            "                        direction (1 to 1000) [1]\n";
     text += "\nPanel fields, typed as in the control panel (default in brackets):\n"
             "  --preset NAME         the three formulas of a preset, applied before\n"
             "                        --x/--y/--z; NAME is a key or a name of the type list:" +

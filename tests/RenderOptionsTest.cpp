@@ -185,6 +185,18 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
          render,
          {"--frames", "d", "-o", "a.png"},
          "unknown option '--frames'"},
+        {"an unknown projection",
+         render,
+         {"--projection", "foo", "-o", "a.png"},
+         "--projection must be central, parallel or monge, not 'foo'"},
+        {"an unknown style",
+         animate,
+         {"--style=x", "-o", "a.gif"},
+         "--style must be shaded, shaded-lines or lines, not 'x'"},
+        {"line every 0",
+         render,
+         {"--line-every", "0", "-o", "a.svg"},
+         "--line-every takes a whole number from 1 to 1000, not '0'"},
         {"animate without output", animate, {}, "give either -o FILE or --frames DIR"},
         {"animate with both outputs",
          animate,
@@ -243,7 +255,8 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
           "--light-beta TEXT", "--y2 TEXT", "[10]", "--s2 TEXT", "[6.28]", "--preset NAME",
           "\"pravoúhlá uzavřená\"", "right-closed", "-o FILE", "--frames DIR", ".gif",
           "--delay MS", "--end-hold MS", "[2000]", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
-          "--save-setup FILE"}) {
+          "--save-setup FILE", "--projection KIND", "[central]", "--style STYLE", "[shaded]",
+          "--line-every K"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
@@ -338,6 +351,21 @@ TEST_F(RenderOptionsSetupTest, AnUnreadableFileIsASetupFileError)
     EXPECT_EQ(Render({"--setup", (dir / "new.helicoid").string(), "-o", "a.png"}).SetupWarnings,
               std::vector<std::string>{(dir / "new.helicoid").string() +
                                        ":2: unknown key 'colour' skipped"});
+}
+
+// The drawing options set the view, after a setup file's as any option.
+TEST_F(RenderOptionsSetupTest, ProjectionStyleAndLineEverySetTheView)
+{
+    const RenderOptions options =
+        ParseRenderOptions(RenderCommand::Animate, {"--projection", "monge", "--setup", lesson,
+                                                    "--style", "shaded-lines", "--line-every=4",
+                                                    "-o", "a.gif"});
+    EXPECT_EQ(options.View.Projection, ProjectionKind::Central) << "the file's";
+    EXPECT_EQ(options.View.Style, SurfaceStyle::ShadedLines);
+    EXPECT_EQ(options.View.LineEvery, 4);
+    EXPECT_EQ(options.View.StepsR, 40) << "the file's";
+    EXPECT_EQ(Render({"--projection", "parallel", "-o", "a.png"}).View.Projection,
+              ProjectionKind::Parallel);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "AboutBox.h"
 #include "CliPassHost.h"
+#include "DrawingMenu.h"
 #include "FileDrop.h"
 #include "FormulaReport.h"
 #include "FormulaSyntaxDialog.h"
 #include "HelicoidVersion.h"
 #include "PanelSetup.h"
+#include "PictureTestSupport.h"
 #include "RememberedPaths.h"
 #include "RenderOptions.h"
 #include "RunningProgram.h"
@@ -153,6 +155,10 @@ TEST_F(SetupCommandsTest, TheMenuBarOffersEveryCommandWithItsShortcut)
          {{"Redraw", QKeySequence(Qt::Key_F5)},
           {"Reset view", QKeySequence(Qt::CTRL | Qt::Key_0)},
           {"Show control panel", QKeySequence(Qt::Key_F4)},
+          {"", {}},
+          {"&Projection", {}},
+          {"&Style", {}},
+          {"&Line every…", {}},
           {"", {}},
           {"Animation speed", {}},
           {"&Language", {}}}},
@@ -520,6 +526,50 @@ TEST(StartArgumentsTest, OneSetupFileMayBeNamed)
         EXPECT_EQ(request.SetupFile, QString::fromLatin1(c.file));
         EXPECT_EQ(!request.UsageError.isEmpty(), c.error);
     }
+}
+
+// A projection, a style or K chosen in the View menu is drawn at once, is
+// part of the setup (saved, marked as a change) and is undone as a step.
+TEST_F(SetupCommandsTest, ADrawingChosenInTheViewMenuIsDrawnSavedAndUndone)
+{
+    DrawingMenu& menu = *View.Drawing;
+    const auto action = [&menu](const char* name) {
+        return menu.findChild<QAction*>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(action("StyleShaded")->isChecked());
+    ASSERT_TRUE(action("ProjectionCentral")->isChecked());
+
+    action("StyleLines")->trigger();
+    action("ProjectionMonge")->trigger();
+    menu.AskLineEvery = [](int present) -> std::optional<int> { return present + 2; };
+    menu.LineEveryAction->trigger();
+    const DrawingStyle chosen{ProjectionKind::Monge, SurfaceStyle::Lines, 3};
+    EXPECT_EQ(View.CurrentScene().Drawing, chosen);
+    EXPECT_GT(CountPixels(View.Image(), {255, 255, 255}), 1000) << "a line drawing's faces";
+    EXPECT_EQ(DrawingOf(Setups.Current().View), chosen);
+    EXPECT_TRUE(View.windowTitle().contains(QLatin1Char('*')));
+    // The handout's caption names what the picture was drawn in.
+    EXPECT_EQ(View.Drawn.View.Style, SurfaceStyle::Lines);
+    EXPECT_EQ(View.Drawn.View.Projection, ProjectionKind::Monge);
+
+    // Saved and opened again, the file draws the same.
+    SaveAnswer = PathOf("lines.helicoid");
+    ASSERT_TRUE(Setups.SaveAs());
+    const SetupReading saved = ReadSetupFile(PathOf("lines.helicoid").toStdString());
+    ASSERT_TRUE(saved.Value.has_value());
+    EXPECT_EQ(DrawingOf(saved.Value->View), chosen);
+
+    // Three steps back: shaded, central, every line, as at start-up.
+    for (int step = 0; step < 3; ++step)
+        Setups.Undo();
+    EXPECT_EQ(View.CurrentScene().Drawing, DrawingStyle{});
+    EXPECT_TRUE(action("StyleShaded")->isChecked());
+    EXPECT_TRUE(action("ProjectionCentral")->isChecked());
+    EXPECT_EQ(CountPixels(View.Image(), {255, 255, 255}), 0) << "shaded again";
+    EXPECT_LT(CountPixels(View.Image(), {255, 255, 230}), 500 * 600) << "and drawn";
+    Setups.Redo();
+    EXPECT_EQ(View.CurrentScene().Drawing.Style, SurfaceStyle::Lines);
+    EXPECT_TRUE(action("StyleLines")->isChecked());
 }
 
 }  // namespace
