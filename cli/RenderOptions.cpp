@@ -106,6 +106,23 @@ int WholeNumber(const std::string& name, const std::string& value, int least, in
     return *number;
 }
 
+// --steps R,S and --size WxH: the setup file's mesh and size, read as the
+// file reads them; a value the file would refuse is a usage error that
+// names what the option takes.
+void StoreViewPair(ViewOptions& view, const char* field, const std::string& name,
+                   const std::string& value)
+{
+    const bool steps = name == "--steps";
+    const WholeRange range = steps ? MeshStepsRange : PictureSideRange;
+    if (FindViewOptionField(field)->Read(value, view).empty())
+        return;
+    throw UsageError(name +
+                     (steps ? " takes R,S, the cells of the grid along r and along s,"
+                            : " takes WxH, the picture's width and height in pixels,") +
+                     " each a whole number from " + std::to_string(range.Least) + " to " +
+                     std::to_string(range.Most) + ", not '" + value + "'");
+}
+
 void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
            const std::string& value)
 {
@@ -128,6 +145,10 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         parsed.EndHoldGiven = true;
     } else if (name == "--timeout") {
         parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
+    } else if (name == "--steps") {
+        StoreViewPair(parsed.Options.View, "mesh", name, value);
+    } else if (name == "--size") {
+        StoreViewPair(parsed.Options.View, "size", name, value);
     } else if (name == "--preset") {
         parsed.Preset = value;
     } else if (name == "--setup") {
@@ -250,12 +271,13 @@ std::string RenderHelp(RenderCommand command)
     if (command == RenderCommand::Render)
         text += "  -o FILE               the picture; .png, .bmp (24-bit) or .ppm (P6) hold it\n"
                 "                        pixel for pixel, .svg and .pdf as filled polygons on\n"
-                "                        a page of 500 x 600\n"
+                "                        a page of the picture's size\n"
                 "  --scale N             a .png, .bmp or .ppm N times larger (1 to 8) with\n"
                 "                        smooth edges, drawn from the polygons [1: exact]\n"
                 "  --page a4|letter      a .pdf as a handout: the picture across the page and\n"
                 "                        under it a caption of the formulas, the limits and\n"
-                "                        the view, as selectable text [a page of 500 x 600]\n"
+                "                        the view, as selectable text [a page of the\n"
+                "                        picture's size]\n"
                 "  --title TEXT          the handout's title, in its caption (with --page)\n";
     else
         text += "  -o FILE               .gif: the whole animation, looping; .png, .bmp or\n"
@@ -268,6 +290,11 @@ std::string RenderHelp(RenderCommand command)
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
     text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
             "                        after each row of the drawing [no limit]\n";
+    text += "\nView:\n"
+            "  --steps R,S           the grid's cells along r and along s (1 to 1000 each)\n"
+            "                        [80,20]\n"
+            "  --size WxH            the picture's width and height in pixels (16 to 8000\n"
+            "                        each) [500x600]\n";
     text += "\nSetup files (.helicoid):\n"
             "  --setup FILE          the panel fields, the preset and the view options of\n"
             "                        a setup file: the options after it change its values,\n"

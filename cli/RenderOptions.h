@@ -17,7 +17,8 @@ struct RenderOptions {
     PanelTexts Panel;
     // --preset, or the preset of the setup file.
     const Preset* ChosenPreset = &Presets.front();
-    // The view options of the setup file; no option of its own sets them yet.
+    // The view options of the setup file, and --steps R,S (the mesh) and
+    // --size WxH (the picture) over them.
     ViewOptions View;
     // --save-setup FILE: where to write the setup these options describe.
     std::string SaveSetup;
