@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "AnimationSpeedMenu.h"
 #include "FormulaSyntaxDialog.h"
+#include "PictureViewCommands.h"
 #include "SetupCommands.h"
 #include "ViewExploration.h"
 #include "ViewExport.h"
@@ -63,6 +64,9 @@ void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exp
 
     view.ViewMenu->addActions({exploration.RedrawAction, exploration.ResetViewAction,
                                exploration.ShowControlPanelAction});
+    view.ViewMenu->addSeparator();
+    view.ViewMenu->addActions({view.Sizing->MeshStepsAction, view.Sizing->FitToWindowAction,
+                               view.Sizing->FullScreenAction});
     view.ViewMenu->addSeparator();
     view.ViewMenu->addMenu(view.Speed->Menu);
     FillHelpMenu(view);

@@ -16,6 +16,7 @@ class QScrollArea;
 class AnimationSpeedMenu;
 class ImageView;
 class PassProgress;
+class PictureViewCommands;
 class ViewExport;
 class ViewHandout;
 
@@ -76,6 +77,9 @@ public:
     AnimationSpeedMenu* Speed = nullptr;
     // The progress line of a long pass, over the bottom of the picture.
     PassProgress* Progress = nullptr;
+    // Mesh steps…, Fit picture to window, Full screen. Set by the control
+    // panel.
+    PictureViewCommands* Sizing = nullptr;
 
     // What the picture was drawn from: the panel's texts and the view
     // options of the last pass that finished, for the handout's caption.

@@ -154,6 +154,10 @@ TEST_F(SetupCommandsTest, TheMenuBarOffersEveryCommandWithItsShortcut)
           {"Reset view", QKeySequence(Qt::CTRL | Qt::Key_0)},
           {"Show control panel", QKeySequence(Qt::Key_F4)},
           {"", {}},
+          {"&Mesh steps…", {}},
+          {"&Fit picture to window", {}},
+          {"F&ull screen", QKeySequence(Qt::Key_F11)},
+          {"", {}},
           {"Animation speed", {}}}},
         {"&Help", {{"&Formula syntax", QKeySequence(Qt::Key_F1)}, {"&About Helicoid", {}}}},
     };
