@@ -60,8 +60,18 @@ public:
 
     int Capacity() const { return capacity_; }
     // Sets how many records the store takes; records already built beyond
-    // it stay until the store is cleared.
-    void SetCapacity(int capacity) { capacity_ = capacity; }
+    // it stay until the store is cleared. A finer grid than the least
+    // capacity holds is about to fill its store: the room is taken at once,
+    // rather than by doubling, which would hold the old records and the new
+    // room together (half as much again at a million records).
+    void SetCapacity(int capacity)
+    {
+        capacity_ = capacity;
+        if (capacity > LeastCapacity) {
+            records_.reserve(static_cast<std::size_t>(capacity));
+            order_.reserve(static_cast<std::size_t>(capacity));
+        }
+    }
 
     int Count() const { return count_; }
     bool Full() const { return count_ >= capacity_; }
