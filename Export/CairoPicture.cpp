@@ -1,5 +1,7 @@
 #include "CairoPicture.h"
 
+#include "SpotPolygon.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,17 +21,31 @@ double Unit(std::uint8_t value)
 // half a unit to put that square at [c, c + 1] x [r, r + 1] of the page.
 class CairoMedium : public TriangleMedium {
 public:
-    explicit CairoMedium(cairo_t* target) : context_(target) {}
+    CairoMedium(cairo_t* target, int width, int height)
+        : context_(target), cut_(CutBox(width, height))
+    {
+    }
 
     void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
     {
         cairo_new_path(context_);
         for (const PictureTriangle& triangle : triangles) {
             const std::array<PixelSpot, 3> spots = TurningOneWay(triangle);
-            cairo_move_to(context_, spots[0].X, spots[0].Y);
-            cairo_line_to(context_, spots[1].X, spots[1].Y);
-            cairo_line_to(context_, spots[2].X, spots[2].Y);
-            cairo_close_path(context_);
+            if (cut_.Holds(spots[0]) && cut_.Holds(spots[1]) && cut_.Holds(spots[2])) {
+                cairo_move_to(context_, spots[0].X, spots[0].Y);
+                cairo_line_to(context_, spots[1].X, spots[1].Y);
+                cairo_line_to(context_, spots[2].X, spots[2].Y);
+                cairo_close_path(context_);
+                continue;
+            }
+            // A face crossing the border, cut a little beyond the picture.
+            const SpotPolygon polygon = CutTriangle(spots, cut_);
+            for (int i = 0; i < polygon.Count; ++i) {
+                const PixelSpot& p = polygon.Corner[static_cast<std::size_t>(i)];
+                (i == 0 ? cairo_move_to : cairo_line_to)(context_, p.X, p.Y);
+            }
+            if (polygon.Count > 0)
+                cairo_close_path(context_);
         }
         cairo_set_source_rgb(context_, Unit(c.Red), Unit(c.Green), Unit(c.Blue));
         cairo_fill_preserve(context_);
@@ -56,6 +72,7 @@ public:
 
 private:
     cairo_t* context_;
+    SpotBox cut_;
 };
 
 }  // namespace
@@ -106,6 +123,6 @@ void PaintDrawing(cairo_t* cr, const PictureDrawing& drawing)
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_line_width(cr, 1.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    CairoMedium medium(cr);
+    CairoMedium medium(cr, drawing.Width, drawing.Height);
     drawing.Draw(medium);
 }

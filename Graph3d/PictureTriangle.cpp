@@ -10,8 +10,8 @@ PixelSpot SpotOf(const PixelMapping& mapping, const PlanePoint& p)
                         static_cast<Extended>(mapping.ScaleY) * p.V)};
 }
 
-PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Point3D p1,
-                          Point3D p2, Point3D p3)
+PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Point3D p1, Point3D p2,
+                          Point3D p3)
 {
     const Point3D corners[3] = {p1, p2, p3};
     PlanePoint plane[3];
@@ -27,12 +27,12 @@ PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Poi
     return triangle;
 }
 
-bool LiesInPicture(const PictureTriangle& triangle, int width, int height)
+bool MeetsPicture(const PictureTriangle& triangle, int width, int height)
 {
+    PixelBox box;
     for (const PixelPoint& p : triangle.Pixel)
-        if (p.X < 0 || p.X >= width || p.Y < 0 || p.Y >= height)
-            return false;
-    return true;
+        box.Take(p);
+    return box.Meets({0, 0, width - 1, height - 1});
 }
 
 bool LiesInPicture(const PictureSegment& line, int width, int height)

@@ -41,14 +41,15 @@ PixelSpot SpotOf(const PixelMapping& mapping, const PlanePoint& p);
 // The triangle in pixel space: the plane corners, then the pixel mapping of
 // each corner, column then row. Throws FloatFault where the projection,
 // ScreenX or ScreenY does.
-PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Point3D p1,
-                          Point3D p2, Point3D p3);
+PictureTriangle ToPicture(const Camera& camera, const PixelMapping& mapping, Point3D p1, Point3D p2,
+                          Point3D p3);
 
-// Whether the raster paints the triangle on a picture of width x height:
-// FillTriangle skips a triangle whole when any of its rounded corners lies
-// outside the picture, and every other medium skips the same triangles so
-// that all of them agree.
-bool LiesInPicture(const PictureTriangle& triangle, int width, int height);
+// Whether the triangle reaches a picture of width x height: the box around
+// its rounded corners meets the picture. The raster paints nothing of a
+// triangle that fails this, and paints the part inside the picture of one
+// that passes, also when corners lie outside; every medium is handed the
+// same triangles, so that all of them agree.
+bool MeetsPicture(const PictureTriangle& triangle, int width, int height);
 
 // The triangle's unrounded corners, every triangle turning the same way
 // (the second and third swapped when it turns the other): a medium that

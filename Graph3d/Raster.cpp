@@ -1,5 +1,7 @@
 #include "Raster.h"
 
+#include "SideRun.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,8 +10,9 @@
 #include <vector>
 
 // Lines and flat triangles in pixel coordinates (column from the left, row
-// from the top). A line or triangle with any point outside the picture is
-// skipped whole, which also keeps every write inside the picture's memory.
+// from the top). A line with an end outside the picture is skipped whole; a
+// triangle with a corner outside it is painted where it meets the picture,
+// and every write stays inside the picture's memory.
 
 namespace {
 
@@ -231,6 +234,39 @@ bool SameSide(const std::array<PixelPoint, 2>& a, const std::array<PixelPoint, 2
     return (same(a[0], b[0]) && same(a[1], b[1])) || (same(a[0], b[1]) && same(a[1], b[0]));
 }
 
+// A triangle with a corner outside the picture: the rows of it the picture
+// and the clip show, each from the leftmost to the rightmost pixel its three
+// sides set there, as the walk would set them on a picture large enough to
+// hold the whole triangle. A triangle wholly outside paints nothing.
+void FillCrossingTriangle(Picture& image, const std::array<PixelPoint, 3>& corners, Colour c,
+                          const PixelBox& clip)
+{
+    PixelBox box;
+    for (const PixelPoint& p : corners)
+        box.Take(p);
+    const std::int32_t left = std::max({box.Left, clip.Left, 0});
+    const std::int32_t right = std::min({box.Right, clip.Right, image.Width() - 1});
+    const std::int32_t top = std::max({box.Top, clip.Top, 0});
+    const std::int32_t bottom = std::min({box.Bottom, clip.Bottom, image.Height() - 1});
+    if (left > right || top > bottom)
+        return;
+    for (std::int32_t y = top; y <= bottom; ++y) {
+        std::int64_t from = std::numeric_limits<std::int64_t>::max();
+        std::int64_t to = std::numeric_limits<std::int64_t>::min();
+        for (std::size_t side = 0; side < 3; ++side) {
+            const RowRun run = SideRunInRow(corners[side], corners[(side + 1) % 3], y);
+            if (run.Empty())
+                continue;
+            from = std::min(from, run.Left);
+            to = std::max(to, run.Right);
+        }
+        from = std::max<std::int64_t>(from, left);
+        to = std::min<std::int64_t>(to, right);
+        if (from <= to)
+            PaintRun(image, y, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), c);
+    }
+}
+
 }  // namespace
 
 void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c)
@@ -269,8 +305,10 @@ void FillTriangle(Picture& image, const PixelPoint& p1, const PixelPoint& p2, co
     const std::int32_t xmax = std::max({p1.X, p2.X, p3.X});
     const std::int32_t ymin = std::min({p1.Y, p2.Y, p3.Y});
     const std::int32_t ymax = std::max({p1.Y, p2.Y, p3.Y});
-    if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height())
+    if (xmin < 0 || xmax >= image.Width() || ymin < 0 || ymax >= image.Height()) {
+        FillCrossingTriangle(image, {p1, p2, p3}, c, clip);
         return;
+    }
     const std::int32_t top = std::max(ymin, clip.Top);
     const std::int32_t bottom = std::min(ymax, clip.Bottom);
     if (top > bottom || xmax < clip.Left || xmin > clip.Right)

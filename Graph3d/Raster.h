@@ -6,8 +6,10 @@
 #include <array>
 
 // Raster primitives in pixel coordinates (column from the left, row from the
-// top). A line or triangle with any point outside the picture is skipped
-// whole, which also keeps every write inside the picture's memory.
+// top). A line with an end outside the picture is skipped whole. A triangle
+// with a corner outside it paints the pixels inside the picture that it
+// would paint on a picture large enough to hold it; no write leaves the
+// picture's memory.
 
 // The colour the triangle fill was first defined with: the outline drawn in
 // it, then each row painted between its outermost pixels of that colour.
@@ -27,8 +29,12 @@ void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c
 // The flat triangle p1 p2 p3, its outline included: each row from the
 // leftmost to the rightmost pixel that DrawLine sets for its three sides.
 // The second form paints only the pixels inside clip, the same pixels the
-// first form paints there; a triangle with a corner outside the picture is
-// skipped whole all the same.
+// first form paints there. A triangle with corners outside the picture (up
+// to the whole 32-bit range) is cut at the picture's border: each row the
+// picture shows gets the pixels of the same row on a canvas that holds the
+// whole triangle, its sides' runs computed for that row alone (SideRun.h)
+// instead of walked from the corners. A triangle wholly outside paints
+// nothing.
 //
 // The fill reads nothing from the picture. The triangle fill was defined
 // with the marker colour FillMarker: its outline drawn in that colour, then

@@ -13,6 +13,9 @@
 // marker colour the triangle fill was defined with (Raster.h).
 static_assert(PictureBackground != FillMarker, "the background must not be the fill's marker");
 
+// The default grid's steps are the reciprocals the pass has always used.
+static_assert(1.0L / 80 == 0.0125L && 1.0L / 20 == 0.05L, "the default steps must not change");
+
 PassInputs PreparePass(const PanelTexts& panel, Scene& scene, Picture& image, PassHost& host)
 {
     scene.Complete = false;
@@ -30,10 +33,15 @@ PassInputs PreparePass(const PanelTexts& panel, Scene& scene, Picture& image, Pa
     else if (scene.Drawing.Projection == ProjectionKind::Monge)
         scene.Frame = SheetCamera();
     SetLight(scene.Lighting.Direction, scene.Lighting.Alpha, scene.Lighting.Beta);
-    // A step of r is 1/80 of the r range, a step of s 1/20 of the s range.
+    // A step of r is 1/StepsR of the r range, a step of s 1/StepsS of the s
+    // range: the range times the reciprocal, rounded to extended, which for
+    // 80 and 20 is exactly 0.0125 and 0.05 rounded.
     ParameterGrid& grid = scene.Grid;
-    grid.DR = StoreDouble((static_cast<Extended>(grid.R2) - grid.R1) * 0.0125L);
-    grid.DS = StoreDouble((static_cast<Extended>(grid.S2) - grid.S1) * 0.05L);
+    const Extended rStep = 1.0L / grid.StepsR;
+    const Extended sStep = 1.0L / grid.StepsS;
+    grid.DR = StoreDouble((static_cast<Extended>(grid.R2) - grid.R1) * rStep);
+    grid.DS = StoreDouble((static_cast<Extended>(grid.S2) - grid.S1) * sStep);
+    scene.Quads.SetCapacity(QuadStore::CapacityFor(grid.StepsR, grid.StepsS));
     return inputs;
 }
 

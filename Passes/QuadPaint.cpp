@@ -249,7 +249,7 @@ PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int 
             {paint.Pixel[at(a)], paint.Pixel[at(b)], paint.Pixel[at(c)]}};
 }
 
-// Hands the medium the quad's triangles that lie in the picture, as one
+// Hands the medium the quad's triangles that reach into the picture, as one
 // face: both halves, or only the first. A medium that draws from the
 // unrounded corners gets them from the quad's corners.
 void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
@@ -263,7 +263,7 @@ void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
     // The sides of the halves drawn, by the bits of QuadPaint::Lines.
     unsigned sides = 0;
     for (std::size_t h = 0; h < (firstHalfOnly ? 1u : 2u); ++h)
-        if (LiesInPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height)) {
+        if (MeetsPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height)) {
             inside[count++] = halves[h];
             sides |= h == 0 ? 0b0011u : 0b1100u;
         }

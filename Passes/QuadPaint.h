@@ -24,8 +24,9 @@ struct Scene;
 // again would give; only projections that succeeded are reused, so a fault
 // comes at the same quad and corner as without the reuse. A medium that
 // draws with fractions of a pixel (SVG, PDF, a larger picture) also gets the
-// unrounded corners, projected once more. A triangle with a corner outside
-// the picture is skipped, in every medium alike. A fault while C3 is
+// unrounded corners, projected once more. A triangle wholly outside the
+// picture is skipped, and one that crosses its border is painted where it
+// meets the picture, in every medium alike. A fault while C3 is
 // projected ends the paint after the first triangle has gone to the medium,
 // as when the triangles are drawn one after the other. A medium that paints
 // only part of the picture (a raster clipped to a box) gets only the quads

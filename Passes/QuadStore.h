@@ -55,18 +55,44 @@ inline bool SameCorners(const Quad& a, const Quad& b)
 }
 
 // The quads of one scene, in the order the last sort left them. It grows as
-// a pass builds it, up to Capacity records: building stops there instead of
-// writing past it. Records from Count() on are never read.
+// a pass builds it, up to Capacity() records: building stops there instead
+// of writing past it. Records from Count() on are never read.
 //
 // The records stay where they were built; the store's order is a list of
 // their places, so a sort or a merge moves small indices instead of whole
 // records. store[k] is the k-th record in that order.
 class QuadStore {
 public:
-    static constexpr int Capacity = 50001;
+    // What a store holds at least, whatever the grid: the default grid of
+    // 80 x 20 cells and its axis strip need 1722 records.
+    static constexpr int LeastCapacity = 50001;
+
+    // Room for the axis strip and a grid of stepsR x stepsS cells, which a
+    // pass builds (stepsR + 1) x (stepsS + 1) of at most, when the limits'
+    // rounding adds a row and a cell: never less than LeastCapacity.
+    static int CapacityFor(int stepsR, int stepsS)
+    {
+        const long long grid = (static_cast<long long>(stepsR) + 1) * (stepsS + 1) + 21;
+        return grid > LeastCapacity ? static_cast<int>(grid) : LeastCapacity;
+    }
+
+    int Capacity() const { return capacity_; }
+    // Sets how many records the store takes; records already built beyond
+    // it stay until the store is cleared. A finer grid than the least
+    // capacity holds is about to fill its store: the room is taken at once,
+    // rather than by doubling, which would hold the old records and the new
+    // room together (half as much again at a million records).
+    void SetCapacity(int capacity)
+    {
+        capacity_ = capacity;
+        if (capacity > LeastCapacity) {
+            records_.reserve(static_cast<std::size_t>(capacity));
+            order_.reserve(static_cast<std::size_t>(capacity));
+        }
+    }
 
     int Count() const { return count_; }
-    bool Full() const { return count_ >= Capacity; }
+    bool Full() const { return count_ >= capacity_; }
     void Clear() { count_ = 0; }
 
     // The record past the last one, to be written; Commit makes it part of
@@ -108,4 +134,5 @@ private:
     std::vector<Quad> records_;  // in the order they were built
     std::vector<int> order_;     // places in records_, in the store's order
     int count_ = 0;
+    int capacity_ = LeastCapacity;
 };

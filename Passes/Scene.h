@@ -7,10 +7,13 @@
 #include "Point3D.h"
 #include "QuadStore.h"
 
-// The rectangle of parameters a pass samples, and its grid steps.
+// The rectangle of parameters a pass samples, and its grid steps: StepsR
+// cells along r and StepsS along s, DR and DS wide (set by the pass).
 struct ParameterGrid {
     double R1 = 0, R2 = 0, DR = 0;
     double S1 = 0, S2 = 0, DS = 0;
+    int StepsR = 80;
+    int StepsS = 20;
 };
 
 // A parallel light from a horizontal and a vertical angle (degrees).

@@ -16,6 +16,7 @@
 #include "ScrewFrames.h"
 #include "SurfaceFormulas.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -112,8 +113,8 @@ public:
     }
 
 private:
-    // Widens the box of changed pixels to the halves of the new quads that
-    // the raster paints, skipping the twins of earlier quads.
+    // Widens the box of changed pixels to the parts inside the picture of
+    // the new quads' halves, skipping the twins of earlier quads.
     void WidenToNewQuads()
     {
         const std::span<const int> places = order_.NewPlaces();
@@ -125,10 +126,14 @@ private:
                 PixelBox box;
                 for (const int corner : half)
                     box.Take(paint.Pixel[static_cast<std::size_t>(corner)]);
-                if (box.Left >= 0 && box.Top >= 0 && box.Right < image_.Width() &&
-                    box.Bottom < image_.Height()) {
-                    changed_.Take({box.Left, box.Top});
-                    changed_.Take({box.Right, box.Bottom});
+                // A half crossing the border paints where it meets the
+                // picture.
+                const PixelBox inside{std::max(box.Left, 0), std::max(box.Top, 0),
+                                      std::min(box.Right, image_.Width() - 1),
+                                      std::min(box.Bottom, image_.Height() - 1)};
+                if (!inside.Empty()) {
+                    changed_.Take({inside.Left, inside.Top});
+                    changed_.Take({inside.Right, inside.Bottom});
                 }
             }
         }

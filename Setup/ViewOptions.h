@@ -14,7 +14,7 @@ struct WholeRange {
 
 inline constexpr WholeRange LineEveryRange{1, 1000};
 inline constexpr WholeRange MeshStepsRange{1, 1000};
-inline constexpr WholeRange PictureSideRange{16, 4096};
+inline constexpr WholeRange PictureSideRange{16, 8000};
 // Frames a second of the screw animation; 0 (AsFastAsPossible) shows each
 // frame as soon as it is drawn.
 inline constexpr WholeRange AnimationSpeedRange{0, 100};

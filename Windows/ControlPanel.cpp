@@ -11,6 +11,7 @@
 #include "MessageTexts.h"
 #include "PanelLayout.h"
 #include "PanelTexts.h"
+#include "PictureViewCommands.h"
 #include "PresetNames.h"
 #include "Presets.h"
 #include "QtText.h"
@@ -72,14 +73,8 @@ struct EditPlace {
 // Created, and so tabbed through, in this order.
 const EditPlace Edits[] = {
     {&ControlPanel::EyeDistance, "EyeDistance", &PanelTexts::EyeDistance, {124, 85, 39, 21}},
-    {&ControlPanel::LightAlpha,
-     "LightAlpha",
-     &PanelTexts::LightAlpha,
-     {170, 33, 41, 21}},
-    {&ControlPanel::LightBeta,
-     "LightBeta",
-     &PanelTexts::LightBeta,
-     {170, 59, 41, 21}},
+    {&ControlPanel::LightAlpha, "LightAlpha", &PanelTexts::LightAlpha, {170, 33, 41, 21}},
+    {&ControlPanel::LightBeta, "LightBeta", &PanelTexts::LightBeta, {170, 59, 41, 21}},
     {&ControlPanel::X1, "X1", &PanelTexts::X1, {253, 59, 39, 21}},
     {&ControlPanel::X2, "X2", &PanelTexts::X2, {298, 59, 40, 21}},
     {&ControlPanel::Y1, "Y1", &PanelTexts::Y1, {253, 85, 39, 21}},
@@ -115,6 +110,7 @@ ControlPanel::ControlPanel(QWidget* parent)
     // Dragging, the wheel and the context menu of the view window, which
     // owns the object, as it owns the setup commands and the menus.
     auto* exploration = new ViewExploration(*this);
+    View->Sizing = new PictureViewCommands(*this);
     Setups = new SetupCommands(*this, *exploration);
     FillViewMenus(*View, *Setups, *exploration);
 }
@@ -324,13 +320,14 @@ void ControlPanel::SetY2()
 {
     EndingAtFault([this] {
         // Straight into the scene's window, each stored as soon as it is
-        // read; y2 gives it the proportion of the client area.
+        // read; y2 gives it the proportion of the picture, which is what
+        // is drawn, so that the drawing is not stretched.
         PlaneWindow& window = View->CurrentScene().Window;
         window.X1 = ReadNumber(Bytes(X1->text()));
         window.X2 = ReadNumber(Bytes(X2->text()));
         window.Y1 = ReadNumber(Bytes(Y1->text()));
-        window.Y2 = ProportionalY2(window.X1, window.X2, window.Y1, View->ClientWidth(),
-                                   View->ClientHeight());
+        window.Y2 = ProportionalY2(window.X1, window.X2, window.Y1, View->Image().Width(),
+                                   View->Image().Height());
         Y2->setText(FixedTwoDecimals(window.Y2));
     });
 }

@@ -14,16 +14,34 @@ QColor ColorOf(Colour c)
 
 }  // namespace
 
+PainterMedium::PainterMedium(QPainter& painter, int width, int height)
+    : painter_(painter), cut_(CutBox(width, height))
+{
+}
+
 void PainterMedium::FillFace(std::span<const PictureTriangle> triangles, Colour c)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const PictureTriangle& triangle : triangles) {
         const std::array<PixelSpot, 3> spots = TurningOneWay(triangle);
-        path.moveTo(spots[0].X, spots[0].Y);
-        path.lineTo(spots[1].X, spots[1].Y);
-        path.lineTo(spots[2].X, spots[2].Y);
-        path.closeSubpath();
+        if (cut_.Holds(spots[0]) && cut_.Holds(spots[1]) && cut_.Holds(spots[2])) {
+            path.moveTo(spots[0].X, spots[0].Y);
+            path.lineTo(spots[1].X, spots[1].Y);
+            path.lineTo(spots[2].X, spots[2].Y);
+            path.closeSubpath();
+            continue;
+        }
+        const SpotPolygon polygon = CutTriangle(spots, cut_);
+        for (int i = 0; i < polygon.Count; ++i) {
+            const PixelSpot& p = polygon.Corner[static_cast<std::size_t>(i)];
+            if (i == 0)
+                path.moveTo(p.X, p.Y);
+            else
+                path.lineTo(p.X, p.Y);
+        }
+        if (polygon.Count > 0)
+            path.closeSubpath();
     }
     const QColor color = ColorOf(c);
     painter_.setBrush(color);
@@ -48,8 +66,9 @@ void PaintPictureDrawing(QPainter& painter, const PictureDrawing& drawing)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, drawing.Width, drawing.Height), ColorOf(drawing.Background));
+    painter.setClipRect(QRectF(0, 0, drawing.Width, drawing.Height), Qt::IntersectClip);
     painter.translate(0.5, 0.5);
-    PainterMedium medium(painter);
+    PainterMedium medium(painter, drawing.Width, drawing.Height);
     drawing.Draw(medium);
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpotPolygon.h"
 #include "TriangleMedium.h"
 
 class QPainter;
@@ -12,7 +13,9 @@ class QPainter;
 // medium moves it, so that pixel (c, r) is the square [c, c + 1] x [r, r + 1].
 class PainterMedium : public TriangleMedium {
 public:
-    explicit PainterMedium(QPainter& painter) : painter_(painter) {}
+    // A face that crosses the border of the picture, width x height
+    // pixels, is cut a little beyond it, as the cairo medium cuts it.
+    PainterMedium(QPainter& painter, int width, int height);
 
     void FillFace(std::span<const PictureTriangle> triangles, Colour c) override;
     // Strokes LineWidth wide, round at the ends, as the cairo medium does.
@@ -20,9 +23,10 @@ public:
 
 private:
     QPainter& painter_;
+    SpotBox cut_;
 };
 
 // The drawing's background and faces, one unit of the painter's coordinates
-// a pixel of the picture, its top left corner at the origin. Leaves the
-// painter as it found it.
+// a pixel of the picture, its top left corner at the origin, clipped to the
+// picture as the handout's PDF clips it. Leaves the painter as it found it.
 void PaintPictureDrawing(QPainter& painter, const PictureDrawing& drawing);

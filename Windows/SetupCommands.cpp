@@ -8,6 +8,7 @@
 #include "FileDrop.h"
 #include "ImageFile.h"
 #include "PanelSetup.h"
+#include "PictureViewCommands.h"
 #include "RememberedPaths.h"
 #include "SetupFile.h"
 #include "SpinEdit.h"
@@ -156,7 +157,8 @@ void SetupCommands::WatchPanel(ViewExploration& exploration)
 
 PictureSetup SetupCommands::Current() const
 {
-    return PanelSetup(panel_, viewOptions_);
+    // The mesh steps and the picture's size as they are drawn now.
+    return PanelSetup(panel_, view_.Sizing->Drawn(viewOptions_));
 }
 
 bool SetupCommands::MayDiscardChanges()
@@ -170,6 +172,7 @@ void SetupCommands::New()
         return;
     const PictureSetup start;
     TakeViewOptions(start.View);
+    view_.Sizing->Apply(viewOptions_);
     FillPanel(panel_, start);
     document_.MarkUntitled(Current());
     panel_.DrawSurface();
@@ -204,6 +207,7 @@ bool SetupCommands::Read(const QString& path)
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     TakeViewOptions(reading.Value->View);
+    view_.Sizing->Apply(viewOptions_);
     FillPanel(panel_, *reading.Value);
     // What the panel holds counts as saved: a text the fields cannot hold
     // as it is (a byte that is not UTF-8) is what is drawn and saved.
@@ -285,6 +289,7 @@ void SetupCommands::Redo()
 void SetupCommands::Show(const PictureSetup& setup)
 {
     TakeViewOptions(setup.View);
+    view_.Sizing->Apply(viewOptions_);
     FillPanel(panel_, setup);
     // The pass records the state it draws, which is the current entry
     // already: the history stays where Undo or Redo put it.

@@ -3,7 +3,6 @@
 #include "WindowAction.h"
 
 #include "ControlPanel.h"
-#include "ViewWindow.h"
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "InputLock.h"
@@ -11,6 +10,7 @@
 #include "QtText.h"
 #include "ReadNumber.h"
 #include "SpinEdit.h"
+#include "ViewWindow.h"
 #include "WheelZoom.h"
 
 #include <QAction>
@@ -51,8 +51,7 @@ std::optional<PlaneWindow> PanelWindow(const ControlPanel& panel)
         return ReadNumber(field->text().toUtf8().toStdString());
     };
     try {
-        return PlaneWindow{read(panel.X1), read(panel.X2), read(panel.Y1),
-                            read(panel.Y2)};
+        return PlaneWindow{read(panel.X1), read(panel.X2), read(panel.Y1), read(panel.Y2)};
     } catch (const FloatFault&) {
         return std::nullopt;
     }
@@ -61,8 +60,7 @@ std::optional<PlaneWindow> PanelWindow(const ControlPanel& panel)
 }  // namespace
 
 ViewExploration::ViewExploration(ControlPanel& panel)
-    : QObject(panel.View.get()), panel_(panel), view_(*panel.View),
-      image_(view_.ImageControl)
+    : QObject(panel.View.get()), panel_(panel), view_(*panel.View), image_(view_.ImageControl)
 {
     setObjectName(QStringLiteral("ViewExploration"));
     RedrawAction = CreateAction("RedrawAction", tr("Redraw"), Qt::Key_F5);
@@ -89,7 +87,7 @@ ViewExploration::ViewExploration(ControlPanel& panel)
 }
 
 QAction* ViewExploration::CreateAction(const char* name, const QString& text,
-                                        const QKeySequence& shortcut)
+                                       const QKeySequence& shortcut)
 {
     return CreateWindowAction(this, view_, name, text, shortcut);
 }
@@ -165,8 +163,7 @@ void ViewExploration::PressAt(QPoint at)
     if (drag_)
         EndDrag();
     emit GestureStarted();
-    drag_.emplace(at, PanelAngles(panel_), panel_.Alpha->MinValue,
-                  panel_.Alpha->MaxValue);
+    drag_.emplace(at, PanelAngles(panel_), panel_.Alpha->MinValue, panel_.Alpha->MaxValue);
     latest_ = at;
     image_->setCursor(Qt::ClosedHandCursor);
 }
@@ -234,9 +231,8 @@ void ViewExploration::Zoom(const QWheelEvent& event)
     // 120 is one notch; a wheel that turns away from the user zooms in.
     const double factor = std::pow(ZoomPerNotch, -delta / 120.0);
     const QSize picture(view_.Image().Width(), view_.Image().Height());
-    const QSize client(view_.ClientWidth(), view_.ClientHeight());
     const std::optional<PlaneWindow> zoomed =
-        ZoomedWindow(*window, event.position(), picture, client, factor);
+        ZoomedWindow(*window, event.position(), picture, factor);
     if (!zoomed)
         return;
     if (!wheelRun_.isActive())

@@ -5,6 +5,7 @@
 #include "DrawingMenu.h"
 #include "FormulaSyntaxDialog.h"
 #include "LanguageMenu.h"
+#include "PictureViewCommands.h"
 #include "SetupCommands.h"
 #include "ViewExploration.h"
 #include "ViewExport.h"
@@ -69,6 +70,8 @@ void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exp
     view.ViewMenu->addMenu(view.Drawing->ProjectionMenu);
     view.ViewMenu->addMenu(view.Drawing->StyleMenu);
     view.ViewMenu->addAction(view.Drawing->LineEveryAction);
+    view.ViewMenu->addActions({view.Sizing->MeshStepsAction, view.Sizing->FitToWindowAction,
+                               view.Sizing->FullScreenAction});
     view.ViewMenu->addSeparator();
     view.ViewMenu->addMenu(view.Speed->Menu);
     view.ViewMenu->addMenu((new LanguageMenu(view))->Menu);

@@ -8,7 +8,8 @@ class ViewWindow;
 //   File: New, Open…, Open Recent, Save, Save As…, Save picture…, Save
 //         animation…, Exit
 //   Edit: Undo, Redo, Copy picture
-//   View: Redraw, Reset view, Show control panel
+//   View: Redraw, Reset view, Show control panel, Mesh steps…, Fit picture
+//         to window, Full screen (F11), Animation speed
 //   Help: Formula syntax (F1), About
 // The picture's context menu keeps its own entries.
 void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exploration);

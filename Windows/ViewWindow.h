@@ -17,6 +17,7 @@ class AnimationSpeedMenu;
 class DrawingMenu;
 class ImageView;
 class PassProgress;
+class PictureViewCommands;
 class ViewExport;
 class ViewHandout;
 
@@ -79,6 +80,9 @@ public:
     DrawingMenu* Drawing = nullptr;
     // The progress line of a long pass, over the bottom of the picture.
     PassProgress* Progress = nullptr;
+    // Mesh steps…, Fit picture to window, Full screen. Set by the control
+    // panel.
+    PictureViewCommands* Sizing = nullptr;
 
     // What the picture was drawn from: the panel's texts and the view
     // options of the last pass that finished, for the handout's caption.

@@ -31,9 +31,9 @@ double HeldFactor(double width, double factor)
 }  // namespace
 
 std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, QSize picture,
-                                         QSize client, double requestedFactor)
+                                        double requestedFactor)
 {
-    if (picture.isEmpty() || client.isEmpty())
+    if (picture.isEmpty())
         return std::nullopt;
     const double width = window.X2 - window.X1;
     if (!(std::fabs(width) > 0))
@@ -52,10 +52,10 @@ std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, Q
     try {
         // The height SetY2 gives the new width, and the y2 it will compute.
         const double height =
-            ProportionalY2(zoomed.X1, zoomed.X2, 0, client.width(), client.height());
+            ProportionalY2(zoomed.X1, zoomed.X2, 0, picture.width(), picture.height());
         zoomed.Y1 = v - (picture.height() - at.y()) / picture.height() * height;
         zoomed.Y2 =
-            ProportionalY2(zoomed.X1, zoomed.X2, zoomed.Y1, client.width(), client.height());
+            ProportionalY2(zoomed.X1, zoomed.X2, zoomed.Y1, picture.width(), picture.height());
     } catch (const FloatFault&) {
         return std::nullopt;  // a window beyond the doubles
     }

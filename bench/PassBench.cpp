@@ -80,15 +80,55 @@ PanelTexts WithLongFormula()
     return panel;
 }
 
+// A surface pass that evaluates every corner, with the grid's steps and the
+// picture's size given and the window in the picture's proportions.
+void RunSizedPass(benchmark::State& state, int stepsR, int stepsS, int width, int height)
+{
+    PanelTexts panel;
+    panel.X1 = "-10";
+    panel.X2 = "10";
+    panel.Y1 = "-12";
+    panel.Y2 = std::to_string(-12 + 20.0 * height / width);
+    Scene scene;
+    scene.Grid.StepsR = stepsR;
+    scene.Grid.StepsS = stepsS;
+    Picture image(width, height);
+    Evaluator evaluator;
+    NullPassHost host;
+    for (auto _ : state) {
+        scene.Evaluated = {};
+        DrawSurface(panel, scene, image, evaluator, host);
+    }
+}
+
+// A window zoomed in, whose faces cross the picture's border on every side
+// and are cut there.
+PanelTexts Zoomed()
+{
+    PanelTexts panel;
+    panel.X1 = "-4";
+    panel.X2 = "4";
+    panel.Y1 = "-4";
+    panel.Y2 = "5.6";
+    return panel;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(RunSizedPass, BM_SurfacePassSteps400x100, 400, 100, PictureWidth, PictureHeight)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSizedPass, BM_SurfacePass1920x1080, 80, 20, 1920, 1080)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunPass, BM_SurfacePassZoomed, PassFunction(&DrawSurface), Zoomed())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_SurfacePassLongFormula, PassFunction(&DrawSurface), WithLongFormula())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunPass, BM_SurfacePassDefaults, PassFunction(&DrawSurface), PanelTexts{})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunEvaluatingPass, BM_SurfacePassEvaluatedDefaults, PanelTexts{})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&PlayScrewAnimation), PanelTexts{})
+BENCHMARK_CAPTURE(RunPass, BM_ScrewAnimationDefaults, PassFunction(&PlayScrewAnimation),
+                  PanelTexts{})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunDrawingPass, BM_SurfacePassShadedLines,
                   DrawingStyle{ProjectionKind::Central, SurfaceStyle::ShadedLines, 1})

@@ -119,7 +119,9 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
         CheckFramesFolder(options.FramesDir);
     Scene scene;
     scene.Drawing = DrawingOf(options.View);
-    Picture image(PictureWidth, PictureHeight);
+    scene.Grid.StepsR = options.View.StepsR;
+    scene.Grid.StepsS = options.View.StepsS;
+    Picture image(options.View.Width, options.View.Height);
     Evaluator evaluator;
     CliPassHost host(scene, image, options.FramesDir);
     host.SetCheckpoint([&stop] { stop.Check(); });

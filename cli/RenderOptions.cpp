@@ -117,6 +117,23 @@ int WholeNumber(const std::string& name, const std::string& value, int least, in
     return *number;
 }
 
+// --steps R,S and --size WxH: the setup file's mesh and size, read as the
+// file reads them; a value the file would refuse is a usage error that
+// names what the option takes.
+void StoreViewPair(ViewOptions& view, const char* field, const std::string& name,
+                   const std::string& value)
+{
+    const bool steps = name == "--steps";
+    const WholeRange range = steps ? MeshStepsRange : PictureSideRange;
+    if (FindViewOptionField(field)->Read(value, view).empty())
+        return;
+    throw UsageError(name +
+                     (steps ? " takes R,S, the cells of the grid along r and along s,"
+                            : " takes WxH, the picture's width and height in pixels,") +
+                     " each a whole number from " + std::to_string(range.Least) + " to " +
+                     std::to_string(range.Most) + ", not '" + value + "'");
+}
+
 void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
            const std::string& value)
 {
@@ -143,6 +160,10 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         const std::string reason = field->Read(value, parsed.Options.View);
         if (!reason.empty())
             throw UsageError("--" + reason);
+    } else if (name == "--steps") {
+        StoreViewPair(parsed.Options.View, "mesh", name, value);
+    } else if (name == "--size") {
+        StoreViewPair(parsed.Options.View, "size", name, value);
     } else if (name == "--preset") {
         parsed.Preset = value;
     } else if (name == "--setup") {
@@ -265,12 +286,13 @@ std::string RenderHelp(RenderCommand command)
     if (command == RenderCommand::Render)
         text += "  -o FILE               the picture; .png, .bmp (24-bit) or .ppm (P6) hold it\n"
                 "                        pixel for pixel, .svg and .pdf as filled polygons on\n"
-                "                        a page of 500 x 600\n"
+                "                        a page of the picture's size\n"
                 "  --scale N             a .png, .bmp or .ppm N times larger (1 to 8) with\n"
                 "                        smooth edges, drawn from the polygons [1: exact]\n"
                 "  --page a4|letter      a .pdf as a handout: the picture across the page and\n"
                 "                        under it a caption of the formulas, the limits and\n"
-                "                        the view, as selectable text [a page of 500 x 600]\n"
+                "                        the view, as selectable text [a page of the\n"
+                "                        picture's size]\n"
                 "  --title TEXT          the handout's title, in its caption (with --page)\n";
     else
         text += "  -o FILE               .gif: the whole animation, looping; .png, .bmp or\n"
@@ -297,7 +319,11 @@ std::string RenderHelp(RenderCommand command)
             "                        lines (white faces, black mesh lines, hidden lines\n"
             "                        removed) [shaded]\n"
             "  --line-every K        a mesh line along every K-th grid line in each\n"
-            "                        direction (1 to 1000) [1]\n";
+            "                        direction (1 to 1000) [1]\n"
+            "  --steps R,S           the grid's cells along r and along s (1 to 1000 each)\n"
+            "                        [80,20]\n"
+            "  --size WxH            the picture's width and height in pixels (16 to 8000\n"
+            "                        each) [500x600]\n";
     text += "\nPanel fields, typed as in the control panel (default in brackets):\n"
             "  --preset NAME         the three formulas of a preset, applied before\n"
             "                        --x/--y/--z; NAME is a key or a name of the type list:" +

@@ -17,8 +17,8 @@ struct RenderOptions {
     PanelTexts Panel;
     // --preset, or the preset of the setup file.
     const Preset* ChosenPreset = &Presets.front();
-    // The view options of the setup file, changed by --projection, --style
-    // and --line-every.
+    // The view options of the setup file, changed by --projection, --style,
+    // --line-every, --steps R,S (the mesh) and --size WxH (the picture).
     ViewOptions View;
     // --save-setup FILE: where to write the setup these options describe.
     std::string SaveSetup;

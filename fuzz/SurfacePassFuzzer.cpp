@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     Require(!HoldsFillMarker(image), "the pass wrote the fill's marker colour", scene);
     const int count = scene.Quads.Count();
-    Require(count >= 21 && count <= QuadStore::Capacity, "the store's size is out of range",
+    Require(count >= 21 && count <= scene.Quads.Capacity(), "the store's size is out of range",
             scene);
     Require(host.Repaints == 1, "a finished pass repaints once", scene);
     Require(scene.Complete, "a pass that ended normally marks its scene complete", scene);

@@ -2,6 +2,7 @@
 // the GIF's delays, the handout's page.
 
 #include "GifDecode.h"
+#include "PngDecode.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,44 @@ TEST_F(CliOutputTest, RenderPageWritesAHandout)
     EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("500 x 600 pts"), std::string::npos);
     EXPECT_EQ(Output(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"), std::string::npos)
         << "no caption";
+}
+
+// A disc seen from straight above (vertical angle 90) is drawn round in a
+// picture of any size whose window has the picture's proportions: its
+// painted box is as wide as it is high, to a pixel. The disc is a regular
+// polygon of 20 sides, as round every way as a circle at this size.
+TEST_F(CliOutputTest, ADiscSeenFromAboveIsRoundInAPictureOfAnySize)
+{
+    struct Case {
+        std::vector<std::string> view;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{"--size", "800x400", "--x1", "-20", "--x2", "20", "--y1", "-10", "--y2", "10"}, 800, 400},
+        {{"--size", "300x700", "--x1", "-9", "--x2", "9", "--y1", "-21", "--y2", "21"}, 300, 700},
+        {{"--x1", "-10", "--x2", "10", "--y1", "-12", "--y2", "12"}, 500, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::string png = File("disc.png").string();
+        std::vector<std::string> args{
+            "render", "--x",  "r*sin(s)", "--y",  "r*cos(s)", "--z",    "0",  "--r1", "0", "--r2",
+            "5",      "--s1", "0",        "--s2", "6.2832",   "--beta", "90", "-o",   png};
+        args.insert(args.end(), c.view.begin(), c.view.end());
+        ASSERT_EQ(Run(args), 0);
+        const std::optional<Picture> picture = DecodePng(Contents(png));
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->Width(), c.width);
+        ASSERT_EQ(picture->Height(), c.height);
+        PixelBox box;
+        for (int y = 0; y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x)
+                if (picture->Pixel(x, y) != Colour{255, 255, 230})
+                    box.Take({x, y});
+        ASSERT_FALSE(box.Empty());
+        EXPECT_GT(box.Right - box.Left, 100) << "the disc fills a good part of the picture";
+        EXPECT_NEAR(box.Right - box.Left, box.Bottom - box.Top, 1);
+    }
 }
 
 }  // namespace

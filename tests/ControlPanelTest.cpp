@@ -73,10 +73,10 @@ protected:
 
 TEST_F(ControlPanelTest, TextsCarryEachFieldToItsOwnPlace)
 {
-    QLineEdit* const edits[] = {
-        Panel.X1,   Panel.X2,        Panel.Y1,        Panel.Y2,   Panel.R1,
-        Panel.R2,   Panel.S1,        Panel.S2,        Panel.FormulaX, Panel.FormulaY,
-        Panel.FormulaZ, Panel.LightAlpha, Panel.LightBeta, Panel.EyeDistance};
+    QLineEdit* const edits[] = {Panel.X1,        Panel.X2,         Panel.Y1,       Panel.Y2,
+                                Panel.R1,        Panel.R2,         Panel.S1,       Panel.S2,
+                                Panel.FormulaX,  Panel.FormulaY,   Panel.FormulaZ, Panel.LightAlpha,
+                                Panel.LightBeta, Panel.EyeDistance};
     for (QLineEdit* edit : edits)
         edit->setText(edit->objectName());
     Panel.Alpha->Editor->setText(QStringLiteral("Alpha"));
@@ -102,17 +102,18 @@ TEST_F(ControlPanelTest, TextsCarryEachFieldToItsOwnPlace)
 
 // --- SetY2 ------------------------------------------------------------------
 
-TEST_F(ControlPanelTest, LeavingAWindowFieldKeepsTheProportionOfASquareClientArea)
+TEST_F(ControlPanelTest, LeavingAWindowFieldKeepsTheProportionOfThePicture)
 {
-    ASSERT_EQ(View.ClientWidth(), View.ClientHeight());
+    ASSERT_EQ(View.ClientWidth(), View.ClientHeight()) << "a square client area counts for nothing";
     Enter(Panel.X1);
     LeaveByClick();
-    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("8.00"));
+    // 500 x 600 pixels: y2 = -12 + 20 * 600 / 500.
+    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("12.00"));
     const PlaneWindow& window = View.CurrentScene().Window;
     EXPECT_EQ(window.X1, -10);
     EXPECT_EQ(window.X2, 10);
     EXPECT_EQ(window.Y1, -12);
-    EXPECT_EQ(window.Y2, 8);
+    EXPECT_EQ(window.Y2, 12);
     EXPECT_EQ(Paints.Count, 0) << "SetY2 draws nothing";
 }
 
@@ -126,10 +127,10 @@ TEST_F(ControlPanelTest, EachWindowFieldAndEachWayOfLeavingRunsSetY2)
         const char* reason;
     };
     const Case cases[] = {
-        {Panel.X1, "-1", false, "-1.00", "X1 left by a click: 11 + -12"},
-        {Panel.X2, "9", true, "7.00", "X2 left by Tab: 19 + -12"},
-        {Panel.Y1, "0.5", false, "20.50", "Y1: 20 + 0.5"},
-        {Panel.X2, "-30", true, "-32.00", "a reversed window: -20 + -12"},
+        {Panel.X1, "-1", false, "1.20", "X1 left by a click: 11 * 1.2 + -12"},
+        {Panel.X2, "9", true, "10.80", "X2 left by Tab: 19 * 1.2 + -12"},
+        {Panel.Y1, "0.5", false, "24.50", "Y1: 20 * 1.2 + 0.5"},
+        {Panel.X2, "-30", true, "-36.00", "a reversed window: -20 * 1.2 + -12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -156,18 +157,23 @@ TEST_F(ControlPanelTest, ReturnOrAnotherWindowIsNotLeaving)
     EXPECT_EQ(Panel.Y2->text(), QStringLiteral("10"));
 }
 
-TEST_F(ControlPanelTest, AClientAreaOf400By300GivesThree)
+TEST_F(ControlPanelTest, AClientAreaOf400By300ChangesNothing)
 {
     // Both scroll bars stay, so their room is added to the wanted area.
-    View.resize(400 + View.width() - View.ClientWidth(),
-                  300 + View.height() - View.ClientHeight());
+    View.resize(400 + View.width() - View.ClientWidth(), 300 + View.height() - View.ClientHeight());
     QCoreApplication::processEvents();
     ASSERT_EQ(View.ClientWidth(), 400);
     ASSERT_EQ(View.ClientHeight(), 300);
     Enter(Panel.Y1);
     LeaveByClick();
-    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("3.00"));
-    EXPECT_EQ(View.CurrentScene().Window.Y2, 3);
+    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(View.CurrentScene().Window.Y2, 12);
+
+    // A picture of another size gives its own proportion.
+    View.SetImageSize(800, 400);
+    Enter(Panel.Y1);
+    LeaveByClick();
+    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("-2.00")) << "-12 + 20 * 400 / 800";
 }
 
 TEST_F(ControlPanelTest, AFaultInSetY2KeepsWhatWasStoredAndTheShownY2)
@@ -178,10 +184,10 @@ TEST_F(ControlPanelTest, AFaultInSetY2KeepsWhatWasStoredAndTheShownY2)
         const char* reason;
     };
     const Case cases[] = {
-        {"-5", "Floating point division by zero", "a client area of zero width"},
-        {"10", "Invalid floating point operation", "zero width and X1 = X2: 0 / 0"},
+        {"-1.5e308", "Floating point overflow", "a height of 1.2 * 1.5e308, beyond the doubles"},
     };
-    // Narrower than the vertical scroll bar: no room left for the picture.
+    // Narrower than the vertical scroll bar: the client area is no part of
+    // the rule, so no room for the picture is no fault.
     View.resize(5, 300);
     QCoreApplication::processEvents();
     ASSERT_EQ(View.ClientWidth(), 0);

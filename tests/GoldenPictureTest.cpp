@@ -82,8 +82,9 @@ const std::vector<GoldenCase>& SurfaceCases()
              p.R2 = "-7";
          }),
          "", 42, "8625909eb9f30350189caf880c81bffe982a2d558eb12b1cce3e25f6abe1a6dc"},
+        // Corners at 1e20 give faces that cross the border, cut there.
         {"DomainErrorsAtSomePoints", Changed([](PanelTexts& p) { p.FormulaZ = "ln(r)"; }), "",
-         1722, "dd4f93fd5e1b14312d94106a51ee1e7315bbd27eb3c441ff1969111fcf06fc49"},
+         1722, "fb2806519e30cabbba4561243d7c01fd28a51cf5520d64f8bfbd0b0d0852539a"},
         {"OverflowPartway", Changed([](PanelTexts& p) { p.FormulaZ = "exp(r*200)"; }), Overflow,
          1092, "c46b624db4ffe205bea6e4f7e54117376077fe69d1d0615b2fa28eda6bb22546"},
     };

@@ -17,9 +17,9 @@ struct View {
     {
         return ::ToPicture(Frame, Mapping, p1, p2, p3);
     }
-    bool LiesInPicture(const PictureTriangle& triangle) const
+    bool MeetsPicture(const PictureTriangle& triangle) const
     {
-        return ::LiesInPicture(triangle, Image.Width(), Image.Height());
+        return ::MeetsPicture(triangle, Image.Width(), Image.Height());
     }
 };
 
@@ -71,40 +71,55 @@ TEST(PictureTriangleTest, CornersAreThePipelinesPixelsBeforeAndAfterRounding)
         EXPECT_EQ(triangle.Pixel[i].X, std::nearbyint(triangle.Spot[i].X)) << i;
         EXPECT_EQ(triangle.Pixel[i].Y, std::nearbyint(triangle.Spot[i].Y)) << i;
     }
-    EXPECT_FALSE(view.LiesInPicture(triangle)) << "a corner above row 0";
+    EXPECT_TRUE(view.MeetsPicture(triangle)) << "a corner above row 0, the rest inside";
 }
 
-// Every other medium skips what the raster skips: a triangle is in the
-// picture exactly when FillTriangle paints it.
-TEST(PictureTriangleTest, LiesInPictureWhenTheRasterPaintsIt)
+// Every other medium is handed what the raster paints: a triangle reaches
+// the picture exactly when FillTriangle paints some of it, also when a
+// corner lies outside.
+TEST(PictureTriangleTest, MeetsPictureWhenTheRasterPaintsIt)
 {
     struct Case {
         const char* reason;
         Point3D a, b, c;
-        bool inside;
+        bool meets;
     };
     const Case cases[] = {
         {"well inside", {2, 2, 0}, {8, 3, 0}, {4, 7, 0}, true},
         {"on the first and last column and row", {0, 0, 0}, {9, 0, 0}, {9, 7, 0}, true},
         {"-0.4 rounds to column 0", {-0.4, 2, 0}, {5, 2, 0}, {5, 6, 0}, true},
-        {"-0.6 rounds to column -1", {-0.6, 2, 0}, {5, 2, 0}, {5, 6, 0}, false},
+        {"-0.6 rounds to column -1, crossing the border", {-0.6, 2, 0}, {5, 2, 0}, {5, 6, 0}, true},
         {"9.5 rounds to the even 10, past the last column",
          {9.5, 2, 0},
          {5, 2, 0},
          {5, 6, 0},
+         true},
+        {"7.5 rounds to row 8, past the last row", {2, 7.5, 0}, {5, 2, 0}, {5, 6, 0}, true},
+        {"the third corner alone outside", {2, 2, 0}, {5, 2, 0}, {5, -1, 0}, true},
+        {"all three left of the picture", {-5, -5, 0}, {-2, -5, 0}, {-2, -1, 0}, false},
+        {"-0.6 rounds to column -1: wholly left of column 0",
+         {-0.6, 2, 0},
+         {-3, 2, 0},
+         {-1, 6, 0},
          false},
-        {"8.5 rounds to the even 8", {8.5, 2, 0}, {5, 2, 0}, {5, 6, 0}, true},
-        {"7.5 rounds to row 8, past the last row", {2, 7.5, 0}, {5, 2, 0}, {5, 6, 0}, false},
-        {"the third corner alone outside", {2, 2, 0}, {5, 2, 0}, {5, -1, 0}, false},
-        {"all three outside", {-5, -5, 0}, {-2, -5, 0}, {-2, -1, 0}, false},
+        {"9.5 rounds to column 10: wholly right of the last",
+         {9.5, 2, 0},
+         {12, 2, 0},
+         {11, 6, 0},
+         false},
+        {"corners around the picture, its box over it",
+         {-20, -20, 0},
+         {30, -20, 0},
+         {5, 40, 0},
+         true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reason);
         View view = IdentityView(10, 8);
         DrawTriangle(view.Frame, view.Mapping, view.Image, row.a, row.b, row.c, {9, 9, 9});
         const PictureTriangle triangle = view.ToPicture(row.a, row.b, row.c);
-        EXPECT_EQ(Painted(view.Image), row.inside);
-        EXPECT_EQ(view.LiesInPicture(triangle), row.inside);
+        EXPECT_EQ(Painted(view.Image), row.meets);
+        EXPECT_EQ(view.MeetsPicture(triangle), row.meets);
         EXPECT_EQ(triangle.Spot[0].X, row.a.X) << "unrounded";
     }
 }

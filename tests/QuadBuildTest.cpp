@@ -113,13 +113,13 @@ TEST_F(QuadBuildRowTest, StepsThatDoNotMoveSGiveOneCell)
 TEST_F(QuadBuildRowTest, AFullStoreStopsTheRowWithoutWritingPastIt)
 {
     world.View.Grid.DS = 1e-3;  // a thousand cells wanted
-    pass_test::FillWithBlankQuads(world.View.Quads, QuadStore::Capacity - 3);
+    pass_test::FillWithBlankQuads(world.View.Quads, world.View.Quads.Capacity() - 3);
     Build();
-    EXPECT_EQ(world.View.Quads.Count(), QuadStore::Capacity);
-    ExpectPoint(world.View.Quads[QuadStore::Capacity - 1].Corner[0], 2, 0.002, 0);
+    EXPECT_EQ(world.View.Quads.Count(), world.View.Quads.Capacity());
+    ExpectPoint(world.View.Quads[world.View.Quads.Capacity() - 1].Corner[0], 2, 0.002, 0);
 
     Build();
-    EXPECT_EQ(world.View.Quads.Count(), QuadStore::Capacity) << "a full store takes nothing more";
+    EXPECT_EQ(world.View.Quads.Count(), world.View.Quads.Capacity()) << "a full store takes nothing more";
 }
 
 TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)

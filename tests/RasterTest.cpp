@@ -226,29 +226,55 @@ TEST_F(RasterTest, DegenerateTrianglesPaintPointOrLine)
               (std::set<Pixel>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}));
 }
 
-TEST_F(RasterTest, TriangleWithACornerOutsideIsSkippedWhole)
+TEST_F(RasterTest, TriangleWithACornerOutsideIsCutAtTheBorder)
 {
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
     const struct {
         const char* reason;
         PixelPoint corner;
-        bool painted;
+        std::set<Pixel> painted;  // in row 1, with (1, 1) and (4, 2)
     } cases[] = {
-        {"last column", {Width - 1, 3}, true},
-        {"last row", {3, Height - 1}, true},
-        {"column W", {Width, 3}, false},
-        {"row H", {3, Height}, false},
-        {"column -1", {-1, 3}, false},
-        {"row -1", {3, -1}, false},
-        {"extreme", {std::numeric_limits<std::int32_t>::max(), 3}, false},
+        {"last column",
+         {Width - 1, 1},
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+        {"column W: row 1 up to the last column",
+         {Width, 1},
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+        {"far right",
+         {Most, 1},
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}}},
+        {"column -1: from column 0 to where (1, 1)-(4, 2) leaves row 1",
+         {-1, 1},
+         {{0, 1}, {1, 1}, {2, 1}}},
+        {"far left", {Least, 1}, {{0, 1}, {1, 1}, {2, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         Picture triangle = Cleared();
         FillTriangle(triangle, {1, 1}, c.corner, {4, 2}, {1, 2, 3});
-        EXPECT_EQ(PaintedPixels(triangle, Background).count({c.corner.X, c.corner.Y}),
-                  c.painted ? 1u : 0u);
-        EXPECT_EQ(triangle == Cleared(), !c.painted);
+        std::set<Pixel> rowOne;
+        for (const Pixel& p : PaintedPixels(triangle, Background))
+            if (p.second == 1)
+                rowOne.insert(p);
+        EXPECT_EQ(rowOne, c.painted);
     }
+
+    // Wholly outside, however far: nothing. Around the whole picture: all of it.
+    Picture outside = Cleared();
+    FillTriangle(outside, {Least, Least}, {-1, Least}, {-1, Most}, {1, 2, 3});
+    FillTriangle(outside, {Width, 0}, {Most, 0}, {Most, Most}, {1, 2, 3});
+    EXPECT_EQ(outside, Cleared());
+    Picture around = Cleared();
+    FillTriangle(around, {Least, Least}, {Most, Least}, {0, Most}, {1, 2, 3});
+    EXPECT_EQ(PaintedPixels(around, Background).size(), std::size_t{Width * Height});
+    // A vertical side from the top of the range to its bottom: its column.
+    Picture column = Cleared();
+    FillTriangle(column, {5, Least}, {5, Most}, {5, 0}, {1, 2, 3});
+    std::set<Pixel> expected;
+    for (std::int32_t y = 0; y < Height; ++y)
+        expected.insert({5, y});
+    EXPECT_EQ(PaintedPixels(column, Background), expected);
 }
 
 TEST_F(RasterTest, FillReadsNothingFromThePicture)
@@ -330,6 +356,24 @@ bool HoldsMarker(const Picture& image)
     return false;
 }
 
+// The marker fill of a triangle on a canvas Pad pixels larger on every
+// side, of which the picture is the middle: what a picture large enough to
+// hold a triangle crossing the border shows where the picture lies.
+void MarkerFillOnLargerCanvas(Picture& image, PixelPoint p1, PixelPoint p2, PixelPoint p3, Colour c,
+                              std::int32_t pad)
+{
+    Picture canvas(image.Width() + 2 * pad, image.Height() + 2 * pad);
+    ClearPicture(canvas, {255, 255, 230});
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            canvas.SetPixel(x + pad, y + pad, image.Pixel(x, y));
+    const auto moved = [pad](PixelPoint p) { return PixelPoint{p.X + pad, p.Y + pad}; };
+    MarkerFill(canvas, moved(p1), moved(p2), moved(p3), c);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            image.SetPixel(x, y, canvas.Pixel(x + pad, y + pad));
+}
+
 // Pixels in clip from painted, the rest from before.
 Picture Within(const Picture& before, const Picture& painted, const PixelBox& clip)
 {
@@ -348,8 +392,9 @@ Picture Within(const Picture& before, const Picture& painted, const PixelBox& cl
 // colour. Each triangle is also painted clipped to a random box, which must
 // change only the box, exactly as the whole fill does there. Corners come
 // from a range a little larger than the picture, so triangles that touch
-// the edges, fall outside, collapse to lines or points, or repeat a corner
-// are all among them.
+// the edges, cross them, fall outside, collapse to lines or points, or
+// repeat a corner are all among them; one that crosses an edge must paint
+// what the marker fill paints there on a canvas that holds it whole.
 TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
 {
     std::mt19937 random(1217);
@@ -393,7 +438,7 @@ TEST(RasterFillTest, FillMatchesTheMarkerFillOnRandomTriangles)
 
             const Picture before = fast;
             FillTriangle(fast, p1, p2, p3, colour);
-            MarkerFill(reference, p1, p2, p3, colour);
+            MarkerFillOnLargerCanvas(reference, p1, p2, p3, colour, 3);
             ASSERT_EQ(fast, reference);
             ASSERT_FALSE(HoldsMarker(reference)) << "the marker fill left its marker behind";
             ASSERT_EQ(clipped, Within(before, fast, clip))
@@ -441,6 +486,60 @@ TEST(RasterFillTest, PairFillMatchesTwoFills)
             FillTriangle(oneByOne, first[0], first[1], first[2], colour, clip);
             FillTriangle(oneByOne, second[0], second[1], second[2], colour, clip);
             ASSERT_EQ(pair, oneByOne) << "round " << round << ", quad " << q;
+        }
+    }
+}
+
+// A triangle crossing the picture's border sets exactly the pixels inside
+// the picture that it sets on a canvas large enough to hold it: random
+// triangles with corners up to hundreds of pixels outside a small picture,
+// of every kind of side (steep, shallow, 45 degrees, level, upright), whole
+// and clipped, against the same triangle moved onto a larger canvas.
+TEST(RasterFillTest, CrossingTriangleMatchesALargerCanvas)
+{
+    std::mt19937 random(4099);
+    for (int round = 0; round < 60; ++round) {
+        const int width = 1 + static_cast<int>(random() % 50);
+        const int height = 1 + static_cast<int>(random() % 40);
+        const std::int32_t reach = round % 3 == 0 ? 700 : 40;
+        Picture small(width, height);
+        ClearPicture(small, {255, 255, 230});
+        Picture large(width + 2 * reach, height + 2 * reach);
+        ClearPicture(large, {255, 255, 230});
+        auto corner = [&] {
+            return PixelPoint{static_cast<std::int32_t>(random() % (width + 2 * reach)) - reach,
+                              static_cast<std::int32_t>(random() % (height + 2 * reach)) - reach};
+        };
+        for (int t = 0; t < 60; ++t) {
+            std::array<PixelPoint, 3> p{corner(), corner(), corner()};
+            const std::int32_t d = static_cast<std::int32_t>(random() % 300);
+            if (t % 5 == 1)
+                p[1] = {p[0].X + d, p[0].Y - d};  // a side at 45 degrees
+            if (t % 5 == 2)
+                p[1] = {p[0].X, p[0].Y + d};  // upright
+            if (t % 5 == 3)
+                p[1] = {p[0].X - d, p[0].Y};  // level
+            const Colour colour{static_cast<std::uint8_t>(random()), 9,
+                                static_cast<std::uint8_t>(t)};
+            PixelBox clip = small.Box();
+            if (t % 4 == 0) {
+                const PixelPoint a = corner(), b = corner();
+                clip = {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
+                        std::max(a.Y, b.Y)};
+            }
+            const auto moved = [reach](PixelPoint q) {
+                return PixelPoint{q.X + reach, q.Y + reach};
+            };
+            FillTriangle(small, p[0], p[1], p[2], colour, clip);
+            FillTriangle(
+                large, moved(p[0]), moved(p[1]), moved(p[2]), colour,
+                {clip.Left + reach, clip.Top + reach, clip.Right + reach, clip.Bottom + reach});
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(small.Pixel(x, y), large.Pixel(x + reach, y + reach))
+                        << "round " << round << ", triangle " << t << " (" << p[0].X << ","
+                        << p[0].Y << ") (" << p[1].X << "," << p[1].Y << ") (" << p[2].X << ","
+                        << p[2].Y << "), pixel " << x << "," << y;
         }
     }
 }

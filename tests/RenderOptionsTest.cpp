@@ -161,7 +161,10 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
         {"delay belongs to animate", render, {"--delay", "50", "-o", "a.png"}, "unknown option"},
         {"page of a PNG", render, {"--page", "a4", "-o", "a.png"}, "give -o FILE.pdf"},
         {"page of an SVG", render, {"--page", "a4", "-o", "a.svg"}, "give -o FILE.pdf"},
-        {"unknown paper", render, {"--page", "a5", "-o", "a.pdf"}, "--page takes a4 or letter, not 'a5'"},
+        {"unknown paper",
+         render,
+         {"--page", "a5", "-o", "a.pdf"},
+         "--page takes a4 or letter, not 'a5'"},
         {"title without a page",
          render,
          {"--title", "Lesson", "-o", "a.pdf"},
@@ -197,6 +200,20 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
          render,
          {"--line-every", "0", "-o", "a.svg"},
          "--line-every takes a whole number from 1 to 1000, not '0'"},
+        {"steps 0",
+         render,
+         {"--steps", "0,20", "-o", "a.png"},
+         "--steps takes R,S, the cells of the grid along r and along s, each a whole number "
+         "from 1 to 1000, not '0,20'"},
+        {"steps past 1000", animate, {"--steps=80,1001", "-o", "a.gif"}, "not '80,1001'"},
+        {"steps of one number", render, {"--steps", "80", "-o", "a.png"}, "not '80'"},
+        {"size 0x10",
+         render,
+         {"--size", "0x10", "-o", "a.png"},
+         "--size takes WxH, the picture's width and height in pixels, each a whole number from "
+         "16 to 8000, not '0x10'"},
+        {"size past 8000", animate, {"--size", "8001x600", "--frames", "d"}, "not '8001x600'"},
+        {"size with a comma", render, {"--size", "500,600", "-o", "a.png"}, "not '500,600'"},
         {"animate without output", animate, {}, "give either -o FILE or --frames DIR"},
         {"animate with both outputs",
          animate,
@@ -235,6 +252,20 @@ TEST(RenderOptionsTest, ScaleDelayAndTimeoutTakeWholeNumbers)
     EXPECT_EQ(animate({"--timeout=5", "--frames", "d"}).Timeout, 5);
 }
 
+TEST(RenderOptionsTest, StepsAndSizeAreViewOptions)
+{
+    const ViewOptions defaults = Render({"-o", "a.png"}).View;
+    EXPECT_EQ(defaults, ViewOptions{});
+    const ViewOptions view = Render({"--steps", "1000,1", "--size=8000x16", "-o", "a.png"}).View;
+    EXPECT_EQ(view.StepsR, 1000);
+    EXPECT_EQ(view.StepsS, 1);
+    EXPECT_EQ(view.Width, 8000);
+    EXPECT_EQ(view.Height, 16);
+    EXPECT_EQ(
+        ParseRenderOptions(RenderCommand::Animate, {"--steps", "4,3", "--frames", "d"}).View.StepsR,
+        4);
+}
+
 TEST(RenderOptionsTest, AHandoutPageOfEitherPaperWithATitle)
 {
     EXPECT_FALSE(Render({"-o", "a.pdf"}).Page) << "a page of the picture's size";
@@ -256,7 +287,8 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
           "\"pravoúhlá uzavřená\"", "right-closed", "-o FILE", "--frames DIR", ".gif",
           "--delay MS", "--end-hold MS", "[2000]", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
           "--save-setup FILE", "--projection KIND", "[central]", "--style STYLE", "[shaded]",
-          "--line-every K"}) {
+          "--line-every K", "--steps R,S", "[80,20]", "--size WxH",
+          "[500x600]"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
@@ -295,8 +327,8 @@ TEST_F(RenderOptionsSetupTest, TheFileStandsWhereItIsGiven)
     const Preset* axial = FindPresetByKeyOrName("cyclic-axial");
     const Preset* cylindrical = FindPresetByKeyOrName("cylindrical");
 
-    RenderOptions options =
-        Render({"--alpha", "10", "--z", "9", "--preset", "válcová", "--setup", lesson, "-o", "a.png"});
+    RenderOptions options = Render(
+        {"--alpha", "10", "--z", "9", "--preset", "válcová", "--setup", lesson, "-o", "a.png"});
     EXPECT_EQ(options.Panel.Alpha, "45") << "the file's";
     EXPECT_EQ(options.Panel.FormulaZ, "1") << "the file's, not the earlier --z";
     EXPECT_EQ(options.Panel.FormulaX, axial->FormulaX) << "the file's preset";

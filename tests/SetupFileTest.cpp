@@ -244,7 +244,7 @@ TEST(SetupFileTest, ReadErrorsNameTheLineAndGiveNoSetup)
          "mesh takes the steps along r and s as R,S (80,20), each from 1 to 1000, not '80'"},
         {"mesh with a blank", Version + "mesh = 80, 20\n", 2, "not '80, 20'"},
         {"size too small", Version + "size = 10x600\n", 2,
-         "size takes the picture's pixels as WIDTHxHEIGHT (500x600), each from 16 to 4096, "
+         "size takes the picture's pixels as WIDTHxHEIGHT (500x600), each from 16 to 8000, "
          "not '10x600'"},
         {"speed not whole", Version + "speed = 2.5\n", 2,
          "speed (frames a second, 0 for as fast as possible) takes a whole number from 0 to "

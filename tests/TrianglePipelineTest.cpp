@@ -127,14 +127,18 @@ TEST(TrianglePipelineTest, EveryProjectionKindLandsWhereItsFormulaSays)
     }
 }
 
-TEST(TrianglePipelineTest, OriginOnCentreAndTriangleAboveThePictureSkipped)
+TEST(TrianglePipelineTest, OriginOnCentreAndTriangleAboveThePictureCutThere)
 {
     View view = DefaultView(500, 500, -10, 10, -10, 10);
     EXPECT_EQ(PointPixel(view, {0, 0, 0}), (std::set<Pixel>{{250, 250}}));
 
-    // (0, 0, 10) maps to row 250 - 25 * 10.133755 = -3.34, above the picture.
+    // (0, 0, 10) maps to row 250 - 25 * 10.133755 = -3.34, above the picture:
+    // the triangle is painted from row 0 down, its upright side in column 250.
+    // (What exactly it paints there is the fill's own test.)
     view.DrawTriangle({0, 0, 0}, {0, 0, 10}, {1, 0, 0}, {255, 0, 0});
-    EXPECT_TRUE(PaintedPixels(view.Image, Background).empty());
+    const std::set<Pixel> painted = PaintedPixels(view.Image, Background);
+    EXPECT_EQ(painted.count({250, 0}), 1u);
+    EXPECT_EQ(painted.count({250, 250}), 1u);
 }
 
 TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
@@ -145,7 +149,7 @@ TEST(TrianglePipelineTest, PictureFlatTriangleIsPaintedAtItsOwnCoordinates)
     const Camera& frame = central.Frame;
     const auto inPlane = [&](double u, double v) {
         return Point3D{u * frame.UX + v * frame.VX, u * frame.UY + v * frame.VY,
-                        u * frame.UZ + v * frame.VZ};
+                       u * frame.UZ + v * frame.VZ};
     };
     const Point3D p1 = inPlane(-6.02, -3.01), p2 = inPlane(7.03, -1.02), p3 = inPlane(0.04, 8.03);
     View parallel = central;
@@ -164,7 +168,7 @@ TEST(TrianglePipelineTest, CornersOnOneSightLineCollapseToOnePixel)
     const Point3D eye = view.Frame.Eye;
     const auto along = [&](double k) {
         return Point3D{eye.X + k * (target.X - eye.X), eye.Y + k * (target.Y - eye.Y),
-                        eye.Z + k * (target.Z - eye.Z)};
+                       eye.Z + k * (target.Z - eye.Z)};
     };
     view.DrawTriangle(along(0.5), along(1), along(1.5), {1, 2, 3});
     const std::set<Pixel> painted = PaintedPixels(view.Image, Background);

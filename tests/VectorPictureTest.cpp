@@ -167,16 +167,17 @@ void ExpectAgreement(const Picture& raster, const Picture& other, const char* me
 
 class VectorPicturePresetTest : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
+// The surface pass of panel on the raster, and its drawing in SVG, PDF and
+// through cairo at one and two times the size, compared.
+void ExpectEveryMediumAgrees(const PanelTexts& panel, const std::string& name)
 {
     PassWorld world;
     RecordingHost host(world.View, world.Image);
-    DrawSurface(PanelWithPreset(Presets[GetParam()]), world.View, world.Image, world.FormulaEvaluator, host);
+    DrawSurface(panel, world.View, world.Image, world.FormulaEvaluator, host);
     const Picture& raster = world.Image;
     const PictureDrawing drawing = StoreDrawing(world.View);
 
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("VectorPictureTest-" + std::to_string(GetParam()));
+    const fs::path dir = fs::path(::testing::TempDir()) / ("VectorPictureTest-" + name);
     fs::create_directories(dir);
     Store(dir / "p.svg", EncodeSvg(drawing));
     Store(dir / "p.pdf", EncodePdf(drawing));
@@ -203,6 +204,28 @@ TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
             sampled.SetPixel(x, y, larger.Pixel(2 * x, 2 * y));
     ExpectAgreement(raster, sampled, "cairo at scale 2");
     fs::remove_all(dir);
+}
+
+TEST_P(VectorPicturePresetTest, SvgPdfAndTheLargerPictureAgreeWithTheRaster)
+{
+    ExpectEveryMediumAgrees(PanelWithPreset(Presets[GetParam()]), std::to_string(GetParam()));
+}
+
+// Faces that cross the border: a window zoomed in, whose faces run out of
+// the picture on every side, and corners at 1e20 (ln of r <= 0), which
+// land far beyond the range a vector library holds. Every medium paints
+// the part inside the picture.
+TEST(VectorPictureTest, FacesCrossingTheBorderAgreeOnEveryMedium)
+{
+    PanelTexts zoomed;
+    zoomed.X1 = "-4";
+    zoomed.X2 = "4";
+    zoomed.Y1 = "-4";
+    zoomed.Y2 = "5.6";
+    ExpectEveryMediumAgrees(zoomed, "zoomed");
+    PanelTexts far;
+    far.FormulaZ = "ln(r)";
+    ExpectEveryMediumAgrees(far, "far");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPreset, VectorPicturePresetTest,

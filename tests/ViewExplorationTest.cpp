@@ -33,8 +33,7 @@ protected:
 
     std::string Angles() const
     {
-        return (Panel.Alpha->Text() + QLatin1Char('/') + Panel.Beta->Text())
-            .toStdString();
+        return (Panel.Alpha->Text() + QLatin1Char('/') + Panel.Beta->Text()).toStdString();
     }
 
     void Wheel(QPointF at, int delta)
@@ -132,9 +131,9 @@ TEST_F(ViewExplorationTest, TheWheelZoomsAboutThePointUnderTheCursor)
     EXPECT_EQ(Panel.X1->text(), QStringLiteral("-9.04"));
     EXPECT_EQ(Panel.X2->text(), QStringLiteral("6.96"));
     EXPECT_DOUBLE_EQ(Field(Panel.X2) - Field(Panel.X1), 16) << "a notch is 1.25";
-    // y2 by SetY2: the square client area gives a square window, to the
+    // y2 by SetY2: the window in the picture's proportion of 500 by 600, to the
     // two decimals Y2 shows.
-    EXPECT_NEAR(Field(Panel.Y2) - Field(Panel.Y1), 16, 0.005);
+    EXPECT_NEAR(Field(Panel.Y2) - Field(Panel.Y1), 16 * 1.2, 0.005);
     const QPointF after = PlanePoint(at);
     EXPECT_NEAR(after.x(), before.x(), 1e-9);
     EXPECT_NEAR(after.y(), before.y(), 0.005);

@@ -5,7 +5,6 @@
 namespace {
 
 const QSize Picture(500, 600);
-const QSize SquareClient(485, 485);
 
 // The plane point at a picture position, for the window given.
 QPointF PlanePoint(const PlaneWindow& window, QPointF at)
@@ -29,16 +28,15 @@ TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        const std::optional<PlaneWindow> zoomed =
-            ZoomedWindow(start, c.at, Picture, SquareClient, c.factor);
+        const std::optional<PlaneWindow> zoomed = ZoomedWindow(start, c.at, Picture, c.factor);
         ASSERT_TRUE(zoomed);
         const QPointF before = PlanePoint(start, c.at);
         const QPointF after = PlanePoint(*zoomed, c.at);
         EXPECT_NEAR(after.x(), before.x(), 1e-12);
         EXPECT_NEAR(after.y(), before.y(), 1e-12);
         EXPECT_DOUBLE_EQ(zoomed->X2 - zoomed->X1, 20 * c.factor);
-        // In the client area's proportion, as SetY2 makes it.
-        EXPECT_DOUBLE_EQ(zoomed->Y2 - zoomed->Y1, zoomed->X2 - zoomed->X1);
+        // In the picture's proportion, as SetY2 makes it.
+        EXPECT_DOUBLE_EQ(zoomed->Y2 - zoomed->Y1, (zoomed->X2 - zoomed->X1) * 600 / 500);
     }
 }
 
@@ -46,8 +44,7 @@ TEST(WheelZoomTest, TheWidthStopsAtTheNarrowestAndTheWidest)
 {
     const QPointF centre(250, 300);
     const auto width = [&](const PlaneWindow& window, double factor) {
-        const std::optional<PlaneWindow> zoomed =
-            ZoomedWindow(window, centre, Picture, SquareClient, factor);
+        const std::optional<PlaneWindow> zoomed = ZoomedWindow(window, centre, Picture, factor);
         return zoomed ? zoomed->X2 - zoomed->X1 : -1.0;
     };
     EXPECT_DOUBLE_EQ(width({-0.6, 0.6, -1, 1}, 0.8), NarrowestZoomWidth) << "held at the limit";
@@ -61,10 +58,10 @@ TEST(WheelZoomTest, TheWidthStopsAtTheNarrowestAndTheWidest)
 TEST(WheelZoomTest, AWindowThatCannotBeZoomedGivesNothing)
 {
     const QPointF centre(250, 300);
-    EXPECT_FALSE(ZoomedWindow({3, 3, -12, 10}, centre, Picture, SquareClient, 0.8)) << "X1 = X2";
-    EXPECT_FALSE(ZoomedWindow({-10, 10, -12, 10}, centre, Picture, QSize(0, 485), 0.8))
-        << "a client area without width";
-    EXPECT_FALSE(ZoomedWindow({-10, 10, -1e308, 1e308}, centre, Picture, SquareClient, 0.8))
+    EXPECT_FALSE(ZoomedWindow({3, 3, -12, 10}, centre, Picture, 0.8)) << "X1 = X2";
+    EXPECT_FALSE(ZoomedWindow({-10, 10, -12, 10}, centre, QSize(0, 600), 0.8))
+        << "a picture without width";
+    EXPECT_FALSE(ZoomedWindow({-10, 10, -1e308, 1e308}, centre, Picture, 0.8))
         << "a height beyond the doubles";
 }
 
