@@ -1,20 +1,16 @@
 #include "GifAnimation.h"
 
-#include <gif_lib.h>
+#include "ExportMedia.h"
+#include "MediaModule.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <unordered_map>
 
 namespace {
 
 using Frame = GifAnimation::Frame;
-using Bytes = std::vector<std::uint8_t>;
 
 // The GIF's delays are hundredths of a second in 16 bits.
 int Hundredths(int milliseconds)
@@ -107,20 +103,17 @@ bool PaletteExactly(const Changes& pixels, int Limit, Frame& Out)
 // which darkens every colour by up to 7 (a background of 255, 255, 230
 // comes out 248, 248, 224); the mean of the full colours keeps a colour
 // that has a box to itself exact.
-std::vector<Colour> MeanColours(const std::vector<GifByteType>& red,
-                                const std::vector<GifByteType>& green,
-                                const std::vector<GifByteType>& blue,
-                                const std::vector<GifByteType>& index, int size)
+std::vector<Colour> MeanColours(const ColourSamples& samples, const QuantisedColours& quantised)
 {
     struct Sum {
         long Red = 0, Green = 0, Blue = 0, Count = 0;
     };
-    std::vector<Sum> sums(static_cast<std::size_t>(size));
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        Sum& sum = sums[index[i]];
-        sum.Red += red[i];
-        sum.Green += green[i];
-        sum.Blue += blue[i];
+    std::vector<Sum> sums(static_cast<std::size_t>(quantised.Size));
+    for (std::size_t i = 0; i < quantised.Index.size(); ++i) {
+        Sum& sum = sums[quantised.Index[i]];
+        sum.Red += samples.Red[i];
+        sum.Green += samples.Green[i];
+        sum.Blue += samples.Blue[i];
         ++sum.Count;
     }
     std::vector<Colour> palette;
@@ -137,108 +130,22 @@ std::vector<Colour> MeanColours(const std::vector<GifByteType>& red,
 // at most; the transparent index is Limit.
 void PaletteQuantised(const Changes& pixels, int Limit, Frame& Out)
 {
-    std::vector<GifByteType> red, green, blue;
+    ColourSamples samples;
     pixels.ForEachPixel([&](int x, int y) {
         if (pixels.IsNew(x, y)) {
             const Colour colour = pixels.Next.Pixel(x, y);
-            red.push_back(colour.Red);
-            green.push_back(colour.Green);
-            blue.push_back(colour.Blue);
+            samples.Red.push_back(colour.Red);
+            samples.Green.push_back(colour.Green);
+            samples.Blue.push_back(colour.Blue);
         }
     });
-    std::vector<GifByteType> quantised(red.size());
-    std::vector<GifColorType> map(static_cast<std::size_t>(Limit));
-    int size = Limit;
-    if (GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
-                          blue.data(), quantised.data(), map.data()) == GIF_ERROR)
-        throw std::bad_alloc();
-    Out.Palette = MeanColours(red, green, blue, quantised, size);
+    const QuantisedColours quantised = LoadExportMedia().QuantiseColours(samples, Limit);
+    Out.Palette = MeanColours(samples, quantised);
     std::size_t next = 0;
     pixels.ForEachPixel([&](int x, int y) {
-        Out.Indices.push_back(pixels.IsNew(x, y) ? quantised[next++]
+        Out.Indices.push_back(pixels.IsNew(x, y) ? quantised.Index[next++]
                                                  : static_cast<std::uint8_t>(Limit));
     });
-}
-
-// --- Encoding through giflib -------------------------------------------------
-
-int AppendBytes(GifFileType* gif, const GifByteType* data, int length)
-{
-    auto& bytes = *static_cast<Bytes*>(gif->UserData);
-    try {
-        bytes.insert(bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    return length;
-}
-
-[[noreturn]] void Fail(int error)
-{
-    const char* reason = GifErrorString(error);
-    throw std::runtime_error(std::string("GIF encoding failed: ") +
-                             (reason ? reason : "unknown error"));
-}
-
-struct GifClose {
-    void operator()(GifFileType* gif) const
-    {
-        int ignored = 0;
-        EGifCloseFile(gif, &ignored);
-    }
-};
-using GifFile = std::unique_ptr<GifFileType, GifClose>;
-
-struct MapFree {
-    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
-};
-
-void Check(GifFileType* gif, int result)
-{
-    if (result == GIF_ERROR)
-        Fail(gif->Error);
-}
-
-// The application extension that makes viewers loop forever.
-void PutLoopForever(GifFileType* gif)
-{
-    static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    static const GifByteType loops[] = {1, 0, 0};  // sub-block 1, count 0 = forever
-    Check(gif, EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
-    Check(gif, EGifPutExtensionBlock(gif, sizeof name, name));
-    Check(gif, EGifPutExtensionBlock(gif, sizeof loops, loops));
-    Check(gif, EGifPutExtensionTrailer(gif));
-}
-
-void PutFrame(GifFileType* gif, const Frame& f)
-{
-    // Each frame is drawn over the ones before and left in place.
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = f.Delay;
-    control.TransparentColor = f.Transparent;
-    GifByteType extension[4];
-    const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
-    Check(gif, EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
-
-    // The palette's size is a power of two that also holds the transparent index.
-    const int used = std::max(static_cast<int>(f.Palette.size()), f.Transparent + 1);
-    const int size = 1 << GifBitSize(used);
-    std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
-    for (std::size_t i = 0; i < f.Palette.size(); ++i)
-        colours[i] = {f.Palette[i].Red, f.Palette[i].Green, f.Palette[i].Blue};
-    const std::unique_ptr<ColorMapObject, MapFree> map(GifMakeMapObject(size, colours.data()));
-    if (!map)
-        throw std::bad_alloc();
-    Check(gif, EGifPutImageDesc(gif, f.Left, f.Top, f.Width, f.Height, false, map.get()));
-
-    // giflib may rewrite a line it is given, so each goes through a copy.
-    std::vector<GifPixelType> line(static_cast<std::size_t>(f.Width));
-    for (int y = 0; y < f.Height; ++y) {
-        const auto start = f.Indices.begin() + std::ptrdiff_t{y} * f.Width;
-        std::copy(start, start + f.Width, line.begin());
-        Check(gif, EGifPutLine(gif, line.data(), f.Width));
-    }
 }
 
 }  // namespace
@@ -307,18 +214,5 @@ std::vector<std::uint8_t> GifAnimation::Encode() const
 {
     if (frames_.empty())
         throw std::invalid_argument("an animation without frames");
-    Bytes bytes;
-    int error = 0;
-    GifFile gif(EGifOpen(&bytes, AppendBytes, &error));
-    if (!gif)
-        Fail(error);
-    EGifSetGifVersion(gif.get(), true);
-    Check(gif.get(), EGifPutScreenDesc(gif.get(), shown_.Width(), shown_.Height(), 8, 0, nullptr));
-    PutLoopForever(gif.get());
-    for (const Frame& frame : frames_)
-        PutFrame(gif.get(), frame);
-    // Closing writes the trailer; the structure is freed even when it fails.
-    if (EGifCloseFile(gif.release(), &error) == GIF_ERROR)
-        Fail(error);
-    return bytes;
+    return LoadExportMedia().EncodeGif(shown_.Width(), shown_.Height(), frames_);
 }
