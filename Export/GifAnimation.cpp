@@ -68,34 +68,43 @@ struct Changes {
     }
 };
 
-std::uint32_t Key(Colour c)
-{
-    return std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
-}
-
 // The new pixels in their own colours, when they have at most Limit of
-// them; the transparent index is Limit.
+// them; the transparent index is Limit. This runs on every pixel of every
+// frame's rectangle, so it reads the rows directly, and looks a colour up
+// only where it differs from the pixel before (a face is one colour).
 bool PaletteExactly(const Changes& pixels, int Limit, Frame& Out)
 {
     std::unordered_map<std::uint32_t, std::uint8_t> index;
-    bool fits = true;
-    pixels.ForEachPixel([&](int x, int y) {
-        if (!fits)
-            return;
-        if (!pixels.IsNew(x, y)) {
-            Out.Indices.push_back(static_cast<std::uint8_t>(Limit));
-            return;
+    const auto transparent = static_cast<std::uint8_t>(Limit);
+    const Rect& area = pixels.Area;
+    std::uint32_t lastKey = ~std::uint32_t{0};
+    std::uint8_t lastIndex = 0;
+    for (int y = area.Top; y < area.Top + area.Height; ++y) {
+        // Three bytes a pixel, blue, green, red.
+        const std::uint8_t* next = pixels.Next.Row(y) + 3 * area.Left;
+        const std::uint8_t* shown = pixels.Shown ? pixels.Shown->Row(y) + 3 * area.Left : nullptr;
+        for (int x = 0; x < area.Width; ++x, next += 3) {
+            if (shown && std::memcmp(shown + 3 * x, next, 3) == 0) {
+                Out.Indices.push_back(transparent);
+                continue;
+            }
+            const std::uint32_t key = std::uint32_t{next[2]} << 16 |
+                                      std::uint32_t{next[1]} << 8 | next[0];
+            if (key != lastKey) {
+                const auto [place, added] =
+                    index.try_emplace(key, static_cast<std::uint8_t>(Out.Palette.size()));
+                if (added) {
+                    if (static_cast<int>(Out.Palette.size()) == Limit)
+                        return false;
+                    Out.Palette.push_back({next[2], next[1], next[0]});
+                }
+                lastKey = key;
+                lastIndex = place->second;
+            }
+            Out.Indices.push_back(lastIndex);
         }
-        const Colour colour = pixels.Next.Pixel(x, y);
-        const auto [place, added] =
-            index.try_emplace(Key(colour), static_cast<std::uint8_t>(Out.Palette.size()));
-        if (added) {
-            fits = static_cast<int>(Out.Palette.size()) < Limit;
-            Out.Palette.push_back(colour);
-        }
-        Out.Indices.push_back(place->second);
-    });
-    return fits;
+    }
+    return true;
 }
 
 // Each palette entry as the mean of the colours given its index. giflib's
@@ -189,12 +198,18 @@ void GifAnimation::AddFrame(const Picture& next)
 
     // What a viewer shows from now on, quantised colours included, so that
     // the next frame also mends what quantising changed.
-    for (int y = 0; y < area.Height; ++y)
-        for (int x = 0; x < area.Width; ++x) {
-            const int index = frame.Indices[static_cast<std::size_t>(y) * area.Width + x];
-            if (index != frame.Transparent)
-                shown_.SetPixel(area.Left + x, area.Top + y, frame.Palette[index]);
+    const std::uint8_t* indices = frame.Indices.data();
+    for (int y = 0; y < area.Height; ++y) {
+        std::uint8_t* row = shown_.Row(area.Top + y) + 3 * area.Left;
+        for (int x = 0; x < area.Width; ++x, ++indices, row += 3) {
+            if (*indices == frame.Transparent)
+                continue;
+            const Colour colour = frame.Palette[*indices];
+            row[0] = colour.Blue;
+            row[1] = colour.Green;
+            row[2] = colour.Red;
         }
+    }
     frames_.push_back(std::move(frame));
 }
 
