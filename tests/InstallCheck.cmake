@@ -99,7 +99,7 @@ execute_process(COMMAND "${PREFIX}/bin/helicoid-cli" animate --r2 -6 -o "${anima
 if(NOT status EQUAL 0 OR NOT err MATCHES "animation written to")
   message(FATAL_ERROR "the installed helicoid-cli animate failed (${status}): ${err}")
 endif()
-file(READ "${animation}" signature LIMIT 6)
-if(NOT signature STREQUAL "GIF89a")
+file(READ "${animation}" signature LIMIT 6 HEX)
+if(NOT signature STREQUAL "474946383961")  # GIF89a
   message(FATAL_ERROR "${animation} is not a GIF file (starts with ${signature})")
 endif()
