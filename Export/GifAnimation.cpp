@@ -1,20 +1,16 @@
 #include "GifAnimation.h"
 
-#include <gif_lib.h>
+#include "ExportMedia.h"
+#include "MediaModule.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <unordered_map>
 
 namespace {
 
 using Frame = GifAnimation::Frame;
-using Bytes = std::vector<std::uint8_t>;
 
 // The GIF's delays are hundredths of a second in 16 bits.
 int Hundredths(int milliseconds)
@@ -72,34 +68,43 @@ struct Changes {
     }
 };
 
-std::uint32_t Key(Colour c)
-{
-    return std::uint32_t{c.Red} << 16 | std::uint32_t{c.Green} << 8 | c.Blue;
-}
-
 // The new pixels in their own colours, when they have at most Limit of
-// them; the transparent index is Limit.
+// them; the transparent index is Limit. This runs on every pixel of every
+// frame's rectangle, so it reads the rows directly, and looks a colour up
+// only where it differs from the pixel before (a face is one colour).
 bool PaletteExactly(const Changes& pixels, int Limit, Frame& Out)
 {
     std::unordered_map<std::uint32_t, std::uint8_t> index;
-    bool fits = true;
-    pixels.ForEachPixel([&](int x, int y) {
-        if (!fits)
-            return;
-        if (!pixels.IsNew(x, y)) {
-            Out.Indices.push_back(static_cast<std::uint8_t>(Limit));
-            return;
+    const auto transparent = static_cast<std::uint8_t>(Limit);
+    const Rect& area = pixels.Area;
+    std::uint32_t lastKey = ~std::uint32_t{0};
+    std::uint8_t lastIndex = 0;
+    for (int y = area.Top; y < area.Top + area.Height; ++y) {
+        // Three bytes a pixel, blue, green, red.
+        const std::uint8_t* next = pixels.Next.Row(y) + 3 * area.Left;
+        const std::uint8_t* shown = pixels.Shown ? pixels.Shown->Row(y) + 3 * area.Left : nullptr;
+        for (int x = 0; x < area.Width; ++x, next += 3) {
+            if (shown && std::memcmp(shown + 3 * x, next, 3) == 0) {
+                Out.Indices.push_back(transparent);
+                continue;
+            }
+            const std::uint32_t key = std::uint32_t{next[2]} << 16 |
+                                      std::uint32_t{next[1]} << 8 | next[0];
+            if (key != lastKey) {
+                const auto [place, added] =
+                    index.try_emplace(key, static_cast<std::uint8_t>(Out.Palette.size()));
+                if (added) {
+                    if (static_cast<int>(Out.Palette.size()) == Limit)
+                        return false;
+                    Out.Palette.push_back({next[2], next[1], next[0]});
+                }
+                lastKey = key;
+                lastIndex = place->second;
+            }
+            Out.Indices.push_back(lastIndex);
         }
-        const Colour colour = pixels.Next.Pixel(x, y);
-        const auto [place, added] =
-            index.try_emplace(Key(colour), static_cast<std::uint8_t>(Out.Palette.size()));
-        if (added) {
-            fits = static_cast<int>(Out.Palette.size()) < Limit;
-            Out.Palette.push_back(colour);
-        }
-        Out.Indices.push_back(place->second);
-    });
-    return fits;
+    }
+    return true;
 }
 
 // Each palette entry as the mean of the colours given its index. giflib's
@@ -107,20 +112,17 @@ bool PaletteExactly(const Changes& pixels, int Limit, Frame& Out)
 // which darkens every colour by up to 7 (a background of 255, 255, 230
 // comes out 248, 248, 224); the mean of the full colours keeps a colour
 // that has a box to itself exact.
-std::vector<Colour> MeanColours(const std::vector<GifByteType>& red,
-                                const std::vector<GifByteType>& green,
-                                const std::vector<GifByteType>& blue,
-                                const std::vector<GifByteType>& index, int size)
+std::vector<Colour> MeanColours(const ColourSamples& samples, const QuantisedColours& quantised)
 {
     struct Sum {
         long Red = 0, Green = 0, Blue = 0, Count = 0;
     };
-    std::vector<Sum> sums(static_cast<std::size_t>(size));
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        Sum& sum = sums[index[i]];
-        sum.Red += red[i];
-        sum.Green += green[i];
-        sum.Blue += blue[i];
+    std::vector<Sum> sums(static_cast<std::size_t>(quantised.Size));
+    for (std::size_t i = 0; i < quantised.Index.size(); ++i) {
+        Sum& sum = sums[quantised.Index[i]];
+        sum.Red += samples.Red[i];
+        sum.Green += samples.Green[i];
+        sum.Blue += samples.Blue[i];
         ++sum.Count;
     }
     std::vector<Colour> palette;
@@ -137,108 +139,22 @@ std::vector<Colour> MeanColours(const std::vector<GifByteType>& red,
 // at most; the transparent index is Limit.
 void PaletteQuantised(const Changes& pixels, int Limit, Frame& Out)
 {
-    std::vector<GifByteType> red, green, blue;
+    ColourSamples samples;
     pixels.ForEachPixel([&](int x, int y) {
         if (pixels.IsNew(x, y)) {
             const Colour colour = pixels.Next.Pixel(x, y);
-            red.push_back(colour.Red);
-            green.push_back(colour.Green);
-            blue.push_back(colour.Blue);
+            samples.Red.push_back(colour.Red);
+            samples.Green.push_back(colour.Green);
+            samples.Blue.push_back(colour.Blue);
         }
     });
-    std::vector<GifByteType> quantised(red.size());
-    std::vector<GifColorType> map(static_cast<std::size_t>(Limit));
-    int size = Limit;
-    if (GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
-                          blue.data(), quantised.data(), map.data()) == GIF_ERROR)
-        throw std::bad_alloc();
-    Out.Palette = MeanColours(red, green, blue, quantised, size);
+    const QuantisedColours quantised = LoadExportMedia().QuantiseColours(samples, Limit);
+    Out.Palette = MeanColours(samples, quantised);
     std::size_t next = 0;
     pixels.ForEachPixel([&](int x, int y) {
-        Out.Indices.push_back(pixels.IsNew(x, y) ? quantised[next++]
+        Out.Indices.push_back(pixels.IsNew(x, y) ? quantised.Index[next++]
                                                  : static_cast<std::uint8_t>(Limit));
     });
-}
-
-// --- Encoding through giflib -------------------------------------------------
-
-int AppendBytes(GifFileType* gif, const GifByteType* data, int length)
-{
-    auto& bytes = *static_cast<Bytes*>(gif->UserData);
-    try {
-        bytes.insert(bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    return length;
-}
-
-[[noreturn]] void Fail(int error)
-{
-    const char* reason = GifErrorString(error);
-    throw std::runtime_error(std::string("GIF encoding failed: ") +
-                             (reason ? reason : "unknown error"));
-}
-
-struct GifClose {
-    void operator()(GifFileType* gif) const
-    {
-        int ignored = 0;
-        EGifCloseFile(gif, &ignored);
-    }
-};
-using GifFile = std::unique_ptr<GifFileType, GifClose>;
-
-struct MapFree {
-    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
-};
-
-void Check(GifFileType* gif, int result)
-{
-    if (result == GIF_ERROR)
-        Fail(gif->Error);
-}
-
-// The application extension that makes viewers loop forever.
-void PutLoopForever(GifFileType* gif)
-{
-    static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    static const GifByteType loops[] = {1, 0, 0};  // sub-block 1, count 0 = forever
-    Check(gif, EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
-    Check(gif, EGifPutExtensionBlock(gif, sizeof name, name));
-    Check(gif, EGifPutExtensionBlock(gif, sizeof loops, loops));
-    Check(gif, EGifPutExtensionTrailer(gif));
-}
-
-void PutFrame(GifFileType* gif, const Frame& f)
-{
-    // Each frame is drawn over the ones before and left in place.
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = f.Delay;
-    control.TransparentColor = f.Transparent;
-    GifByteType extension[4];
-    const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
-    Check(gif, EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
-
-    // The palette's size is a power of two that also holds the transparent index.
-    const int used = std::max(static_cast<int>(f.Palette.size()), f.Transparent + 1);
-    const int size = 1 << GifBitSize(used);
-    std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
-    for (std::size_t i = 0; i < f.Palette.size(); ++i)
-        colours[i] = {f.Palette[i].Red, f.Palette[i].Green, f.Palette[i].Blue};
-    const std::unique_ptr<ColorMapObject, MapFree> map(GifMakeMapObject(size, colours.data()));
-    if (!map)
-        throw std::bad_alloc();
-    Check(gif, EGifPutImageDesc(gif, f.Left, f.Top, f.Width, f.Height, false, map.get()));
-
-    // giflib may rewrite a line it is given, so each goes through a copy.
-    std::vector<GifPixelType> line(static_cast<std::size_t>(f.Width));
-    for (int y = 0; y < f.Height; ++y) {
-        const auto start = f.Indices.begin() + std::ptrdiff_t{y} * f.Width;
-        std::copy(start, start + f.Width, line.begin());
-        Check(gif, EGifPutLine(gif, line.data(), f.Width));
-    }
 }
 
 }  // namespace
@@ -282,12 +198,18 @@ void GifAnimation::AddFrame(const Picture& next)
 
     // What a viewer shows from now on, quantised colours included, so that
     // the next frame also mends what quantising changed.
-    for (int y = 0; y < area.Height; ++y)
-        for (int x = 0; x < area.Width; ++x) {
-            const int index = frame.Indices[static_cast<std::size_t>(y) * area.Width + x];
-            if (index != frame.Transparent)
-                shown_.SetPixel(area.Left + x, area.Top + y, frame.Palette[index]);
+    const std::uint8_t* indices = frame.Indices.data();
+    for (int y = 0; y < area.Height; ++y) {
+        std::uint8_t* row = shown_.Row(area.Top + y) + 3 * area.Left;
+        for (int x = 0; x < area.Width; ++x, ++indices, row += 3) {
+            if (*indices == frame.Transparent)
+                continue;
+            const Colour colour = frame.Palette[*indices];
+            row[0] = colour.Blue;
+            row[1] = colour.Green;
+            row[2] = colour.Red;
         }
+    }
     frames_.push_back(std::move(frame));
 }
 
@@ -307,18 +229,5 @@ std::vector<std::uint8_t> GifAnimation::Encode() const
 {
     if (frames_.empty())
         throw std::invalid_argument("an animation without frames");
-    Bytes bytes;
-    int error = 0;
-    GifFile gif(EGifOpen(&bytes, AppendBytes, &error));
-    if (!gif)
-        Fail(error);
-    EGifSetGifVersion(gif.get(), true);
-    Check(gif.get(), EGifPutScreenDesc(gif.get(), shown_.Width(), shown_.Height(), 8, 0, nullptr));
-    PutLoopForever(gif.get());
-    for (const Frame& frame : frames_)
-        PutFrame(gif.get(), frame);
-    // Closing writes the trailer; the structure is freed even when it fails.
-    if (EGifCloseFile(gif.release(), &error) == GIF_ERROR)
-        Fail(error);
-    return bytes;
+    return LoadExportMedia().EncodeGif(shown_.Width(), shown_.Height(), frames_);
 }

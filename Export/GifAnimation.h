@@ -10,7 +10,10 @@
 // the rectangle where the picture differs from what a viewer shows by then,
 // with the pixels that stay the same left transparent. A frame whose new
 // pixels have at most 255 colours (256 for the first frame) keeps them
-// exactly; otherwise giflib's quantiser chooses a palette for them.
+// exactly; otherwise giflib's quantiser chooses a palette for them. giflib
+// is in the export module (MediaModule.h), loaded when a frame needs the
+// quantiser or the file is encoded; either throws ExportModuleMissing, a
+// std::runtime_error, when it cannot be loaded.
 class GifAnimation {
 public:
     // FrameDelay: how long each frame is shown, in milliseconds, rounded to

@@ -42,13 +42,3 @@ bool LiesInPicture(const PictureSegment& line, int width, int height)
             return false;
     return true;
 }
-
-std::array<PixelSpot, 3> TurningOneWay(const PictureTriangle& triangle)
-{
-    const PixelSpot& a = triangle.Spot[0];
-    const PixelSpot& b = triangle.Spot[1];
-    const PixelSpot& c = triangle.Spot[2];
-    if ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X) < 0)
-        return {a, c, b};
-    return {a, b, c};
-}

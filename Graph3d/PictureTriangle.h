@@ -54,5 +54,14 @@ bool MeetsPicture(const PictureTriangle& triangle, int width, int height);
 // The triangle's unrounded corners, every triangle turning the same way
 // (the second and third swapped when it turns the other): a medium that
 // fills faces with the nonzero winding rule then fills two halves of a face
-// that overlap as their union, not leaving the overlap out.
-std::array<PixelSpot, 3> TurningOneWay(const PictureTriangle& triangle);
+// that overlap as their union, not leaving the overlap out. Inline, so that
+// the export module, which links none of the renderer, has it too.
+inline std::array<PixelSpot, 3> TurningOneWay(const PictureTriangle& triangle)
+{
+    const PixelSpot& a = triangle.Spot[0];
+    const PixelSpot& b = triangle.Spot[1];
+    const PixelSpot& c = triangle.Spot[2];
+    if ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X) < 0)
+        return {a, c, b};
+    return {a, b, c};
+}

@@ -5,6 +5,8 @@
 #include "GifAnimation.h"
 #include "ImageFile.h"
 #include "ImageView.h"
+#include "FrameRecorder.h"
+#include "MediaModule.h"
 #include "MessageTexts.h"
 #include "PassHost.h"
 #include "PictureImage.h"
@@ -125,6 +127,8 @@ void ViewExport::SaveAnimation()
     GifAnimation animation(FrameDelay);
     RecordingHost host(view_, animation, progress);
     try {
+        // A missing export module is said now, not after the animation.
+        LoadExportMedia();
         PlayAnimation(host);
         animation.HoldLastFrameAtLeast(EndHold);
         progress.setLabelText(tr("Writing %1…").arg(fileName));

@@ -9,6 +9,7 @@
 #include "HandoutCaption.h"
 #include "HandoutPdf.h"
 #include "ImageFile.h"
+#include "MediaModule.h"
 #include "NumberWarnings.h"
 #include "PictureOutput.h"
 #include "Picture.h"
@@ -109,6 +110,22 @@ void Play(RenderCommand command, const RenderOptions& options, Scene& scene, Pic
     host.EndProgress();
 }
 
+// An output through the export module (MediaModule.h) finds it before the
+// pass, so that a missing module does not end a long animation unwritten.
+void CheckExportModule(const RenderOptions& options)
+{
+    if (options.Output.empty())
+        return;
+    const ImageFormat format = *ImageFormatOf(options.Output);
+    if (IsRasterFormat(format) && options.Scale == 1 && !options.Page)
+        return;
+    try {
+        LoadExportMedia();
+    } catch (const ExportModuleMissing& missing) {
+        throw FileWriteError("cannot write '" + options.Output + "': " + missing.what());
+    }
+}
+
 // Runs the pass the command names and writes its output; a FloatFault, a
 // FileWriteError or a RunStopped passes to the caller. Report receives what
 // the evaluator said, also when a fault ends the pass.
@@ -117,6 +134,7 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
 {
     if (!options.FramesDir.empty())
         CheckFramesFolder(options.FramesDir);
+    CheckExportModule(options);
     Scene scene;
     scene.Drawing = DrawingOf(options.View);
     scene.Grid.StepsR = options.View.StepsR;

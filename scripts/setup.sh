@@ -24,5 +24,10 @@ PACKAGES+=(desktop-file-utils appstream dpkg-dev shared-mime-info)
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-packages.sh" "${PACKAGES[@]}"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables only (-g1) instead of full debugging information: backtraces
+# and profiles still name every function and line, and a first build takes
+# about a quarter less CPU time (full -g made each file's compile some 30 %
+# slower). Configure by hand for -g.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$root/build" ${1:+--target "$@"}

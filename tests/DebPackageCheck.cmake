@@ -17,8 +17,10 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f "${package}" Package Depends
   OUTPUT_VARIABLE control COMMAND_ERROR_IS_FATAL ANY)
-# dpkg-shlibdeps names the packages of the libraries both programs link.
-foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc\\+\\+6 libc6)
+# dpkg-shlibdeps names the packages of the libraries both programs and the
+# export module link (cairo and giflib are the module's).
+foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 libstdc\\+\\+6 libc6
+                   libcairo2 libgif7)
   if(NOT control MATCHES "Depends:.*[ ,]${dependency} \\(>= ")
     message(FATAL_ERROR "the package does not depend on ${dependency}:\n${control}")
   endif()
@@ -31,7 +33,8 @@ endif()
 
 execute_process(COMMAND dpkg-deb -c "${package}"
   OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
-foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/share/applications/.*\\.desktop
+foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/lib/helicoid/export-media\\.so
+             usr/share/applications/.*\\.desktop
              usr/share/metainfo/.*\\.metainfo\\.xml usr/share/man/man1/helicoid\\.1\\.gz
              usr/share/man/man1/helicoid-cli\\.1\\.gz "usr/share/(icons|pixmaps)/.*\\.(svg|png)"
              usr/share/mime/packages/.*\\.xml usr/share/doc/helicoid/copyright

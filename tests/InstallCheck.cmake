@@ -1,7 +1,8 @@
 # Installs the build tree into a fresh PREFIX as a user would and uses what
 # was installed: the desktop entry's program and icon are there, the MIME
 # type it names is known to the shared MIME database, the tree passes
-# AppStream's checks, and the installed helicoid-cli draws a picture.
+# AppStream's checks, and the installed helicoid-cli draws a picture and,
+# through the installed export module, a GIF.
 #   BUILD   the build tree
 #   PREFIX  the directory to install into (emptied first)
 cmake_minimum_required(VERSION 3.25)
@@ -13,7 +14,8 @@ if(status)
   message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
 endif()
 
-foreach(path bin/helicoid bin/helicoid-cli share/man/man1/helicoid.1.gz
+foreach(path bin/helicoid bin/helicoid-cli lib/helicoid/export-media.so
+             share/man/man1/helicoid.1.gz
              share/man/man1/helicoid-cli.1.gz share/doc/helicoid/copyright
              share/helicoid/translations/helicoid_cs.qm
              share/helicoid/translations/helicoid_en.qm)
@@ -90,4 +92,16 @@ endif()
 file(READ "${picture}" signature LIMIT 8 HEX)
 if(NOT signature STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "${picture} is not a PNG file (starts with ${signature})")
+endif()
+
+# A GIF goes through the export module the installed program finds beside it.
+set(animation "${PREFIX}/installed-animate.gif")
+execute_process(COMMAND "${PREFIX}/bin/helicoid-cli" animate --r2 -6 -o "${animation}"
+  RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT err MATCHES "animation written to")
+  message(FATAL_ERROR "the installed helicoid-cli animate failed (${status}): ${err}")
+endif()
+file(READ "${animation}" signature LIMIT 6 HEX)
+if(NOT signature STREQUAL "474946383961")  # GIF89a
+  message(FATAL_ERROR "${animation} is not a GIF file (starts with ${signature})")
 endif()

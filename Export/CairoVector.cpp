@@ -1,0 +1,79 @@
+#include "CairoVector.h"
+
+#include "CairoPicture.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Background and faces on the surface, Scale surface units to a pixel.
+void Draw(cairo_surface_t* target, const PictureDrawing& drawing, int scale)
+{
+    const CairoContext context(cairo_create(target));
+    cairo_t* cr = context.get();
+    cairo_scale(cr, scale, scale);
+    PaintDrawing(cr, drawing);
+    CheckCairo(cairo_status(cr));
+}
+
+// Draws on a stream surface and finishes it, which writes the last bytes.
+void DrawAndFinish(cairo_surface_t* target, const PictureDrawing& drawing)
+{
+    CheckCairo(cairo_surface_status(target));
+    Draw(target, drawing, 1);
+    cairo_surface_finish(target);
+    CheckCairo(cairo_surface_status(target));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> CairoSvg(const PictureDrawing& drawing)
+{
+    std::vector<std::uint8_t> bytes;
+    CairoSurface target(
+        cairo_svg_surface_create_for_stream(AppendCairoBytes, &bytes, drawing.Width, drawing.Height));
+    // Pixels, so that a viewer shows the page at the picture's size.
+    cairo_svg_surface_set_document_unit(target.get(), CAIRO_SVG_UNIT_PX);
+    DrawAndFinish(target.get(), drawing);
+    return bytes;
+}
+
+std::vector<std::uint8_t> CairoPdf(const PictureDrawing& drawing)
+{
+    std::vector<std::uint8_t> bytes;
+    CairoSurface target(
+        cairo_pdf_surface_create_for_stream(AppendCairoBytes, &bytes, drawing.Width, drawing.Height));
+    cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Helicoid");
+    cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                   PdfCreationDate().c_str());
+    DrawAndFinish(target.get(), drawing);
+    return bytes;
+}
+
+Picture CairoRender(const PictureDrawing& drawing, int scale)
+{
+    if (scale < 1 || scale > 8)
+        throw std::invalid_argument("the scale must be from 1 to 8");
+    const int width = drawing.Width * scale;
+    const int height = drawing.Height * scale;
+    CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    CheckCairo(cairo_surface_status(target.get()));
+    Draw(target.get(), drawing, scale);
+    cairo_surface_flush(target.get());
+    // Each pixel is a 32-bit word 0x00RRGGBB in the machine's byte order.
+    Picture picture(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(target.get());
+    const int stride = cairo_image_surface_get_stride(target.get());
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{stride} * y);
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y,
+                             {static_cast<std::uint8_t>(row[x] >> 16),
+                              static_cast<std::uint8_t>(row[x] >> 8),
+                              static_cast<std::uint8_t>(row[x])});
+    }
+    return picture;
+}
