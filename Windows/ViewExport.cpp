@@ -5,7 +5,6 @@
 #include "GifAnimation.h"
 #include "ImageFile.h"
 #include "ImageView.h"
-#include "FrameRecorder.h"
 #include "MediaModule.h"
 #include "MessageTexts.h"
 #include "PassHost.h"
