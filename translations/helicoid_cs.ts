@@ -47,6 +47,53 @@
     </message>
 </context>
 <context>
+    <name>DrawingMenu</name>
+    <message>
+        <source>&amp;Projection</source>
+        <translation>&amp;Promítání</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Styl</translation>
+    </message>
+    <message>
+        <source>&amp;Line every…</source>
+        <translation>&amp;Rozestup čar…</translation>
+    </message>
+    <message>
+        <source>&amp;Central</source>
+        <translation>&amp;Středové</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel (axonometry)</source>
+        <translation>&amp;Rovnoběžné (axonometrie)</translation>
+    </message>
+    <message>
+        <source>&amp;Monge (front view and plan)</source>
+        <translation>&amp;Mongeovo (nárys a půdorys)</translation>
+    </message>
+    <message>
+        <source>&amp;Shaded</source>
+        <translation>&amp;Stínované</translation>
+    </message>
+    <message>
+        <source>Shaded with &amp;lines</source>
+        <translation>Stínované s &amp;čarami</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes</source>
+        <translation>Č&amp;áry</translation>
+    </message>
+    <message>
+        <source>Line every</source>
+        <translation>Rozestup čar</translation>
+    </message>
+    <message>
+        <source>A mesh line along every K-th grid line, K:</source>
+        <translation>Čára sítě na každé K-té čáře mřížky, K:</translation>
+    </message>
+</context>
+<context>
     <name>FieldReadings</name>
     <message>
         <source>x(r,s)</source>
@@ -480,6 +527,33 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewCommands</name>
+    <message>
+        <source>Mesh steps</source>
+        <translation>Hustota sítě</translation>
+    </message>
+    <message>
+        <source>Cells along &amp;r:</source>
+        <translation>Buněk podél &amp;r:</translation>
+    </message>
+    <message>
+        <source>Cells along &amp;s:</source>
+        <translation>Buněk podél &amp;s:</translation>
+    </message>
+    <message>
+        <source>&amp;Mesh steps…</source>
+        <translation>Hustota &amp;sítě…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit picture to window</source>
+        <translation>Při&amp;způsobit obrázek oknu</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>Na celou &amp;obrazovku</translation>
     </message>
 </context>
 <context>

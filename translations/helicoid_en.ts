@@ -47,6 +47,53 @@
     </message>
 </context>
 <context>
+    <name>DrawingMenu</name>
+    <message>
+        <source>&amp;Projection</source>
+        <translation>&amp;Projection</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Style</translation>
+    </message>
+    <message>
+        <source>&amp;Line every…</source>
+        <translation>&amp;Line every…</translation>
+    </message>
+    <message>
+        <source>&amp;Central</source>
+        <translation>&amp;Central</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel (axonometry)</source>
+        <translation>&amp;Parallel (axonometry)</translation>
+    </message>
+    <message>
+        <source>&amp;Monge (front view and plan)</source>
+        <translation>&amp;Monge (front view and plan)</translation>
+    </message>
+    <message>
+        <source>&amp;Shaded</source>
+        <translation>&amp;Shaded</translation>
+    </message>
+    <message>
+        <source>Shaded with &amp;lines</source>
+        <translation>Shaded with &amp;lines</translation>
+    </message>
+    <message>
+        <source>Li&amp;nes</source>
+        <translation>Li&amp;nes</translation>
+    </message>
+    <message>
+        <source>Line every</source>
+        <translation>Line every</translation>
+    </message>
+    <message>
+        <source>A mesh line along every K-th grid line, K:</source>
+        <translation>A mesh line along every K-th grid line, K:</translation>
+    </message>
+</context>
+<context>
     <name>FieldReadings</name>
     <message>
         <source>x(r,s)</source>
@@ -480,6 +527,33 @@
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewCommands</name>
+    <message>
+        <source>Mesh steps</source>
+        <translation>Mesh steps</translation>
+    </message>
+    <message>
+        <source>Cells along &amp;r:</source>
+        <translation>Cells along &amp;r:</translation>
+    </message>
+    <message>
+        <source>Cells along &amp;s:</source>
+        <translation>Cells along &amp;s:</translation>
+    </message>
+    <message>
+        <source>&amp;Mesh steps…</source>
+        <translation>&amp;Mesh steps…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit picture to window</source>
+        <translation>&amp;Fit picture to window</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>F&amp;ull screen</translation>
     </message>
 </context>
 <context>
