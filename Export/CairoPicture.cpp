@@ -59,8 +59,11 @@ public:
     {
         cairo_new_path(context_);
         for (const PictureSegment& line : lines) {
-            cairo_move_to(context_, line.Spot[0].X, line.Spot[0].Y);
-            cairo_line_to(context_, line.Spot[1].X, line.Spot[1].Y);
+            const std::optional<std::array<PixelSpot, 2>> cut = CutSegment(line.Spot, cut_);
+            if (!cut)
+                continue;
+            cairo_move_to(context_, (*cut)[0].X, (*cut)[0].Y);
+            cairo_line_to(context_, (*cut)[1].X, (*cut)[1].Y);
         }
         cairo_set_source_rgb(context_, Unit(c.Red), Unit(c.Green), Unit(c.Blue));
         cairo_set_line_width(context_, LineWidth);

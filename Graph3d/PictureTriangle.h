@@ -30,8 +30,8 @@ struct PictureSegment {
     std::array<PixelPoint, 2> Pixel;
 };
 
-// Whether the raster draws the line on a picture of width x height: a line
-// with an end outside the picture is skipped whole, in every medium.
+// Whether both ends of the line lie in a picture of width x height. (The
+// media draw the part inside of a line with ends outside, as they do faces.)
 bool LiesInPicture(const PictureSegment& line, int width, int height);
 
 // The unrounded pixel-space point of a plane point: the same sums that

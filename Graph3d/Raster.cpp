@@ -267,6 +267,27 @@ void FillCrossingTriangle(Picture& image, const std::array<PixelPoint, 3>& corne
     }
 }
 
+// A line with an end outside the picture, row by row over the rows the
+// picture and clip show: the pixels the walk would set there on a picture
+// large enough to hold the line.
+void DrawCrossingLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c,
+                      const PixelBox& clip)
+{
+    const std::int32_t left = std::max(clip.Left, 0);
+    const std::int32_t right = std::min(clip.Right, image.Width() - 1);
+    const std::int32_t top = std::max({std::min(a.Y, b.Y), clip.Top, 0});
+    const std::int32_t bottom = std::min({std::max(a.Y, b.Y), clip.Bottom, image.Height() - 1});
+    if (left > right)
+        return;
+    for (std::int32_t y = top; y <= bottom; ++y) {
+        const RowRun run = SideRunInRow(a, b, y);
+        const std::int64_t from = std::max<std::int64_t>(run.Left, left);
+        const std::int64_t to = std::min<std::int64_t>(run.Right, right);
+        if (from <= to)
+            PaintRun(image, y, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), c);
+    }
+}
+
 }  // namespace
 
 void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c)
@@ -281,8 +302,10 @@ void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c
 void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c,
               const PixelBox& clip)
 {
-    if (!Inside(image, a) || !Inside(image, b))
+    if (!Inside(image, a) || !Inside(image, b)) {
+        DrawCrossingLine(image, a, b, c, clip);
         return;
+    }
     WalkInside(a, b, [&image, c, &clip](std::int32_t y, std::int32_t from, std::int32_t to) {
         if (y < clip.Top || y > clip.Bottom)
             return;

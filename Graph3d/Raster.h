@@ -21,7 +21,11 @@ void ClearPicture(Picture& image, Colour c);
 
 // The line from a to b, both ends included: the pixels the triangle fill
 // sets for a side from a to b, so that a line along a side of a filled
-// triangle lies wholly on it. The second form sets only those inside clip.
+// triangle lies wholly on it. The first form skips a line with an end
+// outside the picture. The second form, the one the media draw mesh lines
+// with, sets the pixels inside the picture and clip that the line sets on a
+// picture large enough to hold it, so that a line along a face crossing the
+// border is cut where the face is.
 void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c);
 void DrawLine(Picture& image, const PixelPoint& a, const PixelPoint& b, Colour c,
               const PixelBox& clip);

@@ -1,5 +1,7 @@
 #include "SpotPolygon.h"
 
+#include <algorithm>
+
 namespace {
 
 // Sutherland and Hodgman's clip against one edge: keeps the corners for
@@ -43,4 +45,33 @@ SpotPolygon CutTriangle(const std::array<PixelSpot, 3>& triangle, const SpotBox&
     polygon = CutAt(polygon, [&box](const PixelSpot& p) { return p.Y - box.Top; });
     polygon = CutAt(polygon, [&box](const PixelSpot& p) { return box.Bottom - p.Y; });
     return polygon;
+}
+
+std::optional<std::array<PixelSpot, 2>> CutSegment(const std::array<PixelSpot, 2>& segment,
+                                                   const SpotBox& box)
+{
+    // Liang and Barsky: the part of a + t (b - a), t from 0 to 1, that each
+    // of the four edges keeps.
+    const PixelSpot& a = segment[0];
+    const double dx = segment[1].X - a.X;
+    const double dy = segment[1].Y - a.Y;
+    double first = 0;
+    double last = 1;
+    const auto keep = [&first, &last](double toward, double room) {
+        // The segment moves toward the edge by `toward` per unit of t and
+        // has `room` left before it at t = 0.
+        if (toward == 0)
+            return room >= 0;
+        const double t = room / toward;
+        if (toward > 0)
+            last = std::min(last, t);
+        else
+            first = std::max(first, t);
+        return first <= last;
+    };
+    if (!keep(-dx, a.X - box.Left) || !keep(dx, box.Right - a.X) || !keep(-dy, a.Y - box.Top) ||
+        !keep(dy, box.Bottom - a.Y))
+        return std::nullopt;
+    return std::array<PixelSpot, 2>{PixelSpot{a.X + first * dx, a.Y + first * dy},
+                                    PixelSpot{a.X + last * dx, a.Y + last * dy}};
 }

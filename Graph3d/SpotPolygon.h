@@ -3,6 +3,7 @@
 #include "PictureTriangle.h"
 
 #include <array>
+#include <optional>
 
 // A triangle of unrounded pixel-space corners cut to a rectangle, for the
 // media that draw with fractions of a pixel. Their libraries hold
@@ -40,3 +41,9 @@ SpotBox CutBox(int width, int height);
 // The part of the triangle inside box, its corners turning as the
 // triangle's do; no corners when nothing of it is inside.
 SpotPolygon CutTriangle(const std::array<PixelSpot, 3>& triangle, const SpotBox& box);
+
+// The part of the segment inside box, from the end nearer the first to the
+// end nearer the second; nothing when it misses the box. Mesh lines are cut
+// like the faces they lie on.
+std::optional<std::array<PixelSpot, 2>> CutSegment(const std::array<PixelSpot, 2>& segment,
+                                                   const SpotBox& box);

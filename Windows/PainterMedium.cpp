@@ -53,8 +53,11 @@ void PainterMedium::DrawLines(std::span<const PictureSegment> lines, Colour c)
 {
     QPainterPath path;
     for (const PictureSegment& line : lines) {
-        path.moveTo(line.Spot[0].X, line.Spot[0].Y);
-        path.lineTo(line.Spot[1].X, line.Spot[1].Y);
+        const std::optional<std::array<PixelSpot, 2>> cut = CutSegment(line.Spot, cut_);
+        if (!cut)
+            continue;
+        path.moveTo((*cut)[0].X, (*cut)[0].Y);
+        path.lineTo((*cut)[1].X, (*cut)[1].Y);
     }
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(QPen(ColorOf(c), LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

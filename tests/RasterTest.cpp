@@ -197,6 +197,47 @@ TEST_F(RasterTest, LineWithAnEndOutsideIsSkippedWhole)
     }
 }
 
+// The media's form of the line cuts a line with ends outside the picture
+// at its border: the pixels inside are those of the same line on a larger
+// canvas, also within a clip box.
+TEST(RasterLineTest, CrossingLineMatchesALargerCanvas)
+{
+    std::mt19937 random(733);
+    constexpr std::int32_t Reach = 300;
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + static_cast<int>(random() % 40);
+        const int height = 1 + static_cast<int>(random() % 30);
+        const auto corner = [&] {
+            return PixelPoint{static_cast<std::int32_t>(random() % (width + 2 * Reach)) - Reach,
+                              static_cast<std::int32_t>(random() % (height + 2 * Reach)) - Reach};
+        };
+        PixelPoint a = corner(), b = corner();
+        const std::int32_t d = static_cast<std::int32_t>(random() % 200);
+        if (round % 4 == 1)
+            b = {a.X + d, a.Y + d};  // 45 degrees
+        if (round % 4 == 2)
+            b = {a.X, a.Y - d};  // upright
+        if (round % 4 == 3)
+            b = {a.X - d, a.Y};  // level
+        PixelBox clip{0, 0, width - 1, height - 1};
+        if (round % 3 == 0)
+            clip = {static_cast<std::int32_t>(random() % width), -5,
+                    static_cast<std::int32_t>(width + random() % 5), height / 2};
+        Picture small(width, height);
+        Picture large(width + 2 * Reach, height + 2 * Reach);
+        ClearPicture(small, Background);
+        ClearPicture(large, Background);
+        DrawLine(small, a, b, {10, 20, 30}, clip);
+        DrawLine(large, {a.X + Reach, a.Y + Reach}, {b.X + Reach, b.Y + Reach}, {10, 20, 30},
+                 {clip.Left + Reach, clip.Top + Reach, clip.Right + Reach, clip.Bottom + Reach});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(small.Pixel(x, y), large.Pixel(x + Reach, y + Reach))
+                    << "round " << round << ": (" << a.X << "," << a.Y << ") to (" << b.X << ","
+                    << b.Y << "), pixel " << x << "," << y;
+    }
+}
+
 // --- FillTriangle ----------------------------------------------------------
 
 TEST_F(RasterTest, FifteenPixelTriangle)
