@@ -5,7 +5,7 @@
 
 #include "MeshScene.h"
 #include "PictureTestSupport.h"
-#include "PngDecode.h"
+#include "RasterisedFile.h"
 #include "StoreDrawing.h"
 #include "VectorPicture.h"
 
@@ -21,22 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace mesh_scene;
-
-void Store(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-Picture Rasterised(const std::string& command, const fs::path& png)
-{
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(png, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    return DecodePng(bytes).value_or(Picture());
-}
 
 bool Dark(Colour c)
 {
@@ -93,8 +77,8 @@ TEST(StyledPictureTest, EachStyleInSvgPdfAndTheLargerPng)
         const std::string text(svg.begin(), svg.end());
         EXPECT_EQ(text.find("stroke-width:0.7") != std::string::npos,
                   style != SurfaceStyle::Shaded);
-        Store(dir / "p.svg", svg);
-        Store(dir / "p.pdf", EncodePdf(drawing));
+        StoreBytes(dir / "p.svg", svg);
+        StoreBytes(dir / "p.pdf", EncodePdf(drawing));
         {
             SCOPED_TRACE("SVG");
             ExpectStyle(Rasterised(std::string(RSVG_CONVERT) + " " + (dir / "p.svg").string() +

@@ -2,8 +2,8 @@
 
 #include "PassTestSupport.h"
 #include "PictureAgreement.h"
-#include "PngDecode.h"
 #include "Presets.h"
+#include "RasterisedFile.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
@@ -127,28 +127,6 @@ TEST(VectorPictureTest, APdfIsTheSameBytesEveryTime)
 
 // --- The pictures of the surface pass on every medium -------------------------
 
-std::vector<std::uint8_t> Contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Store(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-// The file another program rasterised, at 500 x 600.
-Picture Rasterised(const std::string& command, const fs::path& png)
-{
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    const std::optional<Picture> picture = DecodePng(Contents(png));
-    EXPECT_TRUE(picture.has_value()) << command;
-    return picture.value_or(Picture());
-}
-
 // A pixel agrees when no channel is more than 4 (of 255) off: the edges of
 // faces are blended with smooth edges, and rsvg-convert reads the colours,
 // which cairo writes as percentages, back up to 1 off. The pixels that do
@@ -179,8 +157,8 @@ void ExpectEveryMediumAgrees(const PanelTexts& panel, const std::string& name)
 
     const fs::path dir = fs::path(::testing::TempDir()) / ("VectorPictureTest-" + name);
     fs::create_directories(dir);
-    Store(dir / "p.svg", EncodeSvg(drawing));
-    Store(dir / "p.pdf", EncodePdf(drawing));
+    StoreBytes(dir / "p.svg", EncodeSvg(drawing));
+    StoreBytes(dir / "p.pdf", EncodePdf(drawing));
     ExpectAgreement(raster,
                     Rasterised(std::string(RSVG_CONVERT) + " " + (dir / "p.svg").string() + " -o " +
                                    (dir / "svg.png").string(),

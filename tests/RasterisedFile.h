@@ -1,0 +1,39 @@
+#pragma once
+
+// Files for tests that hand a picture to another program (rsvg-convert,
+// pdftoppm) and read back what it rasterised.
+
+#include "PngDecode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+inline std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void StoreBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs command, which writes the PNG png, and reads that picture back;
+// an empty picture (and a failed expectation) when either fails.
+inline Picture Rasterised(const std::string& command, const std::filesystem::path& png)
+{
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::optional<Picture> picture = DecodePng(FileBytes(png));
+    EXPECT_TRUE(picture.has_value()) << command;
+    return picture.value_or(Picture());
+}
