@@ -172,7 +172,6 @@ void SetupCommands::New()
         return;
     const PictureSetup start;
     TakeViewOptions(start.View);
-    view_.Sizing->Apply(viewOptions_);
     FillPanel(panel_, start);
     document_.MarkUntitled(Current());
     panel_.DrawSurface();
@@ -207,7 +206,6 @@ bool SetupCommands::Read(const QString& path)
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     TakeViewOptions(reading.Value->View);
-    view_.Sizing->Apply(viewOptions_);
     FillPanel(panel_, *reading.Value);
     // What the panel holds counts as saved: a text the fields cannot hold
     // as it is (a byte that is not UTF-8) is what is drawn and saved.
@@ -289,7 +287,6 @@ void SetupCommands::Redo()
 void SetupCommands::Show(const PictureSetup& setup)
 {
     TakeViewOptions(setup.View);
-    view_.Sizing->Apply(viewOptions_);
     FillPanel(panel_, setup);
     // The pass records the state it draws, which is the current entry
     // already: the history stays where Undo or Redo put it.
@@ -300,6 +297,7 @@ void SetupCommands::TakeViewOptions(const ViewOptions& options)
 {
     viewOptions_ = options;
     view_.Drawing->SetDrawing(DrawingOf(options));
+    view_.Sizing->Apply(options);
 }
 
 void SetupCommands::RecordPass()

@@ -83,7 +83,8 @@ private:
     // Reads Path into the panel and draws it, without asking.
     bool Read(const QString& path);
     void Show(const PictureSetup& setup);
-    // Keeps the options and shows their drawing in the View menu.
+    // Keeps the options, shows their drawing in the View menu and gives
+    // the scene their mesh and the picture their size.
     void TakeViewOptions(const ViewOptions& options);
     bool WriteTo(const QString& path);
     void FillRecentMenu();
