@@ -2,6 +2,7 @@
 // the GIF's delays, the handout's page.
 
 #include "GifDecode.h"
+#include "OtherPrograms.h"
 #include "PngDecode.h"
 
 #include <gtest/gtest.h>
@@ -45,23 +46,6 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // What a program prints.
-    static std::string Output(const std::string& command)
-    {
-        std::string text;
-        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        char buffer[4096];
-        for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-            text.append(buffer, n);
-        return text;
-    }
-
-    static std::vector<std::uint8_t> Contents(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
 private:
     fs::path dir_;
 };
@@ -80,7 +64,7 @@ TEST_F(CliOutputTest, TheGifsLastFrameIsHeld)
         std::vector<std::string> args{"animate", "-o", File("screw.gif").string()};
         args.insert(args.end(), c.options.begin(), c.options.end());
         ASSERT_EQ(Run(args), 0);
-        const std::optional<DecodedGif> gif = DecodeGif(Contents(File("screw.gif")));
+        const std::optional<DecodedGif> gif = DecodeGif(FileBytes(File("screw.gif")));
         ASSERT_TRUE(gif.has_value());
         ASSERT_EQ(gif->Delays.size(), 81u);
         EXPECT_EQ(gif->Delays.front(), 300) << "the first frame's hold stays";
@@ -98,16 +82,16 @@ TEST_F(CliOutputTest, RenderPageWritesAHandout)
     ASSERT_EQ(Run({"render", "--page", "letter", "--title", "Šroubová plocha", "--preset",
                    "válcová", "--r2", "5.5", "-o", pdf}),
               0);
-    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("612 x 792 pts (letter)"),
+    EXPECT_NE(ProgramOutput(std::string(PDFINFO) + " " + pdf).find("612 x 792 pts (letter)"),
               std::string::npos);
-    const std::string text = Output(std::string(PDFTOTEXT) + " " + pdf + " -");
+    const std::string text = ProgramOutput(std::string(PDFTOTEXT) + " " + pdf + " -");
     for (const char* expected :
          {"Šroubová plocha", "3*sin(r)", "3*cos(r)", "r+0.8*s-2", "from -7 to 5.5"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
 
     ASSERT_EQ(Run({"render", "-o", pdf}), 0);
-    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf).find("500 x 600 pts"), std::string::npos);
-    EXPECT_EQ(Output(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"), std::string::npos)
+    EXPECT_NE(ProgramOutput(std::string(PDFINFO) + " " + pdf).find("500 x 600 pts"), std::string::npos);
+    EXPECT_EQ(ProgramOutput(std::string(PDFTOTEXT) + " " + pdf + " -").find("s*sin(r)"), std::string::npos)
         << "no caption";
 }
 
@@ -134,7 +118,7 @@ TEST_F(CliOutputTest, ADiscSeenFromAboveIsRoundInAPictureOfAnySize)
             "5",      "--s1", "0",        "--s2", "6.2832",   "--beta", "90", "-o",   png};
         args.insert(args.end(), c.view.begin(), c.view.end());
         ASSERT_EQ(Run(args), 0);
-        const std::optional<Picture> picture = DecodePng(Contents(png));
+        const std::optional<Picture> picture = DecodePng(FileBytes(png));
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->Width(), c.width);
         ASSERT_EQ(picture->Height(), c.height);

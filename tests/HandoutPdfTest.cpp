@@ -1,6 +1,7 @@
 #include "HandoutPdf.h"
 
 #include "HandoutCaption.h"
+#include "OtherPrograms.h"
 #include "PassTestSupport.h"
 #include "PictureAgreement.h"
 #include "PngDecode.h"
@@ -51,24 +52,8 @@ protected:
 
     fs::path Write(PaperSize paper, const std::string& name)
     {
-        const std::vector<std::uint8_t> bytes = EncodeHandoutPdf(Drawing(), Caption(), paper);
-        std::ofstream out(dir_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        StoreBytes(dir_ / name, EncodeHandoutPdf(Drawing(), Caption(), paper));
         return dir_ / name;
-    }
-
-    // What a program prints for the file.
-    static std::string Output(const std::string& command)
-    {
-        std::string text;
-        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        if (!pipe)
-            return text;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-            text.append(buffer, n);
-        return text;
     }
 
     const Picture& Raster() const { return world_.Image; }
@@ -83,10 +68,10 @@ private:
 TEST_F(HandoutPdfTest, APageOfThePaperAsked)
 {
     Draw({});
-    EXPECT_NE(Output(std::string(PDFINFO) + " " + Write(PaperSize::A4, "a4.pdf").string())
+    EXPECT_NE(ProgramOutput(std::string(PDFINFO) + " " + Write(PaperSize::A4, "a4.pdf").string())
                   .find("Page size:       595.276 x 841.89 pts (A4)"),
               std::string::npos);
-    EXPECT_NE(Output(std::string(PDFINFO) + " " + Write(PaperSize::Letter, "letter.pdf").string())
+    EXPECT_NE(ProgramOutput(std::string(PDFINFO) + " " + Write(PaperSize::Letter, "letter.pdf").string())
                   .find("Page size:       612 x 792 pts (letter)"),
               std::string::npos);
 }
@@ -102,7 +87,7 @@ TEST_F(HandoutPdfTest, TheCaptionIsTextThatCanBeFound)
     setup.Panel.Beta = "40";
     Draw(setup);
     const fs::path pdf = Write(PaperSize::A4, "caption.pdf");
-    const std::string text = Output(std::string(PDFTOTEXT) + " " + pdf.string() + " -");
+    const std::string text = ProgramOutput(std::string(PDFTOTEXT) + " " + pdf.string() + " -");
     for (const std::string& expected :
          {std::string(Title), setup.Panel.FormulaX, setup.Panel.FormulaY, setup.Panel.FormulaZ,
           std::string("from -7 to 7"), std::string("from 0 to 6,28"),
@@ -110,10 +95,10 @@ TEST_F(HandoutPdfTest, TheCaptionIsTextThatCanBeFound)
           std::string("central"), std::string("shaded")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     }
-    EXPECT_NE(Output(std::string(PDFINFO) + " " + pdf.string())
+    EXPECT_NE(ProgramOutput(std::string(PDFINFO) + " " + pdf.string())
                   .find(std::string("Title:") + "           " + Title),
               std::string::npos);
-    const std::string fonts = Output(std::string(PDFFONTS) + " " + pdf.string());
+    const std::string fonts = ProgramOutput(std::string(PDFFONTS) + " " + pdf.string());
     EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("DejaVuSansMono "), std::string::npos) << fonts;
     EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;

@@ -5,7 +5,7 @@
 
 #include "MeshScene.h"
 #include "PictureTestSupport.h"
-#include "RasterisedFile.h"
+#include "OtherPrograms.h"
 #include "StoreDrawing.h"
 #include "VectorPicture.h"
 

@@ -3,7 +3,7 @@
 #include "PassTestSupport.h"
 #include "PictureAgreement.h"
 #include "Presets.h"
-#include "RasterisedFile.h"
+#include "OtherPrograms.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 

@@ -1,6 +1,7 @@
 #include "ViewHandout.h"
 
 #include "HandoutPrint.h"
+#include "OtherPrograms.h"
 #include "PictureAgreement.h"
 #include "PngDecode.h"
 #include "RunningProgram.h"
@@ -39,13 +40,7 @@ protected:
     // What a program prints for a file.
     static std::string Output(const char* program, const QString& file, const char* after = "")
     {
-        const std::string command = std::string(program) + " '" + file.toStdString() + "'" + after;
-        std::string text;
-        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        char buffer[4096];
-        for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-            text.append(buffer, n);
-        return text;
+        return ProgramOutput(std::string(program) + " '" + file.toStdString() + "'" + after);
     }
 
     // The picture where the layout puts it on the PDF's page, rasterised at
