@@ -4,6 +4,7 @@
 #include "InputLock.h"
 #include "ViewOptions.h"
 #include "ViewWindow.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,14 +21,12 @@ AnimationSpeedMenu::AnimationSpeedMenu(ViewWindow& view)
     Menu->menuAction()->setObjectName(QStringLiteral("AnimationSpeedMenuAction"));
     Menu->menuAction()->setProperty(InputLock::AvailableDuringPass, true);
     for (const int speed : {AsFastAsPossible, 25, 10, 5}) {
-        auto* action = new QAction(speed == AsFastAsPossible ? tr("As fast as possible")
-                                                             : tr("%1 frames a second").arg(speed),
-                                   AnimationSpeedActions);
-        action->setObjectName(QStringLiteral("AnimationSpeed%1").arg(speed));
-        action->setCheckable(true);
-        action->setData(speed);
+        QAction* action =
+            AddMenuChoice(AnimationSpeedActions, Menu,
+                          speed == AsFastAsPossible ? tr("As fast as possible")
+                                                    : tr("%1 frames a second").arg(speed),
+                          QStringLiteral("AnimationSpeed%1").arg(speed), speed);
         action->setProperty(InputLock::AvailableDuringPass, true);
-        Menu->addAction(action);
     }
     connect(AnimationSpeedActions, &QActionGroup::triggered, this,
             [this](QAction* action) { SetSpeed(action->data().toInt()); });
@@ -39,8 +38,7 @@ void AnimationSpeedMenu::SetSpeed(int framesPerSecond)
 {
     const bool changed = framesPerSecond != speed_;
     speed_ = framesPerSecond;
-    for (QAction* action : AnimationSpeedActions->actions())
-        action->setChecked(action->data().toInt() == framesPerSecond);
+    CheckMenuChoice(AnimationSpeedActions, framesPerSecond);
     if (changed)
         emit SpeedChanged(framesPerSecond);
 }

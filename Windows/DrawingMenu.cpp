@@ -2,27 +2,12 @@
 
 #include "ViewOptions.h"
 #include "ViewWindow.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QMenu>
-
-namespace {
-
-// A checkable action of an exclusive group, its choice in its data.
-QAction* AddChoice(QActionGroup* group, QMenu* menu, const QString& text, const char* name,
-                   int value)
-{
-    auto* action = new QAction(text, group);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(true);
-    action->setData(value);
-    menu->addAction(action);
-    return action;
-}
-
-}  // namespace
 
 DrawingMenu::DrawingMenu(ViewWindow& view)
     : QObject(&view), ProjectionMenu(new QMenu(tr("&Projection"), &view)),
@@ -33,18 +18,18 @@ DrawingMenu::DrawingMenu(ViewWindow& view)
     ProjectionMenu->menuAction()->setObjectName(QStringLiteral("ProjectionMenuAction"));
     StyleMenu->menuAction()->setObjectName(QStringLiteral("StyleMenuAction"));
     LineEveryAction->setObjectName(QStringLiteral("LineEveryAction"));
-    AddChoice(ProjectionActions, ProjectionMenu, tr("&Central"), "ProjectionCentral",
-              static_cast<int>(ProjectionKind::Central));
-    AddChoice(ProjectionActions, ProjectionMenu, tr("&Parallel (axonometry)"),
-              "ProjectionParallel", static_cast<int>(ProjectionKind::Parallel));
-    AddChoice(ProjectionActions, ProjectionMenu, tr("&Monge (front view and plan)"),
-              "ProjectionMonge", static_cast<int>(ProjectionKind::Monge));
-    AddChoice(StyleActions, StyleMenu, tr("&Shaded"), "StyleShaded",
-              static_cast<int>(SurfaceStyle::Shaded));
-    AddChoice(StyleActions, StyleMenu, tr("Shaded with &lines"), "StyleShadedLines",
-              static_cast<int>(SurfaceStyle::ShadedLines));
-    AddChoice(StyleActions, StyleMenu, tr("Li&nes"), "StyleLines",
-              static_cast<int>(SurfaceStyle::Lines));
+    AddMenuChoice(ProjectionActions, ProjectionMenu, tr("&Central"),
+                  QStringLiteral("ProjectionCentral"), static_cast<int>(ProjectionKind::Central));
+    AddMenuChoice(ProjectionActions, ProjectionMenu, tr("&Parallel (axonometry)"),
+                  QStringLiteral("ProjectionParallel"), static_cast<int>(ProjectionKind::Parallel));
+    AddMenuChoice(ProjectionActions, ProjectionMenu, tr("&Monge (front view and plan)"),
+                  QStringLiteral("ProjectionMonge"), static_cast<int>(ProjectionKind::Monge));
+    AddMenuChoice(StyleActions, StyleMenu, tr("&Shaded"), QStringLiteral("StyleShaded"),
+                  static_cast<int>(SurfaceStyle::Shaded));
+    AddMenuChoice(StyleActions, StyleMenu, tr("Shaded with &lines"),
+                  QStringLiteral("StyleShadedLines"), static_cast<int>(SurfaceStyle::ShadedLines));
+    AddMenuChoice(StyleActions, StyleMenu, tr("Li&nes"), QStringLiteral("StyleLines"),
+                  static_cast<int>(SurfaceStyle::Lines));
 
     connect(ProjectionActions, &QActionGroup::triggered, this, [this](QAction* action) {
         DrawingStyle chosen = drawing_;
@@ -76,10 +61,8 @@ DrawingMenu::DrawingMenu(ViewWindow& view)
 void DrawingMenu::SetDrawing(const DrawingStyle& drawing)
 {
     drawing_ = drawing;
-    for (QAction* action : ProjectionActions->actions())
-        action->setChecked(action->data().toInt() == static_cast<int>(drawing.Projection));
-    for (QAction* action : StyleActions->actions())
-        action->setChecked(action->data().toInt() == static_cast<int>(drawing.Style));
+    CheckMenuChoice(ProjectionActions, static_cast<int>(drawing.Projection));
+    CheckMenuChoice(StyleActions, static_cast<int>(drawing.Style));
 }
 
 void DrawingMenu::Choose(const DrawingStyle& drawing)

@@ -2,6 +2,7 @@
 
 #include "InputLock.h"
 #include "Language.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,13 +24,11 @@ LanguageMenu::LanguageMenu(QWidget& window)
     const std::optional<Language> current = CurrentLanguage(*QCoreApplication::instance());
     for (const auto& [language, name] :
          {std::pair{Language::Czech, tr("Čeština")}, std::pair{Language::English, tr("English")}}) {
-        auto* action = new QAction(name, LanguageActions);
-        action->setObjectName(QStringLiteral("Language_") + LanguageCode(language));
-        action->setCheckable(true);
+        QAction* action = AddMenuChoice(LanguageActions, Menu, name,
+                                        QStringLiteral("Language_") + LanguageCode(language),
+                                        LanguageCode(language));
         action->setChecked(current == language);
-        action->setData(LanguageCode(language));
         action->setProperty(InputLock::AvailableDuringPass, true);
-        Menu->addAction(action);
     }
     ShowChangeNotice = [this] {
         QMessageBox::information(&window_, tr("Language"),

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
+#include <QMenu>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 // A command of a window, owned by owner, named for tests, whose shortcut
@@ -16,4 +19,24 @@ inline QAction* CreateWindowAction(QObject* owner, QWidget& window, const char* 
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
     return action;
+}
+
+// One choice of a menu's exclusive group: checkable, named for tests, the
+// value it stands for in its data.
+inline QAction* AddMenuChoice(QActionGroup* group, QMenu* menu, const QString& text,
+                              const QString& name, const QVariant& value)
+{
+    auto* action = new QAction(text, group);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setData(value);
+    menu->addAction(action);
+    return action;
+}
+
+// Checks the group's choice that stands for value, and no other.
+inline void CheckMenuChoice(const QActionGroup* group, const QVariant& value)
+{
+    for (QAction* action : group->actions())
+        action->setChecked(action->data() == value);
 }
