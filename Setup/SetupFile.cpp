@@ -61,11 +61,6 @@ struct LineError {
     std::string Text;
 };
 
-bool IsBlank(char character)
-{
-    return character == ' ' || character == '\t';
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))

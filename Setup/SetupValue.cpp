@@ -4,11 +4,6 @@
 
 namespace {
 
-bool IsBlank(char character)
-{
-    return character == ' ' || character == '\t';
-}
-
 bool IsControl(unsigned char byte)
 {
     return byte < 0x20 || byte == 0x7F;

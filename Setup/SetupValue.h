@@ -11,6 +11,12 @@
 // at either end, a leading quote, control characters and bytes that are not
 // UTF-8.
 
+// Whether a byte is a blank of a setup line: a space or a tab.
+inline bool IsBlank(char character)
+{
+    return character == ' ' || character == '\t';
+}
+
 // Text as the file writes it: bare when it reads back unchanged so,
 // otherwise quoted.
 std::string WrittenValue(std::string_view text);

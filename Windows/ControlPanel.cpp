@@ -40,14 +40,6 @@
 
 namespace {
 
-// A field's text as the 8-bit text the core reads. Characters beyond ASCII
-// become several bytes, which the evaluator refuses and number reading
-// stops at.
-std::string Bytes(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 // A drawing pass that reports what the evaluator said about each formula.
 using ReportingPass = void (*)(const PanelTexts&, Scene&, Picture&, Evaluator&, PassHost&,
                                FormulaReport&);
@@ -224,22 +216,22 @@ void ControlPanel::EndingAtFault(Action handler)
 PanelTexts ControlPanel::Texts() const
 {
     PanelTexts texts;
-    texts.X1 = Bytes(X1->text());
-    texts.X2 = Bytes(X2->text());
-    texts.Y1 = Bytes(Y1->text());
-    texts.Y2 = Bytes(Y2->text());
-    texts.R1 = Bytes(R1->text());
-    texts.R2 = Bytes(R2->text());
-    texts.S1 = Bytes(S1->text());
-    texts.S2 = Bytes(S2->text());
-    texts.FormulaX = Bytes(FormulaX->text());
-    texts.FormulaY = Bytes(FormulaY->text());
-    texts.FormulaZ = Bytes(FormulaZ->text());
-    texts.Alpha = Bytes(Alpha->Text());
-    texts.Beta = Bytes(Beta->Text());
-    texts.LightAlpha = Bytes(LightAlpha->text());
-    texts.LightBeta = Bytes(LightBeta->text());
-    texts.EyeDistance = Bytes(EyeDistance->text());
+    texts.X1 = Utf8Bytes(X1->text());
+    texts.X2 = Utf8Bytes(X2->text());
+    texts.Y1 = Utf8Bytes(Y1->text());
+    texts.Y2 = Utf8Bytes(Y2->text());
+    texts.R1 = Utf8Bytes(R1->text());
+    texts.R2 = Utf8Bytes(R2->text());
+    texts.S1 = Utf8Bytes(S1->text());
+    texts.S2 = Utf8Bytes(S2->text());
+    texts.FormulaX = Utf8Bytes(FormulaX->text());
+    texts.FormulaY = Utf8Bytes(FormulaY->text());
+    texts.FormulaZ = Utf8Bytes(FormulaZ->text());
+    texts.Alpha = Utf8Bytes(Alpha->Text());
+    texts.Beta = Utf8Bytes(Beta->Text());
+    texts.LightAlpha = Utf8Bytes(LightAlpha->text());
+    texts.LightBeta = Utf8Bytes(LightBeta->text());
+    texts.EyeDistance = Utf8Bytes(EyeDistance->text());
     return texts;
 }
 
@@ -323,9 +315,9 @@ void ControlPanel::SetY2()
         // read; y2 gives it the proportion of the picture, which is what
         // is drawn, so that the drawing is not stretched.
         PlaneWindow& window = View->CurrentScene().Window;
-        window.X1 = ReadNumber(Bytes(X1->text()));
-        window.X2 = ReadNumber(Bytes(X2->text()));
-        window.Y1 = ReadNumber(Bytes(Y1->text()));
+        window.X1 = ReadNumber(Utf8Bytes(X1->text()));
+        window.X2 = ReadNumber(Utf8Bytes(X2->text()));
+        window.Y1 = ReadNumber(Utf8Bytes(Y1->text()));
         window.Y2 = ProportionalY2(window.X1, window.X2, window.Y1, View->Image().Width(),
                                    View->Image().Height());
         Y2->setText(FixedTwoDecimals(window.Y2));

@@ -4,6 +4,7 @@
 #include "FieldWarnings.h"
 #include "FormulaWarnings.h"
 #include "PanelLayout.h"
+#include "QtText.h"
 #include "SpinEdit.h"
 #include "WarningMark.h"
 #include "WarningTexts.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr Bounds ReadingPlace{13, 224, 359, 16};
 constexpr Bounds IconPlace{13, 243, 12, 12};
 constexpr Bounds LinesPlace{29, 241, 343, 52};
-
-std::string Bytes(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 }  // namespace
 
@@ -113,7 +109,7 @@ void FieldReadings::Refresh()
 void FieldReadings::Read(std::size_t i)
 {
     const Field& field = fields_[i];
-    const std::string text = Bytes(field.Edit->text());
+    const std::string text = Utf8Bytes(field.Edit->text());
     QStringList warnings;
     try {
         if (field.Formula) {

@@ -45,11 +45,6 @@ private:
     const QPrinter& printer_;
 };
 
-QColor ColorOf(Colour c)
-{
-    return {c.Red, c.Green, c.Blue};
-}
-
 // The picture, in points scaled to device pixels, clipped to its own area.
 void PaintPicture(QPainter& painter, double dots, const HandoutLayout& layout,
                   const PictureDrawing& drawing)

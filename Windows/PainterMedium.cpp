@@ -1,18 +1,13 @@
 #include "PainterMedium.h"
 
-#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-
-namespace {
 
 QColor ColorOf(Colour c)
 {
     return {c.Red, c.Green, c.Blue};
 }
-
-}  // namespace
 
 PainterMedium::PainterMedium(QPainter& painter, int width, int height)
     : painter_(painter), cut_(CutBox(width, height))

@@ -3,7 +3,12 @@
 #include "SpotPolygon.h"
 #include "TriangleMedium.h"
 
+#include <QColor>
+
 class QPainter;
+
+// The colour as Qt takes it.
+QColor ColorOf(Colour c);
 
 // The faces through a QPainter, for the printer: each face filled in its
 // colour with the nonzero winding rule and outlined in the same colour with

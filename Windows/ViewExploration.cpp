@@ -48,7 +48,7 @@ void WriteAngles(ControlPanel& panel, const QString& alfa, const QString& beta)
 std::optional<PlaneWindow> PanelWindow(const ControlPanel& panel)
 {
     const auto read = [](const QLineEdit* field) {
-        return ReadNumber(field->text().toUtf8().toStdString());
+        return ReadNumber(Utf8Bytes(field->text()));
     };
     try {
         return PlaneWindow{read(panel.X1), read(panel.X2), read(panel.Y1), read(panel.Y2)};

@@ -4,6 +4,7 @@
 #include "HandoutPrint.h"
 #include "ImageFile.h"
 #include "ImageView.h"
+#include "QtText.h"
 #include "StoreDrawing.h"
 #include "ViewWindow.h"
 
@@ -16,11 +17,6 @@
 #include <QPrinter>
 
 namespace {
-
-std::string Utf8Of(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 QPageSize::PageSizeId PageSizeOf(PaperSize paper)
 {
@@ -74,20 +70,20 @@ void ViewHandout::CreateActions()
 HandoutCaption ViewHandout::Caption(const QString& title) const
 {
     CaptionWords words;
-    words.Limits = Utf8Of(tr("from %1 to %2"));
-    words.Projection = Utf8Of(tr("Projection"));
-    words.Style = Utf8Of(tr("Style"));
-    words.ViewAngles = Utf8Of(tr("View angles"));
-    words.Angles = Utf8Of(tr("horizontal %1°, vertical %2°"));
-    words.EyeDistance = Utf8Of(tr("Eye distance"));
-    words.Light = Utf8Of(tr("Light"));
-    words.Central = Utf8Of(tr("central"));
-    words.Parallel = Utf8Of(tr("parallel"));
-    words.Monge = Utf8Of(tr("Monge sheet"));
-    words.Shaded = Utf8Of(tr("shaded"));
-    words.ShadedLines = Utf8Of(tr("shaded, with mesh lines"));
-    words.Lines = Utf8Of(tr("mesh lines"));
-    return CaptionOf(view_.Drawn, Utf8Of(title), words);
+    words.Limits = Utf8Bytes(tr("from %1 to %2"));
+    words.Projection = Utf8Bytes(tr("Projection"));
+    words.Style = Utf8Bytes(tr("Style"));
+    words.ViewAngles = Utf8Bytes(tr("View angles"));
+    words.Angles = Utf8Bytes(tr("horizontal %1°, vertical %2°"));
+    words.EyeDistance = Utf8Bytes(tr("Eye distance"));
+    words.Light = Utf8Bytes(tr("Light"));
+    words.Central = Utf8Bytes(tr("central"));
+    words.Parallel = Utf8Bytes(tr("parallel"));
+    words.Monge = Utf8Bytes(tr("Monge sheet"));
+    words.Shaded = Utf8Bytes(tr("shaded"));
+    words.ShadedLines = Utf8Bytes(tr("shaded, with mesh lines"));
+    words.Lines = Utf8Bytes(tr("mesh lines"));
+    return CaptionOf(view_.Drawn, Utf8Bytes(title), words);
 }
 
 // A handout is made from the faces of the last pass; before the first pass,

@@ -373,12 +373,15 @@ TEST_F(SetupCommandsTest, UnsavedChangesAreAskedAboutBeforeTheyGo)
         }
         EXPECT_EQ(Asks, 1);
         EXPECT_EQ(QFile::exists(SaveAnswer), c.answer == UnsavedAnswer::Save);
-        if (c.command == New || c.command == Open)
+        if (c.command == New || c.command == Open) {
             EXPECT_EQ(Setups.Current() != typed, c.goesOn);
-        if (c.command == Exit)
+        }
+        if (c.command == Exit) {
             EXPECT_EQ(Quits, c.goesOn ? 1 : 0);
-        if (c.command == Exit || c.command == Close)
+        }
+        if (c.command == Exit || c.command == Close) {
             EXPECT_EQ(View.isVisible(), !c.goesOn);
+        }
     }
 }
 
