@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// The handout through cairo, inside the export module; the program reaches
+// The handout through cairo, inside the cairo module; the program reaches
 // it as EncodeHandoutPdf and HandoutPdfLayout (HandoutPdf.h).
 
 std::vector<std::uint8_t> CairoHandoutPdf(const PictureDrawing& drawing,

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// The drawings through cairo, inside the export module; the program reaches
+// The drawings through cairo, inside the cairo module; the program reaches
 // them as EncodeSvg, EncodePdf and RenderDrawing (VectorPicture.h), which
 // say what each gives.
 

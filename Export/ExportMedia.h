@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <vector>
 
-// The exports that need cairo (SVG, PDF, the handout, larger pictures) or
-// giflib (the animated GIF) live in a module of their own, which the
-// program loads only when one of them is asked for (MediaModule.h): a PNG
-// and every start-up stay free of cairo's many libraries. The module is
-// built from the same sources with the same compiler as the program, so
-// the entries take and return the program's own C++ types.
+// The exports that need cairo (SVG, PDF, the handout, larger pictures) and
+// the one that needs giflib (the animated GIF) live in two modules of their
+// own, which the program loads only when one of them is asked for
+// (MediaModule.h): a PNG and every start-up stay free of both, and a GIF of
+// cairo's many libraries. The modules are built from the same sources with
+// the same compiler as the program, so the entries take and return the
+// program's own C++ types.
 
 // The colours of some pixels, one channel to a vector, for the quantiser.
 struct ColourSamples {
@@ -28,15 +29,18 @@ struct QuantisedColours {
     int Size = 0;
 };
 
-// The module's entries. Each throws what the function the program calls
-// for it is documented to throw (VectorPicture.h, HandoutPdf.h,
-// GifAnimation.h).
-struct ExportMedia {
-    // ExportMediaRevision of the module's build, checked before any entry
-    // is used: a module of another build is refused, not called.
-    int Revision = 0;
+// What every module's table of entries begins with, checked before any
+// entry is used: a module of another build is refused, not called.
+struct ModuleStamp {
+    int Revision = 0;  // ExportMediaRevision of the module's build
     const char* Version = "";
+};
 
+// The entries of the cairo module. Each throws what the function the
+// program calls for it is documented to throw (VectorPicture.h,
+// HandoutPdf.h).
+struct CairoMedia {
+    ModuleStamp Stamp;
     std::vector<std::uint8_t> (*EncodeSvg)(const PictureDrawing& drawing) = nullptr;
     std::vector<std::uint8_t> (*EncodePdf)(const PictureDrawing& drawing) = nullptr;
     Picture (*RenderDrawing)(const PictureDrawing& drawing, int scale) = nullptr;
@@ -45,6 +49,11 @@ struct ExportMedia {
                                                   PaperSize paper) = nullptr;
     HandoutLayout (*HandoutPdfLayout)(const PictureDrawing& drawing, const HandoutCaption& caption,
                                       PaperSize paper) = nullptr;
+};
+
+// The entries of the giflib module (GifAnimation.h).
+struct GifMedia {
+    ModuleStamp Stamp;
     // giflib's median cut: the samples in at most Limit colours. Throws
     // std::bad_alloc when giflib fails.
     QuantisedColours (*QuantiseColours)(ColourSamples& samples, int limit) = nullptr;
@@ -55,9 +64,10 @@ struct ExportMedia {
 };
 
 // Raised whenever the entries above change their types or meaning.
-inline constexpr int ExportMediaRevision = 1;
+inline constexpr int ExportMediaRevision = 2;
 
-// The name of the module's one exported function, which returns its entries:
-//   extern "C" const ExportMedia* HelicoidExportMedia();
-inline constexpr const char* ExportMediaEntryName = "HelicoidExportMedia";
-using ExportMediaEntry = const ExportMedia* (*)();
+// The one function each module exports, which returns its entries:
+//   extern "C" const CairoMedia* HelicoidCairoMedia();
+//   extern "C" const GifMedia* HelicoidGifMedia();
+inline constexpr const char* CairoMediaEntryName = "HelicoidCairoMedia";
+inline constexpr const char* GifMediaEntryName = "HelicoidGifMedia";

@@ -2,6 +2,7 @@
 
 #include "ExportMedia.h"
 #include "MediaModule.h"
+#include "PageFaults.h"
 
 #include <algorithm>
 #include <cstring>
@@ -148,7 +149,7 @@ void PaletteQuantised(const Changes& pixels, int Limit, Frame& Out)
             samples.Blue.push_back(colour.Blue);
         }
     });
-    const QuantisedColours quantised = LoadExportMedia().QuantiseColours(samples, Limit);
+    const QuantisedColours quantised = LoadGifMedia().QuantiseColours(samples, Limit);
     Out.Palette = MeanColours(samples, quantised);
     std::size_t next = 0;
     pixels.ForEachPixel([&](int x, int y) {
@@ -180,6 +181,7 @@ void GifAnimation::AddFrame(const Picture& next)
     const int limit = first ? 256 : 255;
     Frame frame{area.Left, area.Top, area.Width, area.Height, {}, {}, first ? -1 : limit, delay_};
     frame.Indices.reserve(static_cast<std::size_t>(area.Width) * area.Height);
+    MapPagesForWriting(frame.Indices.data(), frame.Indices.capacity());
     if (!PaletteExactly(pixels, limit, frame)) {
         frame.Palette.clear();
         frame.Indices.clear();
@@ -229,5 +231,5 @@ std::vector<std::uint8_t> GifAnimation::Encode() const
 {
     if (frames_.empty())
         throw std::invalid_argument("an animation without frames");
-    return LoadExportMedia().EncodeGif(shown_.Width(), shown_.Height(), frames_);
+    return LoadGifMedia().EncodeGif(shown_.Width(), shown_.Height(), frames_);
 }

@@ -11,7 +11,7 @@
 // with the pixels that stay the same left transparent. A frame whose new
 // pixels have at most 255 colours (256 for the first frame) keeps them
 // exactly; otherwise giflib's quantiser chooses a palette for them. giflib
-// is in the export module (MediaModule.h), loaded when a frame needs the
+// is in its own module (MediaModule.h), loaded when a frame needs the
 // quantiser or the file is encoded; either throws ExportModuleMissing, a
 // std::runtime_error, when it cannot be loaded.
 class GifAnimation {

@@ -2,7 +2,7 @@
 
 #include "ExportMedia.h"
 
-// giflib's side of the animated GIF, inside the export module: the
+// giflib's side of the animated GIF, inside the giflib module: the
 // quantiser and the file. GifAnimation (GifAnimation.h) builds the frames
 // and reaches these through the module.
 

@@ -5,11 +5,11 @@
 std::vector<std::uint8_t> EncodeHandoutPdf(const PictureDrawing& drawing,
                                            const HandoutCaption& caption, PaperSize paper)
 {
-    return LoadExportMedia().EncodeHandoutPdf(drawing, caption, paper);
+    return LoadCairoMedia().EncodeHandoutPdf(drawing, caption, paper);
 }
 
 HandoutLayout HandoutPdfLayout(const PictureDrawing& drawing, const HandoutCaption& caption,
                                PaperSize paper)
 {
-    return LoadExportMedia().HandoutPdfLayout(drawing, caption, paper);
+    return LoadCairoMedia().HandoutPdfLayout(drawing, caption, paper);
 }

@@ -13,7 +13,7 @@
 // and caption give the same bytes: the file records no creation date, or
 // the time SOURCE_DATE_EPOCH names. Throws std::runtime_error with cairo's
 // reason when it cannot draw, and ExportModuleMissing (MediaModule.h) when
-// the export module that holds cairo cannot be loaded.
+// the module that holds cairo cannot be loaded.
 std::vector<std::uint8_t> EncodeHandoutPdf(const PictureDrawing& drawing,
                                            const HandoutCaption& caption, PaperSize paper);
 

@@ -4,15 +4,15 @@
 
 std::vector<std::uint8_t> EncodeSvg(const PictureDrawing& drawing)
 {
-    return LoadExportMedia().EncodeSvg(drawing);
+    return LoadCairoMedia().EncodeSvg(drawing);
 }
 
 std::vector<std::uint8_t> EncodePdf(const PictureDrawing& drawing)
 {
-    return LoadExportMedia().EncodePdf(drawing);
+    return LoadCairoMedia().EncodePdf(drawing);
 }
 
 Picture RenderDrawing(const PictureDrawing& drawing, int scale)
 {
-    return LoadExportMedia().RenderDrawing(drawing, scale);
+    return LoadCairoMedia().RenderDrawing(drawing, scale);
 }

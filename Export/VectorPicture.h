@@ -10,7 +10,7 @@
 // page or a picture whose units are the drawing's pixels: one unit is one
 // pixel of the raster picture. A face is filled in its colour with smooth
 // edges; where the raster puts a whole pixel at a rounded corner, these put
-// the exact corner. cairo is in the export module (MediaModule.h), loaded
+// the exact corner. cairo is in its own module (MediaModule.h), loaded
 // at the first call: each of these throws ExportModuleMissing, a
 // std::runtime_error, when it cannot be loaded.
 

@@ -1,5 +1,7 @@
 #include "CornerPixels.h"
 
+#include "PageFaults.h"
+
 #include <bit>
 #include <utility>
 
@@ -21,6 +23,8 @@ void CornerPixels::Make(std::size_t size)
     room_ = size / 2;
     entries_.reset(new Entry[size]);
     used_ = std::make_unique<bool[]>(size);
+    // The hash spreads the corners over every page of the table.
+    MapPagesForWriting(entries_.get(), size * sizeof(Entry));
 }
 
 std::size_t CornerPixels::Slot(const Entry& entry) const

@@ -2,6 +2,7 @@
 
 #include "Evaluator.h"
 #include "FloatFault.h"
+#include "PageFaults.h"
 #include "QuadBuild.h"
 #include "ReadParameters.h"
 #include "Scene.h"
@@ -96,6 +97,9 @@ void EvaluatedGrid::Keep(GridKey key, const Scene& scene, int first, const Evalu
 {
     key_ = std::move(key);
     cells_.clear();
+    const auto count = static_cast<std::size_t>(scene.Quads.Count() - first);
+    cells_.reserve(count);
+    MapPagesForWriting(cells_.data(), count * sizeof(KeptCell));
     for (int place = first; place < scene.Quads.Count(); ++place) {
         const Quad& quad = scene.Quads.Built(place);
         cells_.push_back({quad.Corner, quad.Row, quad.Cell});

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Colour.h"
+#include "PageFaults.h"
 #include "Picture.h"
 #include "Point3D.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -72,23 +74,35 @@ public:
     // rounding adds a row and a cell: never less than LeastCapacity.
     static int CapacityFor(int stepsR, int stepsS)
     {
-        const long long grid = (static_cast<long long>(stepsR) + 1) * (stepsS + 1) + 21;
-        return grid > LeastCapacity ? static_cast<int>(grid) : LeastCapacity;
+        const int grid = GridRecords(stepsR, stepsS);
+        return grid > LeastCapacity ? grid : LeastCapacity;
     }
+    // The records a pass builds at most on a grid of stepsR x stepsS cells
+    // (1 to 1000 each): (stepsR + 1) x (stepsS + 1) and the axis strip's 21.
+    static int GridRecords(int stepsR, int stepsS) { return (stepsR + 1) * (stepsS + 1) + 21; }
 
     int Capacity() const { return capacity_; }
     // Sets how many records the store takes; records already built beyond
-    // it stay until the store is cleared. A finer grid than the least
-    // capacity holds is about to fill its store: the room is taken at once,
-    // rather than by doubling, which would hold the old records and the new
-    // room together (half as much again at a million records).
+    // it stay until the store is cleared. The room is taken at once, and
+    // costs only the pages written: growing by doubling would write every
+    // record again at each step, and hold the old records and the new room
+    // together (half as much again at a million records).
     void SetCapacity(int capacity)
     {
         capacity_ = capacity;
-        if (capacity > LeastCapacity) {
-            records_.reserve(static_cast<std::size_t>(capacity));
-            order_.reserve(static_cast<std::size_t>(capacity));
-        }
+        records_.reserve(static_cast<std::size_t>(capacity));
+        order_.reserve(static_cast<std::size_t>(capacity));
+    }
+    // Maps at once the pages of records the store has not held yet, up to
+    // the first records places, which a pass is about to build (see
+    // PageFaults.h).
+    void PrepareFor(int records)
+    {
+        const auto room = static_cast<std::size_t>(capacity_ < records ? capacity_ : records);
+        if (records_.capacity() < room)
+            return;
+        MapPagesForWriting(records_.data() + records_.size(),
+                           sizeof(Quad) * (room - std::min(room, records_.size())));
     }
 
     int Count() const { return count_; }

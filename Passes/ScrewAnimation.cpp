@@ -215,6 +215,10 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
                         PassHost& host, FormulaReport& report)
 {
     const SurfaceFormulas formulas(PreparePass(panel, scene, image, host));
+    // Each frame after the first builds the row before its own again.
+    const ParameterGrid& grid = scene.Grid;
+    scene.Quads.PrepareFor(QuadStore::GridRecords(grid.StepsR, grid.StepsS) +
+                           grid.StepsR * (grid.StepsS + 1));
     double frameStart = scene.Grid.R1;
     std::optional<double> frameEnd = scene.Grid.R1;
     std::optional<MongeLayout> sheet;

@@ -127,7 +127,7 @@ void ViewExport::SaveAnimation()
     RecordingHost host(view_, animation, progress);
     try {
         // A missing export module is said now, not after the animation.
-        LoadExportMedia();
+        LoadGifMedia();
         PlayAnimation(host);
         animation.HoldLastFrameAtLeast(EndHold);
         progress.setLabelText(tr("Writing %1…").arg(fileName));

@@ -110,17 +110,18 @@ void Play(RenderCommand command, const RenderOptions& options, Scene& scene, Pic
     host.EndProgress();
 }
 
-// An output through the export module (MediaModule.h) finds it before the
+// An output through an export module (MediaModule.h) finds it before the
 // pass, so that a missing module does not end a long animation unwritten.
 void CheckExportModule(const RenderOptions& options)
 {
     if (options.Output.empty())
         return;
     const ImageFormat format = *ImageFormatOf(options.Output);
-    if (IsRasterFormat(format) && options.Scale == 1 && !options.Page)
-        return;
     try {
-        LoadExportMedia();
+        if (format == ImageFormat::Gif)
+            LoadGifMedia();
+        else if (!IsRasterFormat(format) || options.Scale > 1 || options.Page)
+            LoadCairoMedia();
     } catch (const ExportModuleMissing& missing) {
         throw FileWriteError("cannot write '" + options.Output + "': " + missing.what());
     }

@@ -33,7 +33,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb -c "${package}"
   OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
-foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/lib/helicoid/export-media\\.so
+foreach(path usr/bin/helicoid usr/bin/helicoid-cli usr/lib/helicoid/export-cairo\\.so usr/lib/helicoid/export-gif\\.so
              usr/share/applications/.*\\.desktop
              usr/share/metainfo/.*\\.metainfo\\.xml usr/share/man/man1/helicoid\\.1\\.gz
              usr/share/man/man1/helicoid-cli\\.1\\.gz "usr/share/(icons|pixmaps)/.*\\.(svg|png)"

@@ -14,7 +14,7 @@ if(status)
   message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
 endif()
 
-foreach(path bin/helicoid bin/helicoid-cli lib/helicoid/export-media.so
+foreach(path bin/helicoid bin/helicoid-cli lib/helicoid/export-cairo.so lib/helicoid/export-gif.so
              share/man/man1/helicoid.1.gz
              share/man/man1/helicoid-cli.1.gz share/doc/helicoid/copyright
              share/helicoid/translations/helicoid_cs.qm

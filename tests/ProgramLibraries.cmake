@@ -1,6 +1,6 @@
 # The libraries a program loads at start, as ldd lists them (those they
 # load in turn included): none of FORBIDDEN, a regular expression. cairo
-# and giflib belong to the export module, loaded only when a picture needs
+# and giflib belong to the export modules, loaded only when a picture needs
 # them, so that a PNG and every start stay free of them.
 #   PROGRAMS   the programs, a list
 #   FORBIDDEN  what no library's name may match

@@ -38,14 +38,15 @@ helicoid_cli_run(FaultInTheAnimationWritesNoPicture EXIT 3
   ARGS animate --z "exp(200*r)" -o ${cli_out}/fault-animate.png
   WRITES_NOTHING ${cli_out}/fault-animate.png STDERR "^Floating point overflow\n$")
 
-# --- the export module ---------------------------------------------------------
+# --- the export modules --------------------------------------------------------
 # Neither program loads cairo or giflib at start, and helicoid-cli without
-# the module refuses what needs it, with the reason.
+# a module refuses what needs it, with the reason.
 add_test(NAME Startup.NoCairoNorGifAtStart
   COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=$<TARGET_FILE:helicoid-cli>;$<TARGET_FILE:helicoid>"
     "-DFORBIDDEN=cairo|libgif" -P ${CMAKE_CURRENT_SOURCE_DIR}/ProgramLibraries.cmake)
 add_test(NAME CliRun.WithoutExportModule
   COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:helicoid-cli> -DDIR=${cli_out}/without-module
+    -DGIF_MODULE=$<TARGET_FILE:helicoid_export_gif>
     -P ${CMAKE_CURRENT_SOURCE_DIR}/CliWithoutModule.cmake)
 
 # --- installation and packaging ------------------------------------------------
