@@ -4,6 +4,8 @@
 #include "FloatFault.h"
 #include "ReadParameters.h"
 
+#include <bit>
+
 namespace {
 
 // One coordinate at the current variables, written straight into Value.
@@ -21,15 +23,49 @@ void EvaluateCoordinate(Coordinate which, const CompiledFormula& formula,
 
 }  // namespace
 
+// Places for the corners of a few rows of the finest grid: a default row
+// has 22 corners, and the row before it as many.
+constexpr std::size_t KeptPlaces = 512;
+constexpr int KeptPlaceBits = 9;
+static_assert(std::size_t{1} << KeptPlaceBits == KeptPlaces);
+
 SurfaceFormulas::SurfaceFormulas(const PassInputs& inputs)
-    : x_(Compile(inputs.FormulaX)), y_(Compile(inputs.FormulaY)), z_(Compile(inputs.FormulaZ))
+    : x_(Compile(inputs.FormulaX)), y_(Compile(inputs.FormulaY)), z_(Compile(inputs.FormulaZ)),
+      kept_(KeptPlaces)
 {
+}
+
+SurfaceFormulas::KeptCorner& SurfaceFormulas::PlaceOf(std::uint64_t r, std::uint64_t s) const
+{
+    // The high bits of a product depend on every bit of the key: steps of
+    // R and S share their low bits.
+    const std::uint64_t key = r ^ std::rotl(s, 29);
+    return kept_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - KeptPlaceBits))];
 }
 
 void SurfaceFormulas::EvaluateCorner(const Evaluator& variables, Point3D& corner,
                                       FormulaReport& report) const
 {
+    const auto r = std::bit_cast<std::uint64_t>(variables.R);
+    const auto s = std::bit_cast<std::uint64_t>(variables.S);
+    KeptCorner& place = PlaceOf(r, s);
+    if (place.Used && place.R == r && place.S == s) {
+        corner.X = place.Value.X;
+        corner.Y = place.Value.Y;
+        corner.Z = place.Value.Z;
+        report.ErrorText.clear();
+        report.Note(Coordinate::X);
+        report.Note(Coordinate::Y);
+        report.Note(Coordinate::Z);
+        return;
+    }
+    bool plain = true;
     EvaluateCoordinate(Coordinate::X, x_, variables, corner.X, report);
+    plain = plain && report.ErrorText.empty();
     EvaluateCoordinate(Coordinate::Y, y_, variables, corner.Y, report);
+    plain = plain && report.ErrorText.empty();
     EvaluateCoordinate(Coordinate::Z, z_, variables, corner.Z, report);
+    plain = plain && report.ErrorText.empty();
+    if (plain)
+        place = {r, s, corner, true};
 }

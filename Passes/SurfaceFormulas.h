@@ -4,6 +4,9 @@
 #include "FormulaReport.h"
 #include "Point3D.h"
 
+#include <cstdint>
+#include <vector>
+
 class Evaluator;
 struct PassInputs;
 
@@ -22,7 +25,25 @@ public:
                         FormulaReport& report) const;
 
 private:
+    // A corner evaluated lately, known by the exact bits of its R and S.
+    struct KeptCorner {
+        std::uint64_t R = 0;
+        std::uint64_t S = 0;
+        Point3D Value;
+        bool Used = false;
+    };
+
+    KeptCorner& PlaceOf(std::uint64_t r, std::uint64_t s) const;
+
     CompiledFormula x_;
     CompiledFormula y_;
     CompiledFormula z_;
+    // Neighbouring cells share their corners, so most corners of a grid
+    // were evaluated a cell or a row before, and the formulas depend on R
+    // and S alone (no other variable is ever set). Corners are kept by
+    // their bits, one to a place, the newest staying. Only corners whose
+    // three evaluations gave no message are kept: taking one notes a plain
+    // point for each formula, as evaluating it would. One that gave a
+    // message or faulted is evaluated again, and says so again.
+    mutable std::vector<KeptCorner> kept_;
 };

@@ -15,10 +15,12 @@ file(REMOVE "${pid_file}")
 
 # Formulas that take long to evaluate (each added term is multiplied by 0,
 # so the picture is the default one): the whole animation takes seconds, and
-# the stop comes long before its end.
-string(REPEAT "+0*sin(r+s)" 4000 slow)
-set(animate "${CLI}" animate --frames "${DIR}"
-  --x "s*sin(r)${slow}" --y "s*cos(r)${slow}" --z "r${slow}")
+# the stop comes long before its end. They are too long for command-line
+# arguments, so a setup file carries them.
+string(REPEAT "+0*sin(r+s)" 20000 slow)
+file(WRITE "${DIR}.helicoid"
+  "helicoid-setup 1.0\nx = s*sin(r)${slow}\ny = s*cos(r)${slow}\nz = r${slow}\n")
+set(animate "${CLI}" animate --frames "${DIR}" --setup "${DIR}.helicoid")
 
 if(STOP STREQUAL "TIMEOUT")
   execute_process(COMMAND ${animate} --timeout 1 RESULT_VARIABLE status ERROR_VARIABLE err)
