@@ -24,7 +24,8 @@ void LoadVariables(const Evaluator& form, double* variables)
 }  // namespace
 
 CompiledFormula::CompiledFormula(FormulaProgram program)
-    : program_(std::move(program)), registers_(program_.Registers), memos_(program_.MemoCount)
+    : program_(std::move(program)), registers_(program_.Registers), memos_(program_.MemoCount),
+      table_(program_.MemoCount > 0)
 {
 }
 
@@ -69,9 +70,15 @@ bool CompiledFormula::Execute(const Instruction& step, std::string& errorText) c
         r[step.Target] = *known;
         return true;
     }
+    if (const double* known = table_.Find(step.Memo, left, right)) {
+        r[step.Target] = *known;
+        memo.Remember(left, right, *known);
+        return true;
+    }
     if (!ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], errorText))
         return false;
     memo.Remember(left, right, r[step.Target]);
+    table_.Remember(step.Memo, left, right, r[step.Target]);
     return true;
 }
 

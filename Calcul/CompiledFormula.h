@@ -32,6 +32,7 @@ private:
     FormulaProgram program_;
     mutable std::vector<double> registers_;
     mutable std::vector<ResultMemo> memos_;
+    mutable ResultTable table_;
 };
 
 // Compiles the formula; the text is read once, here.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 // The last two results of one operation of a compiled formula, keyed on the
 // bits of its operands. The operations are pure, so an operation whose
@@ -48,4 +49,56 @@ private:
     double results_[2] = {};
     int filled_ = 0;
     int older_ = 0;
+};
+
+// The results of all costly operations of one compiled formula for many
+// operands, one to a place, the newest staying. A grid visits the same
+// values of S in every row, more than a ResultMemo's two: these find them
+// again a row later. Keyed on the operation's memo number and the bits of
+// its operands; like a ResultMemo, only results are kept.
+class ResultTable {
+public:
+    // A formula without costly operations needs no places.
+    explicit ResultTable(bool needed) : entries_(needed ? Places : 0) {}
+
+    // The remembered result of operation memo for these operands, or null.
+    const double* Find(int memo, double left, double right) const
+    {
+        const Entry& entry = entries_[PlaceOf(memo, left, right)];
+        if (entry.Memo == memo && entry.Left == std::bit_cast<std::uint64_t>(left) &&
+            entry.Right == std::bit_cast<std::uint64_t>(right))
+            return &entry.Result;
+        return nullptr;
+    }
+
+    void Remember(int memo, double left, double right, double result)
+    {
+        entries_[PlaceOf(memo, left, right)] = {std::bit_cast<std::uint64_t>(left),
+                                                std::bit_cast<std::uint64_t>(right), result, memo};
+    }
+
+private:
+    // 256 places of 32 bytes: two pages, room for the rows of a few
+    // operations of a grid of the default size.
+    static constexpr int PlaceBits = 8;
+    static constexpr std::size_t Places = std::size_t{1} << PlaceBits;
+
+    struct Entry {
+        std::uint64_t Left = 0;
+        std::uint64_t Right = 0;
+        double Result = 0;
+        std::int32_t Memo = -1;  // -1: nothing kept here yet
+    };
+
+    static std::size_t PlaceOf(int memo, double left, double right)
+    {
+        // The high bits of a product depend on every bit of the key: steps
+        // of R and S share their low bits.
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(left) ^
+                                  std::rotl(std::bit_cast<std::uint64_t>(right), 21) ^
+                                  (static_cast<std::uint64_t>(memo) << 40);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - PlaceBits));
+    }
+
+    std::vector<Entry> entries_;
 };
