@@ -5,7 +5,6 @@
 #include "Picture.h"
 #include "Point3D.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -83,26 +82,25 @@ public:
 
     int Capacity() const { return capacity_; }
     // Sets how many records the store takes; records already built beyond
-    // it stay until the store is cleared. The room is taken at once, and
-    // costs only the pages written: growing by doubling would write every
-    // record again at each step, and hold the old records and the new room
-    // together (half as much again at a million records).
-    void SetCapacity(int capacity)
-    {
-        capacity_ = capacity;
-        records_.reserve(static_cast<std::size_t>(capacity));
-        order_.reserve(static_cast<std::size_t>(capacity));
-    }
-    // Maps at once the pages of records the store has not held yet, up to
-    // the first records places, which a pass is about to build (see
-    // PageFaults.h).
+    // it stay until the store is cleared.
+    void SetCapacity(int capacity) { capacity_ = capacity; }
+    // Takes room at once for the first records places (no more than the
+    // capacity), which a pass is about to build, and maps the pages of
+    // those the store has not held yet (see PageFaults.h). Growing by
+    // doubling would write every record again at each step, and hold the
+    // old records and the new room together (half as much again at a
+    // million records).
     void PrepareFor(int records)
     {
         const auto room = static_cast<std::size_t>(capacity_ < records ? capacity_ : records);
-        if (records_.capacity() < room)
-            return;
-        MapPagesForWriting(records_.data() + records_.size(),
-                           sizeof(Quad) * (room - std::min(room, records_.size())));
+        records_.reserve(room);
+        order_.reserve(room);
+        // A fine grid's pages are left to fault as they are written: a
+        // pass that ends early then has not taken all of them.
+        const std::size_t mapped = room < MappedAtOnce ? room : MappedAtOnce;
+        if (mapped > records_.size())
+            MapPagesForWriting(records_.data() + records_.size(),
+                               sizeof(Quad) * (mapped - records_.size()));
     }
 
     int Count() const { return count_; }
@@ -140,6 +138,10 @@ public:
     const Quad& Built(int place) const { return records_[static_cast<std::size_t>(place)]; }
 
 private:
+    // The records whose pages PrepareFor maps at once: 8 MB, some 25 times
+    // the default grid.
+    static constexpr std::size_t MappedAtOnce = (std::size_t{8} << 20) / sizeof(Quad);
+
     std::size_t Place(int k) const
     {
         return static_cast<std::size_t>(order_[static_cast<std::size_t>(k)]);
