@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HashPlace.h"
+
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -92,12 +94,10 @@ private:
 
     static std::size_t PlaceOf(int memo, double left, double right)
     {
-        // The high bits of a product depend on every bit of the key: steps
-        // of R and S share their low bits.
-        const std::uint64_t key = std::bit_cast<std::uint64_t>(left) ^
-                                  std::rotl(std::bit_cast<std::uint64_t>(right), 21) ^
-                                  (static_cast<std::uint64_t>(memo) << 40);
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - PlaceBits));
+        return HashPlace(std::bit_cast<std::uint64_t>(left) ^
+                             std::rotl(std::bit_cast<std::uint64_t>(right), 21) ^
+                             (static_cast<std::uint64_t>(memo) << 40),
+                         PlaceBits);
     }
 
     std::vector<Entry> entries_;

@@ -1,5 +1,6 @@
 #include "CornerPixels.h"
 
+#include "HashPlace.h"
 #include "PageFaults.h"
 
 #include <bit>
@@ -19,7 +20,7 @@ void CornerPixels::Make(std::size_t size)
 {
     size_ = size;
     mask_ = size - 1;
-    shift_ = 64 - std::countr_zero(size);
+    bits_ = std::countr_zero(size);
     room_ = size / 2;
     entries_.reset(new Entry[size]);
     used_ = std::make_unique<bool[]>(size);
@@ -29,10 +30,7 @@ void CornerPixels::Make(std::size_t size)
 
 std::size_t CornerPixels::Slot(const Entry& entry) const
 {
-    // The high bits of a product depend on every bit of the key: many
-    // corners share their low bits (0.5, 0.05, whole numbers).
-    const std::uint64_t key = entry.X ^ std::rotl(entry.Y, 21) ^ std::rotl(entry.Z, 42);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift_);
+    return HashPlace(entry.X ^ std::rotl(entry.Y, 21) ^ std::rotl(entry.Z, 42), bits_);
 }
 
 bool CornerPixels::Find(const Point3D& corner, PixelPoint& pixel) const

@@ -43,7 +43,7 @@ private:
 
     std::size_t size_ = 0;
     std::size_t mask_ = 0;
-    int shift_ = 0;
+    int bits_ = 0;  // size_ is 2^bits_
     std::size_t room_ = 0;  // entries that may still be kept before the table grows
     std::unique_ptr<Entry[]> entries_;
     std::unique_ptr<bool[]> used_;

@@ -42,7 +42,6 @@ PassInputs PreparePass(const PanelTexts& panel, Scene& scene, Picture& image, Pa
     grid.DR = StoreDouble((static_cast<Extended>(grid.R2) - grid.R1) * rStep);
     grid.DS = StoreDouble((static_cast<Extended>(grid.S2) - grid.S1) * sStep);
     scene.Quads.SetCapacity(QuadStore::CapacityFor(grid.StepsR, grid.StepsS));
-    scene.Quads.PrepareFor(QuadStore::GridRecords(grid.StepsR, grid.StepsS));
     return inputs;
 }
 

@@ -215,7 +215,8 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
                         PassHost& host, FormulaReport& report)
 {
     const SurfaceFormulas formulas(PreparePass(panel, scene, image, host));
-    // Each frame after the first builds the row before its own again.
+    // Room for the grid, and a row more for each frame after the first,
+    // which builds the row before its own again.
     const ParameterGrid& grid = scene.Grid;
     scene.Quads.PrepareFor(QuadStore::GridRecords(grid.StepsR, grid.StepsS) +
                            grid.StepsR * (grid.StepsS + 1));

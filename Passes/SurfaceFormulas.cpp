@@ -2,6 +2,7 @@
 
 #include "Evaluator.h"
 #include "FloatFault.h"
+#include "HashPlace.h"
 #include "ReadParameters.h"
 
 #include <bit>
@@ -37,10 +38,7 @@ SurfaceFormulas::SurfaceFormulas(const PassInputs& inputs)
 
 SurfaceFormulas::KeptCorner& SurfaceFormulas::PlaceOf(std::uint64_t r, std::uint64_t s) const
 {
-    // The high bits of a product depend on every bit of the key: steps of
-    // R and S share their low bits.
-    const std::uint64_t key = r ^ std::rotl(s, 29);
-    return kept_[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - KeptPlaceBits))];
+    return kept_[HashPlace(r ^ std::rotl(s, 29), KeptPlaceBits)];
 }
 
 void SurfaceFormulas::EvaluateCorner(const Evaluator& variables, Point3D& corner,

@@ -26,6 +26,7 @@ void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluato
                  PassHost& host, FormulaReport& report)
 {
     const PassInputs inputs = PreparePass(panel, scene, image, host);
+    scene.Quads.PrepareFor(QuadStore::GridRecords(scene.Grid.StepsR, scene.Grid.StepsS));
     evaluator.R = scene.Grid.R1;
     BuildAxisStrip(scene);
     // A pass that changes only the view takes the corners the last one

@@ -31,16 +31,24 @@ void RunPass(benchmark::State& state, PassFunction pass, const PanelTexts& panel
         pass(panel, scene, image, evaluator, host);
 }
 
-void RunEvaluatingPass(benchmark::State& state, const PanelTexts& panel)
+// Surface passes that evaluate every corner: the corners the last pass kept
+// are forgotten before each.
+void RepeatEvaluatingPass(benchmark::State& state, const PanelTexts& panel, Scene& scene,
+                          Picture& image)
 {
-    Scene scene;
-    Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     NullPassHost host;
     for (auto _ : state) {
         scene.Evaluated = {};
         DrawSurface(panel, scene, image, evaluator, host);
     }
+}
+
+void RunEvaluatingPass(benchmark::State& state, const PanelTexts& panel)
+{
+    Scene scene;
+    Picture image(PictureWidth, PictureHeight);
+    RepeatEvaluatingPass(state, panel, scene, image);
 }
 
 // One surface pass for each preset, named by its place in the type list.
@@ -93,12 +101,7 @@ void RunSizedPass(benchmark::State& state, int stepsR, int stepsS, int width, in
     scene.Grid.StepsR = stepsR;
     scene.Grid.StepsS = stepsS;
     Picture image(width, height);
-    Evaluator evaluator;
-    NullPassHost host;
-    for (auto _ : state) {
-        scene.Evaluated = {};
-        DrawSurface(panel, scene, image, evaluator, host);
-    }
+    RepeatEvaluatingPass(state, panel, scene, image);
 }
 
 // A window zoomed in, whose faces cross the picture's border on every side
