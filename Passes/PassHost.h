@@ -19,3 +19,12 @@ public:
     // picture alone; nothing the pass computes depends on it.
     virtual void RowBuilt() {}
 };
+
+// A host that shows nothing and never pauses: a pass with no one watching,
+// or a benchmark that measures only the computing and painting.
+class NullPassHost : public PassHost {
+public:
+    void ShowViewWindow() override {}
+    void RepaintImage() override {}
+    void Pause(int) override {}
+};

@@ -12,6 +12,9 @@ struct WholeRange {
     int Most;
 };
 
+// The view angles, in whole degrees, as the spin edits' arrows and a drag
+// hold them (typing may go beyond until the field is left).
+inline constexpr WholeRange ViewAngleRange{0, 90};
 inline constexpr WholeRange LineEveryRange{1, 1000};
 inline constexpr WholeRange MeshStepsRange{1, 1000};
 inline constexpr WholeRange PictureSideRange{16, 8000};

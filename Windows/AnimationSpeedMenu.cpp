@@ -1,18 +1,17 @@
 #include "AnimationSpeedMenu.h"
 
-#include "ImageView.h"
 #include "InputLock.h"
 #include "ViewOptions.h"
-#include "ViewWindow.h"
 #include "WindowAction.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 
-AnimationSpeedMenu::AnimationSpeedMenu(ViewWindow& view)
-    : QObject(&view), AnimationSpeedActions(new QActionGroup(this)), Menu(new QMenu(&view)),
-      speed_(ViewOptions{}.AnimationSpeed)
+AnimationSpeedMenu::AnimationSpeedMenu(QWidget& window, Workbench& workbench)
+    : QObject(&window), AnimationSpeedActions(new QActionGroup(this)), Menu(new QMenu(&window)),
+      workbench_(workbench)
 {
     setObjectName(QStringLiteral("AnimationSpeedMenu"));
     AnimationSpeedActions->setObjectName(QStringLiteral("AnimationSpeedActions"));
@@ -28,17 +27,21 @@ AnimationSpeedMenu::AnimationSpeedMenu(ViewWindow& view)
                           QStringLiteral("AnimationSpeed%1").arg(speed), speed);
         action->setProperty(InputLock::AvailableDuringPass, true);
     }
-    connect(AnimationSpeedActions, &QActionGroup::triggered, this,
-            [this](QAction* action) { SetSpeed(action->data().toInt()); });
-    SetSpeed(speed_);
-    view.ImageControl->addAction(Menu->menuAction());
+    connect(AnimationSpeedActions, &QActionGroup::triggered, this, [this](QAction* action) {
+        ViewOptions chosen = workbench_.Setup().View;
+        chosen.AnimationSpeed = action->data().toInt();
+        workbench_.SetOptions(chosen);
+    });
+    SetupChanged();
+    workbench_.AddView(*this);
 }
 
-void AnimationSpeedMenu::SetSpeed(int framesPerSecond)
+AnimationSpeedMenu::~AnimationSpeedMenu()
 {
-    const bool changed = framesPerSecond != speed_;
-    speed_ = framesPerSecond;
-    CheckMenuChoice(AnimationSpeedActions, framesPerSecond);
-    if (changed)
-        emit SpeedChanged(framesPerSecond);
+    workbench_.RemoveView(*this);
+}
+
+void AnimationSpeedMenu::SetupChanged()
+{
+    CheckMenuChoice(AnimationSpeedActions, workbench_.Setup().View.AnimationSpeed);
 }

@@ -1,35 +1,33 @@
 #pragma once
 
+#include "WorkbenchView.h"
+
 #include <QObject>
 
 class QActionGroup;
 class QMenu;
-class ViewWindow;
+class QWidget;
+class Workbench;
 
-// How fast the window plays the screw animation: as fast as possible (the
-// default, each frame shown as soon as it is drawn), or 25, 10 or 5 frames
-// a second. The value is the setup file's speed. The choices are the
-// checkable actions of AnimationSpeedActions, offered on the picture's
-// context menu under "Animation speed"; they stay available while the
-// animation plays, and a new speed takes effect from the next frame.
-class AnimationSpeedMenu : public QObject {
+// How fast the screw animation plays, as the setup's speed: as fast as
+// possible (the default, each frame shown as soon as it is drawn), or 25,
+// 10 or 5 frames a second. The choices are the checkable actions of
+// AnimationSpeedActions, under "Animation speed" in the View menu and the
+// picture's context menu; they stay available while the animation plays,
+// and a new speed takes effect from the next frame. A speed without a
+// choice (an older setup file's 12, say) is kept with none checked.
+class AnimationSpeedMenu : public QObject, private WorkbenchView {
     Q_OBJECT
 
 public:
-    explicit AnimationSpeedMenu(ViewWindow& view);
-
-    // Frames a second, or AsFastAsPossible (0).
-    int Speed() const { return speed_; }
-    // Checks the action of the speed; a speed without one (an older setup
-    // file's 12, say) is kept with none checked.
-    void SetSpeed(int framesPerSecond);
+    AnimationSpeedMenu(QWidget& window, Workbench& workbench);
+    ~AnimationSpeedMenu() override;
 
     QActionGroup* AnimationSpeedActions;
     QMenu* Menu;
 
-signals:
-    void SpeedChanged(int framesPerSecond);
-
 private:
-    int speed_;
+    void SetupChanged() override;
+
+    Workbench& workbench_;
 };

@@ -1,354 +1,238 @@
 #include "ControlPanel.h"
 
-#include "DrawingMenu.h"
-#include "Evaluator.h"
 #include "FieldLeave.h"
 #include "FieldReadings.h"
-#include "FloatChecks.h"
-#include "FloatFault.h"
 #include "FormulaMarks.h"
-#include "FormulaReport.h"
-#include "MessageTexts.h"
 #include "PanelLayout.h"
-#include "PanelTexts.h"
-#include "PictureViewCommands.h"
 #include "PresetNames.h"
-#include "Presets.h"
 #include "QtText.h"
-#include "ReadNumber.h"
-#include "RunningPass.h"
-#include "ScrewAnimation.h"
-#include "SetupCommands.h"
 #include "SpinEdit.h"
-#include "SurfacePass.h"
-#include "ViewExploration.h"
-#include "ViewExport.h"
-#include "ViewMenus.h"
-#include "ViewWindow.h"
-#include "ViewWindowHost.h"
+#include "Workbench.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstdio>
-#include <string>
+#include <map>
 
 namespace {
 
-// A drawing pass that reports what the evaluator said about each formula.
-using ReportingPass = void (*)(const PanelTexts&, Scene&, Picture&, Evaluator&, PassHost&,
-                               FormulaReport&);
+// Where each field sits in the panel's client area.
+const std::map<PanelField, Bounds> Places = {
+    {PanelField::Alpha, {124, 33, 39, 22}},     {PanelField::Beta, {124, 59, 39, 22}},
+    {PanelField::EyeDistance, {124, 85, 39, 21}}, {PanelField::LightAlpha, {170, 33, 41, 21}},
+    {PanelField::LightBeta, {170, 59, 41, 21}}, {PanelField::X1, {253, 59, 39, 21}},
+    {PanelField::X2, {298, 59, 40, 21}},        {PanelField::Y1, {253, 85, 39, 21}},
+    {PanelField::Y2, {298, 85, 40, 21}},        {PanelField::FormulaX, {59, 144, 150, 21}},
+    {PanelField::FormulaY, {59, 170, 150, 21}}, {PanelField::FormulaZ, {59, 196, 150, 21}},
+    {PanelField::R1, {253, 170, 39, 21}},       {PanelField::R2, {298, 170, 40, 21}},
+    {PanelField::S1, {253, 196, 39, 21}},       {PanelField::S2, {298, 196, 40, 21}},
+};
 
-// Fixed notation, two decimals, at least four characters, blanks on the left.
-QString FixedTwoDecimals(double value)
+bool IsAngle(PanelField field)
 {
-    // The largest double has 309 digits before the point.
-    char text[320];
-    const int length = std::snprintf(text, sizeof text, "%4.2f", value);
-    return QString::fromLatin1(text, length);
+    return field == PanelField::Alpha || field == PanelField::Beta;
 }
-
-struct EditPlace {
-    QLineEdit* ControlPanel::*Field;
-    const char* Name;
-    // The initial content; none for the formulas, which CreateViewWindow fills at
-    // start-up.
-    std::string PanelTexts::*Text;
-    Bounds Place;
-};
-
-// Created, and so tabbed through, in this order.
-const EditPlace Edits[] = {
-    {&ControlPanel::EyeDistance, "EyeDistance", &PanelTexts::EyeDistance, {124, 85, 39, 21}},
-    {&ControlPanel::LightAlpha, "LightAlpha", &PanelTexts::LightAlpha, {170, 33, 41, 21}},
-    {&ControlPanel::LightBeta, "LightBeta", &PanelTexts::LightBeta, {170, 59, 41, 21}},
-    {&ControlPanel::X1, "X1", &PanelTexts::X1, {253, 59, 39, 21}},
-    {&ControlPanel::X2, "X2", &PanelTexts::X2, {298, 59, 40, 21}},
-    {&ControlPanel::Y1, "Y1", &PanelTexts::Y1, {253, 85, 39, 21}},
-    {&ControlPanel::Y2, "Y2", &PanelTexts::Y2, {298, 85, 40, 21}},
-    {&ControlPanel::FormulaX, "FormulaX", nullptr, {59, 144, 150, 21}},
-    {&ControlPanel::FormulaY, "FormulaY", nullptr, {59, 170, 150, 21}},
-    {&ControlPanel::FormulaZ, "FormulaZ", nullptr, {59, 196, 150, 21}},
-    {&ControlPanel::R1, "R1", &PanelTexts::R1, {253, 170, 39, 21}},
-    {&ControlPanel::R2, "R2", &PanelTexts::R2, {298, 170, 40, 21}},
-    {&ControlPanel::S1, "S1", &PanelTexts::S1, {253, 196, 39, 21}},
-    {&ControlPanel::S2, "S2", &PanelTexts::S2, {298, 196, 40, 21}},
-};
-
-// The panel's initial contents.
-const PanelTexts Initial;
 
 }  // namespace
 
-ControlPanel::ControlPanel(QWidget* parent)
-    : QWidget(parent), Platform(DefaultPlatformActions(this))
+ControlPanel::ControlPanel(Workbench& workbench, QWidget* parent)
+    : QWidget(parent), workbench_(workbench)
 {
-    setObjectName(QStringLiteral("Control_Panel"));
+    setObjectName(QStringLiteral("ControlPanel"));
     setWindowTitle(tr("Control Panel"));
-    move(21, 9);
     resize(385, 298);
     // The view window is the main window: closing the panel only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PanelFont(ControlFontHeight));
     CreateControls();
+    ShowSetup();
     ConnectEvents();
-    CreateViewWindow();
-    Readings = new FieldReadings(*this);
-    // Dragging, the wheel and the context menu of the view window, which
-    // owns the object, as it owns the setup commands and the menus.
-    auto* exploration = new ViewExploration(*this);
-    View->Sizing = new PictureViewCommands(*this);
-    Setups = new SetupCommands(*this, *exploration);
-    FillViewMenus(*View, *Setups, *exploration);
+    // Says, as the user types, how each field is read.
+    new FieldReadings(*this, workbench_, [this](PanelField which) { return EditOf(which); });
+    workbench_.AddView(*this);
 }
 
-ControlPanel::~ControlPanel() = default;
-
-void ControlPanel::SetEvaluator(Evaluator& form)
+ControlPanel::~ControlPanel()
 {
-    evaluator_ = &form;
+    workbench_.RemoveView(*this);
 }
 
 void ControlPanel::CreateControls()
 {
-    StartButton = CreateButton(this, "StartButton", tr("Start"), {252, 7, 39, 20});
-    ExitButton = CreateButton(this, "ExitButton", tr("Exit"), {297, 7, 40, 20});
+    startButton_ = CreateButton(this, "StartButton", tr("Start"), {252, 7, 39, 20});
+    exitButton_ = CreateButton(this, "ExitButton", tr("Exit"), {297, 7, 40, 20});
     CreateSpinEdits();
     CreateEdits();
     CreateComboBox();
-    CreateLabels();
+    CreatePanelLabels(this);
     // Tab order follows the panel from top to bottom: the type list comes
     // between the window inputs and the formulas.
-    setTabOrder(Y2, PresetList);
-}
-
-void ControlPanel::CreateLabels()
-{
-    CreatePanelLabels(this);
+    setTabOrder(EditOf(PanelField::Y2), presetList_);
 }
 
 void ControlPanel::CreateSpinEdits()
 {
-    Alpha = CreateSpinEdit(this, "Alpha", Initial.Alpha, {124, 33, 39, 22});
-    Beta = CreateSpinEdit(this, "Beta", Initial.Beta, {124, 59, 39, 22});
+    for (PanelField angle : {PanelField::Alpha, PanelField::Beta}) {
+        const PanelFieldEntry& entry = PanelFields()[static_cast<std::size_t>(angle)];
+        SpinEdit* spin = CreateSpinEdit(this, entry.Name, TextOf(PanelTexts{}, angle),
+                                        Places.at(angle));
+        fields_.push_back({angle, spin->Editor, spin});
+    }
 }
 
 void ControlPanel::CreateEdits()
 {
-    for (const EditPlace& place : Edits) {
-        auto* edit = new QLineEdit(place.Text ? Utf8(Initial.*place.Text) : QString(), this);
-        edit->setObjectName(QString::fromUtf8(place.Name));
-        edit->setGeometry(place.Place.Rect());
-        this->*place.Field = edit;
+    // Created, and so tabbed through, in the panel's order.
+    for (const PanelFieldEntry& entry : PanelFields()) {
+        if (IsAngle(entry.Field))
+            continue;
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromUtf8(entry.Name));
+        edit->setGeometry(Places.at(entry.Field).Rect());
+        fields_.push_back({entry.Field, edit, nullptr});
     }
-    // Written only by SetY2.
-    Y2->setEnabled(false);
+    // y2 follows x1, x2 and y1 when they are left; it is not typed.
+    EditOf(PanelField::Y2)->setEnabled(false);
 }
 
 void ControlPanel::CreateComboBox()
 {
-    PresetList = new QComboBox(this);
-    PresetList->setObjectName(QStringLiteral("PresetList"));
-    PresetList->setGeometry(59, 117, 150, 21);
-    PresetList->setEditable(true);
+    presetList_ = new QComboBox(this);
+    presetList_->setObjectName(QStringLiteral("PresetList"));
+    presetList_->setGeometry(59, 117, 150, 21);
+    presetList_->setEditable(true);
     // The list stays the seven presets, and typing is taken as it is typed:
     // no item is added on Return and no completion is filled in.
-    PresetList->setInsertPolicy(QComboBox::NoInsert);
-    PresetList->setCompleter(nullptr);
+    presetList_->setInsertPolicy(QComboBox::NoInsert);
+    presetList_->setCompleter(nullptr);
     for (const Preset& preset : Presets)
-        PresetList->addItem(PresetShownName(preset));
-    PresetList->setEditText(PresetShownName(Presets.front()));  // right closed
+        presetList_->addItem(PresetShownName(preset));
 }
 
 void ControlPanel::ConnectEvents()
 {
-    connect(Alpha, &SpinEdit::Changed, this, &ControlPanel::DrawSurface);
-    connect(Beta, &SpinEdit::Changed, this, &ControlPanel::DrawSurface);
-    connect(StartButton, &QPushButton::clicked, this, &ControlPanel::StartOrStop);
-    for (QLineEdit* edit : {X1, X2, Y1})
-        edit->installEventFilter(this);
-    connect(PresetList, &QComboBox::editTextChanged, this, &ControlPanel::ChoosePreset);
-    connect(ExitButton, &QPushButton::clicked, this, &ControlPanel::Exit);
-}
-
-void ControlPanel::CreateViewWindow()
-{
-    View = std::make_unique<ViewWindow>();
-    // The image control keeps its own size from here on (ImageView always
-    // does), so the client area can be set apart from the picture.
-    View->SetClientSize(500, 500);
-    View->SetImageSize(PictureWidth, PictureHeight);
-    View->move(400, 40);
-    View->setWindowTitle(tr("Param Plane - Constant Shading"));
-    View->show();
-    // "Save animation…" in the view window plays the animation Start plays.
-    View->Export->PlayAnimation = [this](PassHost& host) {
-        emit PassStarted();
-        const PanelTexts texts = Texts();
-        View->CurrentScene().Drawing = View->Drawing->Drawing();
-        ::PlayScrewAnimation(texts, View->CurrentScene(), View->Image(), *evaluator_, host);
-        NoteDrawn(texts);
-    };
-    FormulaX->setText(Utf8(Initial.FormulaX));
-    FormulaY->setText(Utf8(Initial.FormulaY));
-    FormulaZ->setText(Utf8(Initial.FormulaZ));
-}
-
-// --- Handlers --------------------------------------------------------------
-
-// The boundary of every handler: a floating-point fault ends the handler
-// where it happened, is shown, and the program goes on with the next event.
-template <class Action>
-void ControlPanel::EndingAtFault(Action handler)
-{
-    try {
-        handler();
-    } catch (const FloatFault& fault) {
-        Platform.ShowFault(MessageTexts::Fault(fault));
-    }
-}
-
-PanelTexts ControlPanel::Texts() const
-{
-    PanelTexts texts;
-    texts.X1 = Utf8Bytes(X1->text());
-    texts.X2 = Utf8Bytes(X2->text());
-    texts.Y1 = Utf8Bytes(Y1->text());
-    texts.Y2 = Utf8Bytes(Y2->text());
-    texts.R1 = Utf8Bytes(R1->text());
-    texts.R2 = Utf8Bytes(R2->text());
-    texts.S1 = Utf8Bytes(S1->text());
-    texts.S2 = Utf8Bytes(S2->text());
-    texts.FormulaX = Utf8Bytes(FormulaX->text());
-    texts.FormulaY = Utf8Bytes(FormulaY->text());
-    texts.FormulaZ = Utf8Bytes(FormulaZ->text());
-    texts.Alpha = Utf8Bytes(Alpha->Text());
-    texts.Beta = Utf8Bytes(Beta->Text());
-    texts.LightAlpha = Utf8Bytes(LightAlpha->text());
-    texts.LightBeta = Utf8Bytes(LightBeta->text());
-    texts.EyeDistance = Utf8Bytes(EyeDistance->text());
-    return texts;
-}
-
-// A drawing pass as a handler. Whether it ends or a fault ends it, the
-// formula fields show what the evaluator said about their formulas. After a
-// fault the pass's own repaint never came, so the picture as the pass left
-// it is put on the screen before the fault is shown: the screen, what
-// scrolls into view and what is saved are then the same picture.
-//
-// A stop ends it too: a cancelled surface pass, or an animation stopped
-// before its first frame, leaves the picture, the scene and the fields'
-// marks as they were before it; an animation stopped later leaves its last
-// frame, as finished, and the marks of what it computed. The window is
-// unlocked before a fault is shown.
-template <class Pass>
-void ControlPanel::RunPass(Pass drawingPass, PassKind kind)
-{
-    if (running_)
-        return;
-    emit PassStarted();
-    EndingAtFault([&] {
-        RunningPass run(*this, kind);
-        running_ = &run;
-        struct Ended {
-            RunningPass*& Running;
-            ~Ended() { Running = nullptr; }
-        } ended{running_};
-        ViewWindowHost host(*View, run, Platform.Pause, LongPassMilliseconds);
-        FormulaReport report;
-        const PanelTexts texts = Texts();
-        View->CurrentScene().Drawing = View->Drawing->Drawing();
-        try {
-            drawingPass(texts, View->CurrentScene(), View->Image(), *evaluator_, host, report);
-        } catch (const PassStopped&) {
-            if (!run.RestoreAfterStop())
-                return;
-        } catch (const FloatFault&) {
-            run.ShowPicture();
-            MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
-            throw;
+    for (const Field& field : fields_) {
+        const Field* which = &field;
+        if (field.Spin != nullptr) {
+            connect(field.Spin, &SpinEdit::Changed, this, [this, which] { Edited(*which); });
+            connect(field.Spin, &SpinEdit::Left, this,
+                    [this, which] { workbench_.LeaveField(which->Which); });
+        } else {
+            connect(field.Edit, &QLineEdit::textChanged, this, [this, which] { Edited(*which); });
+            field.Edit->installEventFilter(this);
         }
-        MarkFormulaFields(*FormulaX, *FormulaY, *FormulaZ, report);
-        NoteDrawn(texts);
-    });
+    }
+    connect(presetList_, &QComboBox::editTextChanged, this, &ControlPanel::ChoosePreset);
+    connect(startButton_, &QPushButton::clicked, this, &ControlPanel::StartOrStop);
+    connect(exitButton_, &QPushButton::clicked, this, &ControlPanel::ExitRequested);
 }
 
-void ControlPanel::DrawSurface()
+QLineEdit* ControlPanel::EditOf(PanelField which) const
 {
-    RunPass(ReportingPass(&::DrawSurface), PassKind::Surface);
+    for (const Field& field : fields_)
+        if (field.Which == which)
+            return field.Edit;
+    return nullptr;
 }
 
-void ControlPanel::PlayScrewAnimation()
+const ControlPanel::Field* ControlPanel::FieldOf(const QObject* edit) const
 {
-    RunPass(ReportingPass(&::PlayScrewAnimation), PassKind::Animation);
+    for (const Field& field : fields_)
+        if (field.Edit == edit)
+            return &field;
+    return nullptr;
 }
 
-void ControlPanel::StartOrStop()
+// A spin edit's arrow is a step of its own; a keystroke belongs to the
+// typing in its field.
+void ControlPanel::Edited(const Field& field)
 {
-    // While the animation plays the click comes between its frames.
-    if (running_)
-        running_->RequestStop();
+    if (showing_)
+        return;
+    const std::string text = Utf8Bytes(field.Edit->text());
+    if (field.Spin != nullptr && field.Spin->Stepping())
+        workbench_.SetField(field.Which, text);
     else
-        PlayScrewAnimation();
-}
-
-void ControlPanel::NoteDrawn(const PanelTexts& texts)
-{
-    View->Drawn.Panel = texts;
-    View->Drawn.ChosenPreset = FindShownPreset(PresetList->currentText());
-    // The caption names the projection and the style the picture has.
-    const DrawingStyle& drawing = View->CurrentScene().Drawing;
-    View->Drawn.View.Projection = drawing.Projection;
-    View->Drawn.View.Style = drawing.Style;
-    View->Drawn.View.LineEvery = drawing.LineEvery;
-}
-
-void ControlPanel::SetY2()
-{
-    EndingAtFault([this] {
-        // Straight into the scene's window, each stored as soon as it is
-        // read; y2 gives it the proportion of the picture, which is what
-        // is drawn, so that the drawing is not stretched.
-        PlaneWindow& window = View->CurrentScene().Window;
-        window.X1 = ReadNumber(Utf8Bytes(X1->text()));
-        window.X2 = ReadNumber(Utf8Bytes(X2->text()));
-        window.Y1 = ReadNumber(Utf8Bytes(Y1->text()));
-        window.Y2 = ProportionalY2(window.X1, window.X2, window.Y1, View->Image().Width(),
-                                   View->Image().Height());
-        Y2->setText(FixedTwoDecimals(window.Y2));
-    });
+        workbench_.Type(field.Which, text);
 }
 
 void ControlPanel::ChoosePreset()
 {
     // An exact match only; the new formulas are drawn by the next pass.
-    const Preset* preset = FindShownPreset(PresetList->currentText());
-    if (preset == nullptr)
-        return;
-    FormulaX->setText(Utf8(preset->FormulaX));
-    FormulaY->setText(Utf8(preset->FormulaY));
-    FormulaZ->setText(Utf8(preset->FormulaZ));
+    if (!showing_)
+        workbench_.ChoosePreset(FindShownPreset(presetList_->currentText()));
 }
 
-void ControlPanel::Exit()
+void ControlPanel::StartOrStop()
 {
-    // Unsaved changes are asked about first.
-    if (MayExit && !MayExit())
+    // While the animation plays the click comes between its frames.
+    if (workbench_.Running())
+        workbench_.Cancel();
+    else
+        workbench_.Animate();
+}
+
+// The fields take the setup's texts; a field that shows its text already
+// is left alone, so typing in it keeps its cursor. The type list shows the
+// setup's preset, or keeps a typed text that names none while the setup
+// has none.
+void ControlPanel::ShowSetup()
+{
+    const PictureSetup& setup = workbench_.Setup();
+    showing_ = true;
+    if (FindShownPreset(presetList_->currentText()) != setup.ChosenPreset)
+        presetList_->setEditText(setup.ChosenPreset ? PresetShownName(*setup.ChosenPreset)
+                                                    : QString());
+    for (const Field& field : fields_) {
+        const QString text = Utf8(TextOf(setup.Panel, field.Which));
+        if (field.Edit->text() != text)
+            field.Edit->setText(text);
+    }
+    showing_ = false;
+}
+
+void ControlPanel::SetupChanged()
+{
+    ShowSetup();
+}
+
+void ControlPanel::PassStarted(PassKind kind)
+{
+    if (kind != PassKind::Animation)
         return;
-    View->hide();
-    Platform.Quit();
+    startText_ = startButton_->text();
+    startButton_->setText(tr("Stop"));
+}
+
+void ControlPanel::PassEnded(PassKind kind, PassEnd end)
+{
+    if (kind == PassKind::Animation)
+        startButton_->setText(startText_);
+    // A cancelled pass leaves the marks of the one before it.
+    if (end == PassEnd::Cancelled)
+        return;
+    MarkFormulaFields(*EditOf(PanelField::FormulaX), *EditOf(PanelField::FormulaY),
+                      *EditOf(PanelField::FormulaZ), workbench_.Report());
+}
+
+std::vector<QWidget*> ControlPanel::PassInputs(PassKind kind) const
+{
+    std::vector<QWidget*> inputs;
+    for (const Field& field : fields_)
+        inputs.push_back(field.Spin != nullptr ? static_cast<QWidget*>(field.Spin) : field.Edit);
+    inputs.push_back(presetList_);
+    if (kind == PassKind::Surface)
+        inputs.push_back(startButton_);
+    return inputs;
 }
 
 bool ControlPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool windowField = watched == X1 || watched == X2 || watched == Y1;
-    if (windowField && event->type() == QEvent::FocusOut &&
+    if (event->type() == QEvent::FocusOut &&
         LeavesTheField(static_cast<const QFocusEvent&>(*event)))
-        SetY2();
+        if (const Field* field = FieldOf(watched))
+            workbench_.LeaveField(field->Which);
     return QWidget::eventFilter(watched, event);
 }

@@ -1,115 +1,76 @@
 #pragma once
 
-#include "PanelTexts.h"
-#include "PlatformActions.h"
+#include "PanelField.h"
+#include "WorkbenchView.h"
 
 #include <QWidget>
 
-#include <functional>
-#include <memory>
+#include <vector>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class Evaluator;
-class FieldReadings;
-class SetupCommands;
-class RunningPass;
-class ViewWindow;
 class SpinEdit;
-enum class PassKind;
+class Workbench;
 
-// The control panel: every input of the program, and the handlers that run
-// the drawing passes, keep the picture plane's window in proportion, fill in
-// presets and end the program. Creating it creates the view window.
-class ControlPanel : public QWidget {
+// The control panel: a view of the workbench's setup with a field for
+// every text of the panel, the type list and the Start and Exit buttons.
+// Each field shows the setup's text and hands every change to the
+// workbench, which decides what it draws; leaving x1, x2 or y1 keeps y2 in
+// the picture's proportion. Start plays the screw animation and reads Stop
+// while it plays. The formula fields are tinted after a pass where the
+// evaluator had something to say.
+class ControlPanel : public QWidget, private WorkbenchView {
     Q_OBJECT
 
 public:
-    explicit ControlPanel(QWidget* parent = nullptr);
+    explicit ControlPanel(Workbench& workbench, QWidget* parent = nullptr);
     ~ControlPanel() override;
 
-    // The evaluator the passes use; created after the panel, before the
-    // first event.
-    void SetEvaluator(Evaluator& form);
-
-    // --- Handlers ----------------------------------------------------------
-    // Each one ends at a floating-point fault and reports it through
-    // Platform.ShowFault; what it did before the fault stays done.
-    void CreateViewWindow();        // creation of the panel: the view window
-    void DrawSurface();           // change of Alpha or Beta
-    void PlayScrewAnimation();          // click on StartButton
-    void StartOrStop();      // click on StartButton: Stop while the animation plays
-    void SetY2();            // leaving X1, X2 or Y1
-    void ChoosePreset();  // change of PresetList's text
-    void Exit();             // click on ExitButton
-
-    // The fields' texts as they are now, as 8-bit text, for a pass.
-    PanelTexts Texts() const;
-
-    // The pass running now, or nullptr. A pass never starts while another
-    // runs: the handlers that would start one return at once.
-    RunningPass* Running() const { return running_; }
-
-    std::unique_ptr<ViewWindow> View;  // the view window, created by CreateViewWindow
-    PlatformActions Platform;
-    // The File and Edit commands on the panel's setup; owned by the view
-    // window.
-    SetupCommands* Setups = nullptr;
-    // Asked before Exit ends the program; false (the user kept unsaved
-    // changes) keeps it running. Set by the setup commands.
-    std::function<bool()> MayExit;
-    // How long a pass, or one frame of the animation, runs before it shows
-    // that it is working and can be stopped (see RunningPass), in
-    // milliseconds.
-    int LongPassMilliseconds = 300;
-
-    QPushButton* StartButton = nullptr;
-    QPushButton* ExitButton = nullptr;
-    SpinEdit* Alpha = nullptr;
-    SpinEdit* Beta = nullptr;
-    QLineEdit* EyeDistance = nullptr;
-    QLineEdit* LightAlpha = nullptr;
-    QLineEdit* LightBeta = nullptr;
-    QLineEdit* X1 = nullptr;
-    QLineEdit* X2 = nullptr;
-    QLineEdit* Y1 = nullptr;
-    QLineEdit* Y2 = nullptr;
-    QComboBox* PresetList = nullptr;
-    QLineEdit* FormulaX = nullptr;
-    QLineEdit* FormulaY = nullptr;
-    QLineEdit* FormulaZ = nullptr;
-    QLineEdit* R1 = nullptr;
-    QLineEdit* R2 = nullptr;
-    QLineEdit* S1 = nullptr;
-    QLineEdit* S2 = nullptr;
-    // How each field is read, shown as it is typed; owned by the panel.
-    FieldReadings* Readings = nullptr;
+    // The controls a running pass locks: every field, the type list and,
+    // for a surface pass, Start (which reads Stop during the animation).
+    std::vector<QWidget*> PassInputs(PassKind kind) const;
 
 signals:
-    // A pass is about to draw the panel as it stands.
-    void PassStarted();
+    // Exit was clicked: the program is to end, after asking about unsaved
+    // changes.
+    void ExitRequested();
 
 protected:
-    // The leave events of X1, X2 and Y1.
+    // Leaving a field.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Field {
+        PanelField Which;
+        QLineEdit* Edit;        // the line edit that holds the text
+        SpinEdit* Spin;         // for the angles, the spin edit around it
+    };
+
     void CreateControls();
-    void CreateLabels();
     void CreateEdits();
     void CreateSpinEdits();
     void CreateComboBox();
     void ConnectEvents();
-    template <class Action>
-    void EndingAtFault(Action handler);
-    template <class Pass>
-    void RunPass(Pass drawingPass, PassKind kind);
-    // A pass drew the picture from these texts: the view window keeps them
-    // for its handout.
-    void NoteDrawn(const PanelTexts& texts);
+    void Edited(const Field& field);
+    void ChoosePreset();
+    void StartOrStop();
+    void ShowSetup();
+    const Field* FieldOf(const QObject* edit) const;
+    QLineEdit* EditOf(PanelField which) const;
 
-    Evaluator* evaluator_ = nullptr;
-    RunningPass* running_ = nullptr;
+    // WorkbenchView
+    void SetupChanged() override;
+    void PassStarted(PassKind kind) override;
+    void PassEnded(PassKind kind, PassEnd end) override;
+
+    Workbench& workbench_;
+    std::vector<Field> fields_;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QComboBox* presetList_ = nullptr;
+    QString startText_;
+    // True while the panel writes the setup into its fields: those changes
+    // come from the workbench and go nowhere.
+    bool showing_ = false;
 };

@@ -1,18 +1,19 @@
 #include "DrawingMenu.h"
 
 #include "ViewOptions.h"
-#include "ViewWindow.h"
 #include "WindowAction.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QMenu>
 
-DrawingMenu::DrawingMenu(ViewWindow& view)
-    : QObject(&view), ProjectionMenu(new QMenu(tr("&Projection"), &view)),
-      StyleMenu(new QMenu(tr("&Style"), &view)), ProjectionActions(new QActionGroup(this)),
-      StyleActions(new QActionGroup(this)), LineEveryAction(new QAction(tr("&Line every…"), this))
+DrawingMenu::DrawingMenu(QWidget& window, Workbench& workbench)
+    : QObject(&window), ProjectionMenu(new QMenu(tr("&Projection"), &window)),
+      StyleMenu(new QMenu(tr("&Style"), &window)), ProjectionActions(new QActionGroup(this)),
+      StyleActions(new QActionGroup(this)), LineEveryAction(new QAction(tr("&Line every…"), this)),
+      workbench_(workbench)
 {
     setObjectName(QStringLiteral("DrawingMenu"));
     ProjectionMenu->menuAction()->setObjectName(QStringLiteral("ProjectionMenuAction"));
@@ -32,41 +33,41 @@ DrawingMenu::DrawingMenu(ViewWindow& view)
                   static_cast<int>(SurfaceStyle::Lines));
 
     connect(ProjectionActions, &QActionGroup::triggered, this, [this](QAction* action) {
-        DrawingStyle chosen = drawing_;
+        ViewOptions chosen = workbench_.Setup().View;
         chosen.Projection = static_cast<ProjectionKind>(action->data().toInt());
-        Choose(chosen);
+        workbench_.SetOptions(chosen);
     });
     connect(StyleActions, &QActionGroup::triggered, this, [this](QAction* action) {
-        DrawingStyle chosen = drawing_;
+        ViewOptions chosen = workbench_.Setup().View;
         chosen.Style = static_cast<SurfaceStyle>(action->data().toInt());
-        Choose(chosen);
+        workbench_.SetOptions(chosen);
     });
     connect(LineEveryAction, &QAction::triggered, this, [this] {
-        if (const std::optional<int> every = AskLineEvery(drawing_.LineEvery)) {
-            DrawingStyle chosen = drawing_;
+        ViewOptions chosen = workbench_.Setup().View;
+        if (const std::optional<int> every = AskLineEvery(chosen.LineEvery)) {
             chosen.LineEvery = *every;
-            Choose(chosen);
+            workbench_.SetOptions(chosen);
         }
     });
-    AskLineEvery = [&view](int present) -> std::optional<int> {
+    AskLineEvery = [&window](int present) -> std::optional<int> {
         bool ok = false;
         const int every = QInputDialog::getInt(
-            &view, tr("Line every"), tr("A mesh line along every K-th grid line, K:"), present,
+            &window, tr("Line every"), tr("A mesh line along every K-th grid line, K:"), present,
             LineEveryRange.Least, LineEveryRange.Most, 1, &ok);
         return ok ? std::optional(every) : std::nullopt;
     };
-    SetDrawing(drawing_);
+    SetupChanged();
+    workbench_.AddView(*this);
 }
 
-void DrawingMenu::SetDrawing(const DrawingStyle& drawing)
+DrawingMenu::~DrawingMenu()
 {
-    drawing_ = drawing;
-    CheckMenuChoice(ProjectionActions, static_cast<int>(drawing.Projection));
-    CheckMenuChoice(StyleActions, static_cast<int>(drawing.Style));
+    workbench_.RemoveView(*this);
 }
 
-void DrawingMenu::Choose(const DrawingStyle& drawing)
+void DrawingMenu::SetupChanged()
 {
-    SetDrawing(drawing);
-    emit DrawingChosen();
+    const ViewOptions& options = workbench_.Setup().View;
+    CheckMenuChoice(ProjectionActions, static_cast<int>(options.Projection));
+    CheckMenuChoice(StyleActions, static_cast<int>(options.Style));
 }

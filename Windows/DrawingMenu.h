@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawingStyle.h"
+#include "WorkbenchView.h"
 
 #include <QObject>
 
@@ -10,22 +10,18 @@
 class QAction;
 class QActionGroup;
 class QMenu;
-class ViewWindow;
+class QWidget;
+class Workbench;
 
-// How the window draws the surface: the Projection and Style submenus of
-// the View menu (one checked choice each) and "Line every…", which asks
-// for K. A choice the user makes is announced by DrawingChosen, upon which
-// the setup takes it and the picture is drawn again; SetDrawing shows a
-// setup's choices without announcing them.
-class DrawingMenu : public QObject {
+// How the surface is drawn, as the View menu shows and edits the setup's
+// options: the Projection and Style submenus (one checked choice each) and
+// "Line every…", which asks for K. A choice is the setup's, drawn at once.
+class DrawingMenu : public QObject, private WorkbenchView {
     Q_OBJECT
 
 public:
-    explicit DrawingMenu(ViewWindow& view);
-
-    const DrawingStyle& Drawing() const { return drawing_; }
-    // Checks the actions of drawing and keeps it.
-    void SetDrawing(const DrawingStyle& drawing);
+    DrawingMenu(QWidget& window, Workbench& workbench);
+    ~DrawingMenu() override;
 
     QMenu* ProjectionMenu;
     QMenu* StyleMenu;
@@ -37,11 +33,8 @@ public:
     // Tests replace it.
     std::function<std::optional<int>(int present)> AskLineEvery;
 
-signals:
-    void DrawingChosen();
-
 private:
-    void Choose(const DrawingStyle& drawing);
+    void SetupChanged() override;
 
-    DrawingStyle drawing_;
+    Workbench& workbench_;
 };

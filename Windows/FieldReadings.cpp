@@ -1,13 +1,12 @@
 #include "FieldReadings.h"
 
-#include "ControlPanel.h"
 #include "FieldWarnings.h"
 #include "FormulaWarnings.h"
 #include "PanelLayout.h"
 #include "QtText.h"
-#include "SpinEdit.h"
 #include "WarningMark.h"
 #include "WarningTexts.h"
+#include "Workbench.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -28,9 +27,11 @@ constexpr Bounds LinesPlace{29, 241, 343, 52};
 
 }  // namespace
 
-FieldReadings::FieldReadings(ControlPanel& panel) : QObject(&panel)
+FieldReadings::FieldReadings(QWidget& panel, const Workbench& workbench,
+                             const std::function<QLineEdit*(PanelField)>& editOf)
+    : QObject(&panel), workbench_(workbench)
 {
-    AddFields(panel);
+    AddFields(editOf);
     CreateLabels(panel);
     readings_.resize(fields_.size());
     warnings_.resize(fields_.size());
@@ -45,28 +46,28 @@ FieldReadings::FieldReadings(ControlPanel& panel) : QObject(&panel)
     Refresh();
 }
 
-void FieldReadings::AddFields(ControlPanel& panel)
+// The formulas first: the field shown until another is typed in or entered.
+void FieldReadings::AddFields(const std::function<QLineEdit*(PanelField)>& editOf)
 {
-    const auto add = [this](QLineEdit* edit, std::string PanelTexts::*text, const QString& name,
-                            bool formula) {
-        fields_.push_back({edit, text, name, formula});
+    const auto add = [&](PanelField which, const QString& name, bool formula) {
+        fields_.push_back({which, editOf(which), name, formula});
     };
-    add(panel.FormulaX, &PanelTexts::FormulaX, tr("x(r,s)"), true);
-    add(panel.FormulaY, &PanelTexts::FormulaY, tr("y(r,s)"), true);
-    add(panel.FormulaZ, &PanelTexts::FormulaZ, tr("z(r,s)"), true);
-    add(panel.Alpha->Editor, &PanelTexts::Alpha, tr("Horizontal angle"), false);
-    add(panel.Beta->Editor, &PanelTexts::Beta, tr("Vertical angle"), false);
-    add(panel.EyeDistance, &PanelTexts::EyeDistance, tr("Center distance"), false);
-    add(panel.LightAlpha, &PanelTexts::LightAlpha, tr("Horizontal light angle"), false);
-    add(panel.LightBeta, &PanelTexts::LightBeta, tr("Vertical light angle"), false);
-    add(panel.X1, &PanelTexts::X1, tr("x1"), false);
-    add(panel.X2, &PanelTexts::X2, tr("x2"), false);
-    add(panel.Y1, &PanelTexts::Y1, tr("y1"), false);
-    add(panel.Y2, &PanelTexts::Y2, tr("y2"), false);
-    add(panel.R1, &PanelTexts::R1, tr("r1"), false);
-    add(panel.R2, &PanelTexts::R2, tr("r2"), false);
-    add(panel.S1, &PanelTexts::S1, tr("s1"), false);
-    add(panel.S2, &PanelTexts::S2, tr("s2"), false);
+    add(PanelField::FormulaX, tr("x(r,s)"), true);
+    add(PanelField::FormulaY, tr("y(r,s)"), true);
+    add(PanelField::FormulaZ, tr("z(r,s)"), true);
+    add(PanelField::Alpha, tr("Horizontal angle"), false);
+    add(PanelField::Beta, tr("Vertical angle"), false);
+    add(PanelField::EyeDistance, tr("Center distance"), false);
+    add(PanelField::LightAlpha, tr("Horizontal light angle"), false);
+    add(PanelField::LightBeta, tr("Vertical light angle"), false);
+    add(PanelField::X1, tr("x1"), false);
+    add(PanelField::X2, tr("x2"), false);
+    add(PanelField::Y1, tr("y1"), false);
+    add(PanelField::Y2, tr("y2"), false);
+    add(PanelField::R1, tr("r1"), false);
+    add(PanelField::R2, tr("r2"), false);
+    add(PanelField::S1, tr("s1"), false);
+    add(PanelField::S2, tr("s2"), false);
 }
 
 void FieldReadings::CreateLabels(QWidget& panel)
@@ -109,7 +110,8 @@ void FieldReadings::Refresh()
 void FieldReadings::Read(std::size_t i)
 {
     const Field& field = fields_[i];
-    const std::string text = Utf8Bytes(field.Edit->text());
+    const std::string& text = TextOf(workbench_.Setup().Panel, field.Which);
+    std::string PanelTexts::*const member = PanelFields()[static_cast<std::size_t>(field.Which)].Text;
     QStringList warnings;
     try {
         if (field.Formula) {
@@ -121,7 +123,7 @@ void FieldReadings::Read(std::size_t i)
         } else {
             readings_[i].clear();
             for (const std::optional<FieldWarning>& warning :
-                 {NumberFieldWarning(field.Text, text), SpinEditWarning(field.Text, text)})
+                 {NumberFieldWarning(member, text), SpinEditWarning(member, text)})
                 if (warning)
                     warnings << WarningTexts::Field(*warning);
         }

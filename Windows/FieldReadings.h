@@ -1,18 +1,19 @@
 #pragma once
 
-#include "PanelTexts.h"
+#include "PanelField.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-class ControlPanel;
 class QLabel;
 class QLineEdit;
+class Workbench;
 
 // Says, as the user types, how the panel's formula and numeric fields are
 // read. A field read otherwise than it may seem gets a warning icon
@@ -25,7 +26,10 @@ class FieldReadings : public QObject {
     Q_OBJECT
 
 public:
-    explicit FieldReadings(ControlPanel& panel);
+    // Reads the setup's texts of the panel's fields; EditOf gives the line
+    // edit of each field, which gets the warning mark.
+    FieldReadings(QWidget& panel, const Workbench& workbench,
+                  const std::function<QLineEdit*(PanelField)>& editOf);
 
     // How long typing must pause before the fields are read again.
     static constexpr int PauseMilliseconds = 250;
@@ -42,18 +46,19 @@ protected:
 
 private:
     struct Field {
+        PanelField Which;
         QLineEdit* Edit;
-        std::string PanelTexts::*Text;
         QString Name;
         bool Formula;
     };
 
-    void AddFields(ControlPanel& panel);
+    void AddFields(const std::function<QLineEdit*(PanelField)>& editOf);
     void CreateLabels(QWidget& panel);
     void Typed(std::size_t field);
     void Read(std::size_t field);
     void Show(std::size_t field);
 
+    const Workbench& workbench_;
     std::vector<Field> fields_;
     std::vector<QString> readings_;
     std::vector<QStringList> warnings_;

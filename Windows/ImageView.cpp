@@ -5,9 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
 
-ImageView::ImageView(const Picture& image, QWidget* parent) : QWidget(parent), image_(image)
+ImageView::ImageView(std::function<const Picture&()> shown, QWidget* parent)
+    : QWidget(parent), shown_(std::move(shown))
 {
     // Every pixel of the control is painted from the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,38 +17,18 @@ ImageView::ImageView(const Picture& image, QWidget* parent) : QWidget(parent), i
 
 void ImageView::FollowPictureSize()
 {
-    setFixedSize(image_.Width(), image_.Height());
+    const Picture& image = shown_();
+    setFixedSize(image.Width(), image.Height());
 }
 
 void ImageView::paintEvent(QPaintEvent* event)
 {
-    if (image_.Width() == 0 || image_.Height() == 0)
+    const Picture& image = shown_();
+    if (image.Width() == 0 || image.Height() == 0)
         return;
     // Only the exposed rectangle is copied to the screen; control pixels and
     // picture pixels coincide.
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), PictureImage(instead_ ? *instead_ : image_), area);
-    if (!hint_.isEmpty())
-        PaintHint(painter);
-}
-
-void ImageView::ShowInstead(const Picture* other)
-{
-    instead_ = other;
-}
-
-void ImageView::SetHint(const QString& text)
-{
-    hint_ = text;
-}
-
-void ImageView::PaintHint(QPainter& painter)
-{
-    // Centred in the square at the top, the part of the picture the view
-    // window shows before it is scrolled. Drawn at the same place in every
-    // paint, so a partly exposed area joins up with what is on screen.
-    const QRect square(0, 0, width(), std::min(width(), height()));
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawText(square, Qt::AlignCenter | Qt::TextWordWrap, hint_);
+    painter.drawImage(area.topLeft(), PictureImage(image), area);
 }

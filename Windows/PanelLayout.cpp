@@ -2,6 +2,7 @@
 
 #include "ReadInteger.h"
 #include "SpinEdit.h"
+#include "ViewOptions.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -104,10 +105,10 @@ SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& te
     auto* spinEdit = new SpinEdit(panel);
     spinEdit->setObjectName(QString::fromUtf8(name));
     spinEdit->setGeometry(place.Rect());
-    spinEdit->MinValue = 0;
-    spinEdit->MaxValue = 90;
+    spinEdit->MinValue = ViewAngleRange.Least;
+    spinEdit->MaxValue = ViewAngleRange.Most;
     spinEdit->Increment = 5;
-    spinEdit->SetValue(ReadInteger(text).value_or(0));
+    spinEdit->SetValue(ReadInteger(text).value_or(ViewAngleRange.Least));
     return spinEdit;
 }
 

@@ -36,5 +36,6 @@ void CreatePanelLabels(QWidget* panel);
 
 QPushButton* CreateButton(QWidget* panel, const char* name, const QString& caption, Bounds place);
 
-// A spin edit from 0 to 90 in steps of 5, holding the integer text reads as.
+// A spin edit of a view angle, 0 to 90 in steps of 5, holding the integer
+// text reads as.
 SpinEdit* CreateSpinEdit(QWidget* panel, const char* name, const std::string& text, Bounds place);

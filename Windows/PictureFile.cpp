@@ -110,9 +110,9 @@ void WritePictureFile(const Picture& image, const QString& fileName, ImageFormat
     WriteImageFile(image, QFile::encodeName(fileName).toStdString(), format);
 }
 
-void WritePictureFile(Scene& scene, const Picture& image, const QString& fileName,
-                      ImageFormat format, int scale)
+void WritePictureFile(const PictureDrawing& drawing, const Picture& image,
+                      const QString& fileName, ImageFormat format, int scale)
 {
-    WritePictureOutput(image, StoreDrawing(scene),
+    WritePictureOutput(image, drawing,
                        {QFile::encodeName(fileName).toStdString(), format, scale});
 }

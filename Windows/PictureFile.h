@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene.h"
+#include "TriangleMedium.h"
 #include "ImageFile.h"
 #include "Picture.h"
 
@@ -29,8 +29,8 @@ QString PictureFileName(const QString& fileName, ImageFormat format);
 // the file and the reason.
 void WritePictureFile(const Picture& image, const QString& fileName, ImageFormat format);
 
-// Writes the picture a scene's last pass painted as the dialog's choice
-// asks: a raster format at scale 1 exactly as shown; a larger PNG, SVG or
-// PDF from the scene's faces. Throws FileWriteError.
-void WritePictureFile(Scene& scene, const Picture& image, const QString& fileName,
-                      ImageFormat format, int scale);
+// Writes the picture the last pass painted as the dialog's choice asks: a
+// raster format at scale 1 exactly as shown; a larger PNG, SVG or PDF from
+// the pass's drawing. Throws FileWriteError.
+void WritePictureFile(const PictureDrawing& drawing, const Picture& image,
+                      const QString& fileName, ImageFormat format, int scale);

@@ -1,8 +1,8 @@
 #include "PictureViewCommands.h"
 
-#include "ControlPanel.h"
 #include "ViewWindow.h"
 #include "WindowAction.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QDialog>
@@ -52,8 +52,8 @@ int Side(int pixels)
 
 }  // namespace
 
-PictureViewCommands::PictureViewCommands(ControlPanel& panel)
-    : QObject(panel.View.get()), panel_(panel), view_(*panel.View)
+PictureViewCommands::PictureViewCommands(ViewWindow& view, Workbench& workbench)
+    : QObject(&view), view_(view), workbench_(workbench)
 {
     setObjectName(QStringLiteral("PictureViewCommands"));
     MeshStepsAction = CreateWindowAction(this, view_, "MeshStepsAction", tr("&Mesh steps…"), {});
@@ -72,37 +72,18 @@ PictureViewCommands::PictureViewCommands(ControlPanel& panel)
     refit_.setSingleShot(true);
     refit_.setInterval(RefitMilliseconds);
     connect(&refit_, &QTimer::timeout, this, &PictureViewCommands::Refit);
-    view_.PictureArea->viewport()->installEventFilter(this);
-}
-
-void PictureViewCommands::Apply(const ViewOptions& view)
-{
-    ParameterGrid& grid = view_.CurrentScene().Grid;
-    grid.StepsR = view.StepsR;
-    grid.StepsS = view.StepsS;
-    if (!fitting_ && (view.Width != view_.Image().Width() || view.Height != view_.Image().Height()))
-        view_.SetImageSize(view.Width, view.Height);
-}
-
-ViewOptions PictureViewCommands::Drawn(ViewOptions view) const
-{
-    const ParameterGrid& grid = view_.CurrentScene().Grid;
-    view.StepsR = grid.StepsR;
-    view.StepsS = grid.StepsS;
-    view.Width = view_.Image().Width();
-    view.Height = view_.Image().Height();
-    return view;
+    view_.PictureArea().viewport()->installEventFilter(this);
 }
 
 void PictureViewCommands::AskMeshSteps()
 {
-    ParameterGrid& grid = view_.CurrentScene().Grid;
-    const std::optional<MeshSteps> steps = AskSteps({grid.StepsR, grid.StepsS});
-    if (!steps || panel_.Running())
+    ViewOptions chosen = workbench_.Setup().View;
+    const std::optional<MeshSteps> steps = AskSteps({chosen.StepsR, chosen.StepsS});
+    if (!steps || workbench_.Running())
         return;
-    grid.StepsR = steps->R;
-    grid.StepsS = steps->S;
-    panel_.DrawSurface();
+    chosen.StepsR = steps->R;
+    chosen.StepsS = steps->S;
+    workbench_.SetOptions(chosen);
 }
 
 void PictureViewCommands::SetFitting(bool fitting)
@@ -112,11 +93,13 @@ void PictureViewCommands::SetFitting(bool fitting)
     // A picture that fits needs no scroll bars; their coming and going
     // would change the size it is fitted to.
     const Qt::ScrollBarPolicy bars = fitting ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    view_.PictureArea->setHorizontalScrollBarPolicy(bars);
-    view_.PictureArea->setVerticalScrollBarPolicy(bars);
+    view_.PictureArea().setHorizontalScrollBarPolicy(bars);
+    view_.PictureArea().setVerticalScrollBarPolicy(bars);
     refit_.stop();
     if (fitting)
         Refit();
+    else
+        workbench_.StopFitting();
 }
 
 void PictureViewCommands::ToggleFullScreen()
@@ -130,14 +113,14 @@ void PictureViewCommands::ToggleFullScreen()
 
 bool PictureViewCommands::eventFilter(QObject* watched, QEvent* event)
 {
-    if (fitting_ && event->type() == QEvent::Resize && watched == view_.PictureArea->viewport())
+    if (fitting_ && event->type() == QEvent::Resize && watched == view_.PictureArea().viewport())
         refit_.start();
     return QObject::eventFilter(watched, event);
 }
 
 QSize PictureViewCommands::FittedSize() const
 {
-    const QWidget* client = view_.PictureArea->viewport();
+    const QWidget* client = view_.PictureArea().viewport();
     return {Side(client->width()), Side(client->height())};
 }
 
@@ -146,14 +129,11 @@ void PictureViewCommands::Refit()
     if (!fitting_)
         return;
     // A pass in progress draws into the picture: it is fitted after.
-    if (panel_.Running()) {
+    if (workbench_.Running()) {
         refit_.start();
         return;
     }
     const QSize size = FittedSize();
-    if (size == QSize(view_.Image().Width(), view_.Image().Height()))
-        return;
-    view_.SetImageSize(size.width(), size.height());
-    panel_.SetY2();
-    panel_.DrawSurface();
+    workbench_.FitTo({size.width(), size.height()});
 }
+

@@ -11,8 +11,8 @@
 
 class QAction;
 class QEvent;
-class ControlPanel;
 class ViewWindow;
+class Workbench;
 
 // The grid cells along r and along s.
 struct MeshSteps {
@@ -24,20 +24,14 @@ struct MeshSteps {
 // (the grid's cells along r and s), "Fit picture to window" (the picture
 // drawn at the size of the area that shows it, again whenever that area's
 // size changes, once it rests) and "Full screen" (F11), for a projector.
-// The mesh steps are the scene's and the picture's size the picture's own:
-// a pass draws them, and the setup saved holds them. The picture is always
-// drawn at its real size, never scaled as a bitmap. Owned by the view window.
+// The mesh steps and the picture's size are the setup's: a pass draws
+// them, and the setup saved holds them. The picture is always drawn at its
+// real size, never scaled as a bitmap. Owned by the view window.
 class PictureViewCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit PictureViewCommands(ControlPanel& panel);
-
-    // Puts a setup's mesh steps into the scene and its size onto the
-    // picture, unless the picture fits the window; draws nothing.
-    void Apply(const ViewOptions& view);
-    // View, with the mesh steps and the picture's size that are drawn now.
-    ViewOptions Drawn(ViewOptions view) const;
+    PictureViewCommands(ViewWindow& view, Workbench& workbench);
 
     // Asks for the mesh steps; new ones are drawn at once.
     void AskMeshSteps();
@@ -70,8 +64,8 @@ private:
     void Refit();
     QSize FittedSize() const;
 
-    ControlPanel& panel_;
     ViewWindow& view_;
+    Workbench& workbench_;
     bool fitting_ = false;
     QTimer refit_;
 };

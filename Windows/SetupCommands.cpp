@@ -1,28 +1,17 @@
 #include "SetupCommands.h"
 
-#include "DrawingMenu.h"
-
-#include "WindowAction.h"
-
-#include "ControlPanel.h"
-#include "FileDrop.h"
-#include "ImageFile.h"
-#include "PanelSetup.h"
-#include "PictureViewCommands.h"
 #include "RememberedPaths.h"
 #include "SetupFile.h"
-#include "SpinEdit.h"
-#include "ViewExploration.h"
 #include "ViewWindow.h"
+#include "WindowAction.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -56,9 +45,8 @@ QString WithSetupExtension(const QString& fileName)
 
 }  // namespace
 
-SetupCommands::SetupCommands(ControlPanel& panel, ViewExploration& exploration)
-    : QObject(panel.View.get()), panel_(panel), view_(*panel.View),
-      history_(PanelSetup(panel, viewOptions_)), caption_(view_.windowTitle())
+SetupCommands::SetupCommands(ViewWindow& view, Workbench& workbench, std::function<void()> quit)
+    : QObject(&view), view_(view), workbench_(workbench), quit_(std::move(quit))
 {
     setObjectName(QStringLiteral("SetupCommands"));
     NewAction = CreateAction("NewAction", tr("&New"), QKeySequence::New);
@@ -75,19 +63,22 @@ SetupCommands::SetupCommands(ControlPanel& panel, ViewExploration& exploration)
     connect(SaveAction, &QAction::triggered, this, &SetupCommands::Save);
     connect(SaveAsAction, &QAction::triggered, this, &SetupCommands::SaveAs);
     connect(ExitAction, &QAction::triggered, this, &SetupCommands::Exit);
-    connect(UndoAction, &QAction::triggered, this, &SetupCommands::Undo);
-    connect(RedoAction, &QAction::triggered, this, &SetupCommands::Redo);
+    connect(UndoAction, &QAction::triggered, this, [this] { workbench_.Undo(); });
+    connect(RedoAction, &QAction::triggered, this, [this] { workbench_.Redo(); });
     // Another run of the program may have changed the list meanwhile.
     connect(RecentMenu, &QMenu::aboutToShow, this, &SetupCommands::FillRecentMenu);
-    // The file shortcuts work from the panel too, where the setup is typed.
-    // Undo and Redo stay with the view window: in a field of the panel,
-    // Ctrl+Z undoes the typing.
-    panel_.addActions({NewAction, OpenAction, SaveAction, SaveAsAction, ExitAction});
+    // Closing the view window asks about unsaved changes.
+    view_.installEventFilter(this);
 
     CreateDefaultDialogs();
-    WatchPanel(exploration);
     FillRecentMenu();
-    UpdateState();
+    DocumentChanged();
+    workbench_.AddView(*this);
+}
+
+SetupCommands::~SetupCommands()
+{
+    workbench_.RemoveView(*this);
 }
 
 QAction* SetupCommands::CreateAction(const char* name, const QString& text,
@@ -99,10 +90,11 @@ QAction* SetupCommands::CreateAction(const char* name, const QString& text,
 void SetupCommands::CreateDefaultDialogs()
 {
     AskUnsaved = [this] {
+        const SetupDocument& document = workbench_.Document();
         const QString question =
-            document_.HasFile() ? tr("The panel has changes that are not saved. Save them to %1?")
-                                      .arg(QFileInfo(FromBytes(document_.FileName())).fileName())
-                                : tr("The panel has changes that are not saved. Save them?");
+            document.HasFile() ? tr("The panel has changes that are not saved. Save them to %1?")
+                                     .arg(QFileInfo(FromBytes(document.FileName())).fileName())
+                               : tr("The panel has changes that are not saved. Save them?");
         const QMessageBox::StandardButton answer = QMessageBox::warning(
             &view_, tr("Unsaved changes"), question,
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -128,54 +120,16 @@ void SetupCommands::CreateDefaultDialogs()
     };
 }
 
-void SetupCommands::WatchPanel(ViewExploration& exploration)
-{
-    connect(&panel_, &ControlPanel::PassStarted, this, &SetupCommands::RecordPass);
-    connect(&exploration, &ViewExploration::GestureStarted, this,
-            [this] { history_.BeginGesture(); });
-    connect(&exploration, &ViewExploration::GestureEnded, this, [this] { history_.EndGesture(); });
-    // Every change of a text may change the modified mark and what Undo
-    // can do; the spin edits' and the type list's fields are among these.
-    for (QLineEdit* field : panel_.findChildren<QLineEdit*>())
-        connect(field, &QLineEdit::textChanged, this, &SetupCommands::UpdateState);
-    panel_.MayExit = [this] { return MayDiscardChanges(); };
-    view_.installEventFilter(this);
-    // A projection or style chosen in the View menu is part of the setup:
-    // it is drawn, and the pass records it for Undo.
-    connect(view_.Drawing, &DrawingMenu::DrawingChosen, this, [this] {
-        const DrawingStyle& chosen = view_.Drawing->Drawing();
-        viewOptions_.Projection = chosen.Projection;
-        viewOptions_.Style = chosen.Style;
-        viewOptions_.LineEvery = chosen.LineEvery;
-        panel_.DrawSurface();
-        UpdateState();
-    });
-    const auto open = [this](const QString& path) { OpenFile(path); };
-    new FileDrop(panel_, open);
-    new FileDrop(view_, open);
-}
-
-PictureSetup SetupCommands::Current() const
-{
-    // The mesh steps and the picture's size as they are drawn now.
-    return PanelSetup(panel_, view_.Sizing->Drawn(viewOptions_));
-}
-
 bool SetupCommands::MayDiscardChanges()
 {
-    return MayReplace(document_, Current(), AskUnsaved, [this] { return Save(); });
+    return MayReplace(workbench_.Document(), workbench_.Setup(), AskUnsaved,
+                      [this] { return Save(); });
 }
 
 void SetupCommands::New()
 {
-    if (!MayDiscardChanges())
-        return;
-    const PictureSetup start;
-    TakeViewOptions(start.View);
-    FillPanel(panel_, start);
-    document_.MarkUntitled(Current());
-    panel_.DrawSurface();
-    UpdateState();
+    if (MayDiscardChanges())
+        workbench_.New();
 }
 
 void SetupCommands::Open()
@@ -197,23 +151,18 @@ bool SetupCommands::OpenFile(const QString& path)
 
 bool SetupCommands::Read(const QString& path)
 {
-    const SetupReading reading = ReadSetupFile(FileBytes(path));
+    if (workbench_.Running())
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const SetupReading reading = workbench_.Open(FileBytes(path), FileBytes(absolute));
     if (!reading.Value) {
         ShowMessage(
             tr("Open setup"),
             tr("The setup could not be opened.\n\n%1").arg(FromBytes(reading.Error->Message())));
         return false;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    TakeViewOptions(reading.Value->View);
-    FillPanel(panel_, *reading.Value);
-    // What the panel holds counts as saved: a text the fields cannot hold
-    // as it is (a byte that is not UTF-8) is what is drawn and saved.
-    document_.MarkSaved(FileBytes(absolute), Current());
     AddRecentSetupFile(absolute);
     FillRecentMenu();
-    panel_.DrawSurface();
-    UpdateState();
     if (!reading.Warnings.empty()) {
         QStringList lines;
         for (const SetupProblem& warning : reading.Warnings)
@@ -226,16 +175,18 @@ bool SetupCommands::Read(const QString& path)
 
 bool SetupCommands::Save()
 {
-    if (!document_.HasFile())
+    const SetupDocument& document = workbench_.Document();
+    if (!document.HasFile())
         return SaveAs();
-    return WriteTo(FromBytes(document_.FileName()));
+    return WriteTo(FromBytes(document.FileName()));
 }
 
 bool SetupCommands::SaveAs()
 {
+    const SetupDocument& document = workbench_.Document();
     const QString suggested =
-        document_.HasFile()
-            ? FromBytes(document_.FileName())
+        document.HasFile()
+            ? FromBytes(document.FileName())
             : DialogStartPath(FileDialogKind::Setup, QStringLiteral("helicoid.helicoid"));
     const QString answer = AskSaveFileName(suggested);
     if (answer.isEmpty())
@@ -246,64 +197,25 @@ bool SetupCommands::SaveAs()
 
 bool SetupCommands::WriteTo(const QString& path)
 {
-    const PictureSetup setup = Current();
-    try {
-        WriteSetupFile(FileBytes(path), setup);
-    } catch (const std::exception& error) {
-        // FileWriteError names the file and the reason; running out of
-        // memory is reported the same way. Nothing was written.
-        ShowMessage(
-            tr("Save setup"),
-            tr("The setup could not be saved.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (const std::optional<std::string> failure = workbench_.SaveAs(FileBytes(absolute))) {
+        ShowMessage(tr("Save setup"),
+                    tr("The setup could not be saved.\n\n%1").arg(QString::fromLocal8Bit(
+                        QByteArray::fromStdString(*failure))));
         return false;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    document_.MarkSaved(FileBytes(absolute), setup);
     AddRecentSetupFile(absolute);
     FillRecentMenu();
-    UpdateState();
     return true;
 }
 
 void SetupCommands::Exit()
 {
-    panel_.Exit();
-}
-
-void SetupCommands::Undo()
-{
-    if (const std::optional<PictureSetup> earlier = history_.Undo(Current()))
-        Show(*earlier);
-    UpdateState();
-}
-
-void SetupCommands::Redo()
-{
-    if (const std::optional<PictureSetup> later = history_.Redo(Current()))
-        Show(*later);
-    UpdateState();
-}
-
-void SetupCommands::Show(const PictureSetup& setup)
-{
-    TakeViewOptions(setup.View);
-    FillPanel(panel_, setup);
-    // The pass records the state it draws, which is the current entry
-    // already: the history stays where Undo or Redo put it.
-    panel_.DrawSurface();
-}
-
-void SetupCommands::TakeViewOptions(const ViewOptions& options)
-{
-    viewOptions_ = options;
-    view_.Drawing->SetDrawing(DrawingOf(options));
-    view_.Sizing->Apply(options);
-}
-
-void SetupCommands::RecordPass()
-{
-    history_.Record(Current());
-    UpdateState();
+    // Unsaved changes are asked about first.
+    if (!MayDiscardChanges())
+        return;
+    view_.hide();
+    quit_();
 }
 
 void SetupCommands::FillRecentMenu()
@@ -323,16 +235,10 @@ void SetupCommands::FillRecentMenu()
         RecentMenu->addAction(tr("No recent files"))->setEnabled(false);
 }
 
-void SetupCommands::UpdateState()
+void SetupCommands::DocumentChanged()
 {
-    const PictureSetup current = Current();
-    const QString name =
-        document_.HasFile() ? QFileInfo(FromBytes(document_.FileName())).fileName() : QString();
-    view_.setWindowTitle(name.isEmpty() ? tr("%1[*]").arg(caption_)
-                                        : tr("%1[*] - %2").arg(name, caption_));
-    view_.setWindowModified(document_.IsModified(current));
-    UndoAction->setEnabled(history_.CanUndo(current));
-    RedoAction->setEnabled(history_.CanRedo(current));
+    UndoAction->setEnabled(workbench_.CanUndo());
+    RedoAction->setEnabled(workbench_.CanRedo());
 }
 
 bool SetupCommands::eventFilter(QObject* watched, QEvent* event)

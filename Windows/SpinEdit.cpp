@@ -101,12 +101,19 @@ void SpinEdit::SetValue(long long newValue)
 
 void SpinEdit::StepUp()
 {
-    SetValue(static_cast<long long>(Value()) + Increment);
+    Step(Increment);
 }
 
 void SpinEdit::StepDown()
 {
-    SetValue(static_cast<long long>(Value()) - Increment);
+    Step(-Increment);
+}
+
+void SpinEdit::Step(int by)
+{
+    stepping_ = true;
+    SetValue(static_cast<long long>(Value()) + by);
+    stepping_ = false;
 }
 
 void SpinEdit::EditorLeft()
@@ -135,7 +142,9 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == Editor && event->type() == QEvent::KeyPress)
         return EditorKeyPress(static_cast<const QKeyEvent&>(*event));
     if (watched == Editor && event->type() == QEvent::FocusOut &&
-        LeavesTheField(static_cast<const QFocusEvent&>(*event)))
+        LeavesTheField(static_cast<const QFocusEvent&>(*event))) {
         EditorLeft();
+        emit Left();
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -33,6 +33,9 @@ public:
 
     void StepUp();
     void StepDown();
+    // True while a button or an arrow key writes its step into the text:
+    // the change is a step of its own, not typing.
+    bool Stepping() const { return stepping_; }
 
     QLineEdit* Editor;
     QToolButton* UpButton;
@@ -41,6 +44,9 @@ public:
 signals:
     // The text has changed.
     void Changed();
+    // The user left the field, after a typed value was pulled into the
+    // range.
+    void Left();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,4 +56,7 @@ private:
     bool EditorKeyPress(const QKeyEvent& key);
     void EditorLeft();
     QToolButton* CreateButton(Qt::ArrowType arrow, const QString& name);
+    void Step(int by);
+
+    bool stepping_ = false;
 };

@@ -1,66 +1,18 @@
 #include "ViewExploration.h"
 
-#include "WindowAction.h"
-
-#include "ControlPanel.h"
-#include "FloatFault.h"
 #include "ImageView.h"
 #include "InputLock.h"
-#include "PanelTexts.h"
-#include "QtText.h"
-#include "ReadNumber.h"
-#include "SpinEdit.h"
 #include "ViewWindow.h"
-#include "WheelZoom.h"
+#include "WindowAction.h"
+#include "Workbench.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include <cmath>
-
-namespace {
-
-// Shown over the picture until the first pass.
-const char* const FirstPassHint =
-    QT_TRANSLATE_NOOP("ViewExploration", "Turn an angle, press Start or F5 to draw");
-
-// The angles as the panel's spin edits hold them now.
-ViewAngles PanelAngles(const ControlPanel& panel)
-{
-    return {panel.Alpha->Value(), panel.Beta->Value()};
-}
-
-// Writes both angles without raising the spin edits' change events, which
-// would run a pass for each.
-void WriteAngles(ControlPanel& panel, const QString& alfa, const QString& beta)
-{
-    const QSignalBlocker alfaBlocker(panel.Alpha);
-    const QSignalBlocker betaBlocker(panel.Beta);
-    panel.Alpha->Editor->setText(alfa);
-    panel.Beta->Editor->setText(beta);
-}
-
-// The picture-plane window as the panel's four texts give it; nothing when a
-// text is too large to read.
-std::optional<PlaneWindow> PanelWindow(const ControlPanel& panel)
-{
-    const auto read = [](const QLineEdit* field) {
-        return ReadNumber(Utf8Bytes(field->text()));
-    };
-    try {
-        return PlaneWindow{read(panel.X1), read(panel.X2), read(panel.Y1), read(panel.Y2)};
-    } catch (const FloatFault&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
-ViewExploration::ViewExploration(ControlPanel& panel)
-    : QObject(panel.View.get()), panel_(panel), view_(*panel.View), image_(view_.ImageControl)
+ViewExploration::ViewExploration(ViewWindow& view, Workbench& workbench, QWidget& panel)
+    : QObject(&view), view_(view), workbench_(workbench), panel_(panel),
+      image_(&view.ImageControl())
 {
     setObjectName(QStringLiteral("ViewExploration"));
     RedrawAction = CreateAction("RedrawAction", tr("Redraw"), Qt::Key_F5);
@@ -79,11 +31,7 @@ ViewExploration::ViewExploration(ControlPanel& panel)
     pendingTurn_.setSingleShot(true);
     pendingTurn_.setInterval(0);
     connect(&pendingTurn_, &QTimer::timeout, this, &ViewExploration::TurnToLatest);
-    wheelRun_.setSingleShot(true);
-    wheelRun_.setInterval(WheelRest);
-    connect(&wheelRun_, &QTimer::timeout, this, &ViewExploration::GestureEnded);
     image_->installEventFilter(this);
-    view_.ImageControl->SetHint(tr(FirstPassHint));
 }
 
 QAction* ViewExploration::CreateAction(const char* name, const QString& text,
@@ -105,18 +53,12 @@ void ViewExploration::AddToContextMenu()
 
 void ViewExploration::Redraw()
 {
-    panel_.DrawSurface();
+    workbench_.Draw();
 }
 
 void ViewExploration::ResetView()
 {
-    const PanelTexts initial;
-    panel_.X1->setText(Utf8(initial.X1));
-    panel_.X2->setText(Utf8(initial.X2));
-    panel_.Y1->setText(Utf8(initial.Y1));
-    panel_.Y2->setText(Utf8(initial.Y2));
-    WriteAngles(panel_, Utf8(initial.Alpha), Utf8(initial.Beta));
-    panel_.DrawSurface();
+    workbench_.ResetView();
 }
 
 void ViewExploration::ShowControlPanel()
@@ -139,13 +81,13 @@ bool ViewExploration::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::MouseMove:
-        if (!drag_)
+        if (!dragging_)
             return false;
         MoveTo(static_cast<const QMouseEvent&>(*event));
         return true;
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        if (!drag_ || mouse.button() != Qt::LeftButton)
+        if (!dragging_ || mouse.button() != Qt::LeftButton)
             return false;
         ReleaseAt(mouse.position().toPoint());
         return true;
@@ -157,13 +99,12 @@ bool ViewExploration::eventFilter(QObject* watched, QEvent* event)
 
 void ViewExploration::PressAt(QPoint at)
 {
-    EndWheelRun();
     // A press while dragging (another button's release went elsewhere)
     // starts the drag afresh.
-    if (drag_)
+    if (dragging_)
         EndDrag();
-    emit GestureStarted();
-    drag_.emplace(at, PanelAngles(panel_), panel_.Alpha->MinValue, panel_.Alpha->MaxValue);
+    workbench_.BeginDrag(at.x(), at.y());
+    dragging_ = true;
     latest_ = at;
     image_->setCursor(Qt::ClosedHandCursor);
 }
@@ -193,55 +134,21 @@ void ViewExploration::ReleaseAt(QPoint at)
 void ViewExploration::EndDrag()
 {
     pendingTurn_.stop();
-    const bool dragging = drag_.has_value();
-    drag_.reset();
+    const bool dragging = dragging_;
+    dragging_ = false;
     image_->unsetCursor();
     if (dragging)
-        emit GestureEnded();
-}
-
-void ViewExploration::EndWheelRun()
-{
-    if (!wheelRun_.isActive())
-        return;
-    wheelRun_.stop();
-    emit GestureEnded();
+        workbench_.EndDrag();
 }
 
 void ViewExploration::TurnToLatest()
 {
-    if (!drag_)
-        return;
-    const ViewAngles angles = drag_->AnglesAt(latest_);
-    const QString alfa = QString::number(angles.Alfa);
-    const QString beta = QString::number(angles.Beta);
-    // A position that turns nothing draws nothing.
-    if (panel_.Alpha->Text() == alfa && panel_.Beta->Text() == beta)
-        return;
-    WriteAngles(panel_, alfa, beta);
-    panel_.DrawSurface();
+    if (dragging_)
+        workbench_.DragTo(latest_.x(), latest_.y());
 }
 
 void ViewExploration::Zoom(const QWheelEvent& event)
 {
-    const int delta = event.angleDelta().y();
-    const std::optional<PlaneWindow> window = PanelWindow(panel_);
-    if (delta == 0 || !window)
-        return;
-    // 120 is one notch; a wheel that turns away from the user zooms in.
-    const double factor = std::pow(ZoomPerNotch, -delta / 120.0);
-    const QSize picture(view_.Image().Width(), view_.Image().Height());
-    const std::optional<PlaneWindow> zoomed =
-        ZoomedWindow(*window, event.position(), picture, factor);
-    if (!zoomed)
-        return;
-    if (!wheelRun_.isActive())
-        emit GestureStarted();
-    wheelRun_.start();
-    const double width = zoomed->X2 - zoomed->X1;
-    panel_.X1->setText(WindowLimitText(zoomed->X1, width));
-    panel_.X2->setText(WindowLimitText(zoomed->X2, width));
-    panel_.Y1->setText(WindowLimitText(zoomed->Y1, width));
-    panel_.SetY2();
-    panel_.DrawSurface();
+    const QPointF at = event.position();
+    workbench_.Zoom({at.x(), at.y()}, event.angleDelta().y());
 }

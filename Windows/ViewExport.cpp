@@ -4,7 +4,6 @@
 #include "FrameRecorder.h"
 #include "GifAnimation.h"
 #include "ImageFile.h"
-#include "ImageView.h"
 #include "MediaModule.h"
 #include "MessageTexts.h"
 #include "PassHost.h"
@@ -12,6 +11,7 @@
 #include "RememberedPaths.h"
 #include "ScrewFrames.h"
 #include "ViewWindow.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,20 +25,19 @@
 
 namespace {
 
-// Thrown by the recording host when the user cancels; caught in
-// SaveAnimation, so it never leaves the handler.
-struct AnimationCancelled {};
-
 // Shows each frame in the view window as Start does and adds it to the
 // animation; the hold after the first frame becomes that frame's delay
 // instead of a wait. Between frames the progress dialog is updated and
-// events are handled, so that it can be seen and cancelled.
+// events are handled, so that it can be seen and cancelled: a cancel stops
+// the animation at the frame shown.
 class RecordingHost : public PassHost {
 public:
-    RecordingHost(ViewWindow& view, GifAnimation& animation, QProgressDialog& progress)
-        : view_(view),
+    RecordingHost(ViewWindow& view, Workbench& workbench, GifAnimation& animation,
+                  QProgressDialog& progress)
+        : view_(view), workbench_(workbench),
           // The scene holds the animation's steps from its first frame on.
-          recorder_(view.Image(), [&view] { return ScrewFrameCount(view.CurrentScene().Grid); }),
+          recorder_(workbench.Image(),
+                    [&workbench] { return ScrewFrameCount(workbench.CurrentScene().Grid); }),
           progress_(progress)
     {
         recorder_.RecordInto(animation);
@@ -57,13 +56,14 @@ public:
         progress_.setValue(frames);
         QApplication::processEvents();
         if (progress_.wasCanceled())
-            throw AnimationCancelled();
+            workbench_.Cancel();
     }
 
     void Pause(int milliseconds) override { recorder_.Hold(milliseconds); }
 
 private:
     ViewWindow& view_;
+    Workbench& workbench_;
     FrameRecorder recorder_;
     QProgressDialog& progress_;
 };
@@ -77,9 +77,10 @@ QString WithGifExtension(const QString& fileName)
 
 }  // namespace
 
-ViewExport::ViewExport(ViewWindow& scene)
-    : QObject(&scene), SaveAnimationAction(new QAction(tr("Save animation…"), this)),
-      CopyPictureAction(new QAction(tr("Copy picture"), this)), view_(scene)
+ViewExport::ViewExport(ViewWindow& view, Workbench& workbench)
+    : QObject(&view), SaveAnimationAction(new QAction(tr("Save animation…"), this)),
+      CopyPictureAction(new QAction(tr("Copy picture"), this)), view_(view),
+      workbench_(workbench)
 {
     CreateActions();
     AskAnimationFileName = [this] {
@@ -103,14 +104,14 @@ void ViewExport::CreateActions()
     connect(CopyPictureAction, &QAction::triggered, this, [this] { CopyPicture(); });
     // The window holds the shortcut; the picture offers the context menu.
     view_.addAction(CopyPictureAction);
-    view_.ImageControl->addAction(SaveAnimationAction);
-    view_.ImageControl->addAction(CopyPictureAction);
+    view_.AddPictureAction(*SaveAnimationAction);
+    view_.AddPictureAction(*CopyPictureAction);
 }
 
 void ViewExport::SaveAnimation()
 {
     const QString answer = AskAnimationFileName();
-    if (answer.isEmpty() || !PlayAnimation)
+    if (answer.isEmpty() || workbench_.Running())
         return;
     RememberDialogFolder(FileDialogKind::Animation, answer);
     const QString fileName = WithGifExtension(answer);
@@ -124,19 +125,24 @@ void ViewExport::SaveAnimation()
     progress.setAutoReset(false);
     progress.setValue(0);
     GifAnimation animation(FrameDelay);
-    RecordingHost host(view_, animation, progress);
+    RecordingHost host(view_, workbench_, animation, progress);
     try {
         // A missing export module is said now, not after the animation.
         LoadGifMedia();
-        PlayAnimation(host);
+        std::optional<FloatFault> fault;
+        const PassEnd end = workbench_.Animate(host, fault);
+        if (fault) {
+            ShowError(MessageTexts::Fault(*fault));
+            return;
+        }
+        // A cancelled recording writes nothing.
+        if (end != PassEnd::Finished)
+            return;
         animation.HoldLastFrameAtLeast(EndHold);
         progress.setLabelText(tr("Writing %1…").arg(fileName));
         QApplication::processEvents();
         WriteFileBytes(QFile::encodeName(fileName).toStdString(),
                        [&animation] { return animation.Encode(); });
-    } catch (const AnimationCancelled&) {
-    } catch (const FloatFault& fault) {
-        ShowError(MessageTexts::Fault(fault));
     } catch (const FileWriteError& error) {
         ShowError(
             tr("The animation could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));
@@ -150,5 +156,5 @@ void ViewExport::SaveAnimation()
 void ViewExport::CopyPicture()
 {
     // A copy: the clipboard keeps its picture after the next pass.
-    QApplication::clipboard()->setImage(PictureImage(view_.Image()).copy());
+    QApplication::clipboard()->setImage(PictureImage(workbench_.Image()).copy());
 }

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-class PassHost;
 class QAction;
 class ViewWindow;
+class Workbench;
 
 // The view window's ways of taking its picture elsewhere, beside "Save
 // picture…": "Save animation…" records the screw animation as an animated
@@ -17,7 +17,7 @@ class ViewExport : public QObject {
     Q_OBJECT
 
 public:
-    explicit ViewExport(ViewWindow& scene);
+    ViewExport(ViewWindow& view, Workbench& workbench);
 
     // Asks for a file name, plays the animation in the view window as Start
     // does while a progress dialog shows the frames, and writes the GIF,
@@ -27,11 +27,6 @@ public:
     void SaveAnimation();
     // The picture as shown, pixel for pixel, onto the clipboard.
     void CopyPicture();
-
-    // Plays the screw animation with the control panel's inputs into the
-    // view window's picture, showing the frames through Host. Set by the
-    // control panel; throws FloatFault.
-    std::function<void(PassHost& host)> PlayAnimation;
 
     // The dialogs SaveAnimation uses: the file name (empty when cancelled)
     // and the report of a fault or a write error. Tests replace them.
@@ -51,4 +46,5 @@ private:
     void CreateActions();
 
     ViewWindow& view_;
+    Workbench& workbench_;
 };

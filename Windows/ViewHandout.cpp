@@ -3,10 +3,9 @@
 #include "HandoutPdf.h"
 #include "HandoutPrint.h"
 #include "ImageFile.h"
-#include "ImageView.h"
 #include "QtText.h"
-#include "StoreDrawing.h"
 #include "ViewWindow.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,10 +24,11 @@ QPageSize::PageSizeId PageSizeOf(PaperSize paper)
 
 }  // namespace
 
-ViewHandout::ViewHandout(ViewWindow& view)
+ViewHandout::ViewHandout(ViewWindow& view, Workbench& workbench)
     : QObject(&view), ExportHandoutAction(new QAction(tr("Export handout…"), this)),
       PrintAction(new QAction(tr("Print…"), this)),
-      PrintPreviewAction(new QAction(tr("Print preview…"), this)), view_(view)
+      PrintPreviewAction(new QAction(tr("Print preview…"), this)), view_(view),
+      workbench_(workbench)
 {
     Last.Paper = LocalPaper();
     CreateActions();
@@ -62,9 +62,9 @@ void ViewHandout::CreateActions()
     connect(PrintPreviewAction, &QAction::triggered, this, [this] { PrintPreview(); });
     // The window holds the shortcut; the picture offers the context menu.
     view_.addAction(PrintAction);
-    view_.ImageControl->addAction(ExportHandoutAction);
-    view_.ImageControl->addAction(PrintAction);
-    view_.ImageControl->addAction(PrintPreviewAction);
+    view_.AddPictureAction(*ExportHandoutAction);
+    view_.AddPictureAction(*PrintAction);
+    view_.AddPictureAction(*PrintPreviewAction);
 }
 
 HandoutCaption ViewHandout::Caption(const QString& title) const
@@ -83,14 +83,14 @@ HandoutCaption ViewHandout::Caption(const QString& title) const
     words.Shaded = Utf8Bytes(tr("shaded"));
     words.ShadedLines = Utf8Bytes(tr("shaded, with mesh lines"));
     words.Lines = Utf8Bytes(tr("mesh lines"));
-    return CaptionOf(view_.Drawn, Utf8Bytes(title), words);
+    return CaptionOf(workbench_.Drawn(), Utf8Bytes(title), words);
 }
 
 // A handout is made from the faces of the last pass; before the first pass,
 // and after a fault, those are not what the picture shows.
 bool ViewHandout::Finished()
 {
-    if (view_.CurrentScene().Complete)
+    if (workbench_.CurrentScene().Complete)
         return true;
     ShowError(tr("The picture is not a finished drawing (nothing has been drawn yet, or the "
                  "drawing stopped at a fault), so no handout can be made of it. Redraw it (F5) "
@@ -109,7 +109,7 @@ void ViewHandout::ExportHandout()
     const HandoutCaption caption = Caption(choice->Title);
     try {
         WriteFileBytes(QFile::encodeName(choice->FileName).toStdString(), [&] {
-            return EncodeHandoutPdf(StoreDrawing(view_.CurrentScene()), caption, choice->Paper);
+            return EncodeHandoutPdf(workbench_.Drawing(), caption, choice->Paper);
         });
     } catch (const FileWriteError& error) {
         ShowError(
@@ -131,7 +131,7 @@ void ViewHandout::Print()
     SetUpPrinter(printer);
     if (!AskPrinter(printer))
         return;
-    if (!PrintHandout(printer, StoreDrawing(view_.CurrentScene()), Caption(Last.Title)))
+    if (!PrintHandout(printer, workbench_.Drawing(), Caption(Last.Title)))
         ShowError(tr("The printer could not print the handout."));
 }
 
@@ -143,6 +143,6 @@ void ViewHandout::PrintPreview()
     SetUpPrinter(printer);
     const HandoutCaption caption = Caption(Last.Title);
     ShowPreview(printer, [this, &caption](QPrinter& target) {
-        PrintHandout(target, StoreDrawing(view_.CurrentScene()), caption);
+        PrintHandout(target, workbench_.Drawing(), caption);
     });
 }

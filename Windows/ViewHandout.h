@@ -12,6 +12,7 @@
 class QAction;
 class QPrinter;
 class ViewWindow;
+class Workbench;
 
 // The view window's handout: one page with the picture and a caption of
 // the texts that drew it, written as a PDF ("Export handout…") or printed
@@ -23,7 +24,7 @@ class ViewHandout : public QObject {
     Q_OBJECT
 
 public:
-    explicit ViewHandout(ViewWindow& view);
+    ViewHandout(ViewWindow& view, Workbench& workbench);
 
     // Asks for the title, the paper and the file, and writes the handout.
     void ExportHandout();
@@ -56,4 +57,5 @@ private:
     void SetUpPrinter(QPrinter& printer) const;
 
     ViewWindow& view_;
+    Workbench& workbench_;
 };

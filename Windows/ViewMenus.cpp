@@ -23,7 +23,7 @@ namespace {
 void FillHelpMenu(ViewWindow& view)
 {
     QAction* syntax =
-        view.HelpMenu->addAction(QCoreApplication::translate("ViewMenus", "&Formula syntax"));
+        view.HelpMenu().addAction(QCoreApplication::translate("ViewMenus", "&Formula syntax"));
     syntax->setObjectName(QStringLiteral("FormulaSyntaxAction"));
     syntax->setShortcut(QKeySequence::HelpContents);
     syntax->setShortcutContext(Qt::WindowShortcut);
@@ -37,43 +37,46 @@ void FillHelpMenu(ViewWindow& view)
         dialog->activateWindow();
     });
     QAction* about =
-        view.HelpMenu->addAction(QCoreApplication::translate("ViewMenus", "&About Helicoid"));
+        view.HelpMenu().addAction(QCoreApplication::translate("ViewMenus", "&About Helicoid"));
     about->setObjectName(QStringLiteral("AboutAction"));
     QObject::connect(about, &QAction::triggered, &view, [&view] { AboutBox::Show(&view); });
 }
 
 }  // namespace
 
-void FillViewMenus(ViewWindow& view, SetupCommands& setups, ViewExploration& exploration)
+void FillViewMenus(ViewWindow& view, const ViewCommands& commands)
 {
-    QMenu& file = *view.FileMenu;
+    const SetupCommands& setups = commands.Setups;
+    QMenu& file = view.FileMenu();
     file.addActions({setups.NewAction, setups.OpenAction});
     file.addMenu(setups.RecentMenu);
     file.addSeparator();
     file.addActions({setups.SaveAction, setups.SaveAsAction});
     file.addSeparator();
-    file.addActions({view.SavePictureAction, view.Export->SaveAnimationAction});
+    file.addActions({&view.SavePictureAction(), commands.Export.SaveAnimationAction});
     file.addSeparator();
-    file.addActions({view.Handout->ExportHandoutAction, view.Handout->PrintAction,
-                     view.Handout->PrintPreviewAction});
+    file.addActions({commands.Handout.ExportHandoutAction, commands.Handout.PrintAction,
+                     commands.Handout.PrintPreviewAction});
     file.addSeparator();
     file.addAction(setups.ExitAction);
 
-    QMenu& edit = *view.EditMenu;
+    QMenu& edit = view.EditMenu();
     edit.addActions({setups.UndoAction, setups.RedoAction});
     edit.addSeparator();
-    edit.addAction(view.Export->CopyPictureAction);
+    edit.addAction(commands.Export.CopyPictureAction);
 
-    view.ViewMenu->addActions({exploration.RedrawAction, exploration.ResetViewAction,
-                               exploration.ShowControlPanelAction});
-    view.ViewMenu->addSeparator();
-    view.ViewMenu->addMenu(view.Drawing->ProjectionMenu);
-    view.ViewMenu->addMenu(view.Drawing->StyleMenu);
-    view.ViewMenu->addAction(view.Drawing->LineEveryAction);
-    view.ViewMenu->addActions({view.Sizing->MeshStepsAction, view.Sizing->FitToWindowAction,
-                               view.Sizing->FullScreenAction});
-    view.ViewMenu->addSeparator();
-    view.ViewMenu->addMenu(view.Speed->Menu);
-    view.ViewMenu->addMenu((new LanguageMenu(view))->Menu);
+    const ViewExploration& exploration = commands.Exploration;
+    QMenu& viewMenu = view.ViewMenu();
+    viewMenu.addActions({exploration.RedrawAction, exploration.ResetViewAction,
+                         exploration.ShowControlPanelAction});
+    viewMenu.addSeparator();
+    viewMenu.addMenu(commands.Drawing.ProjectionMenu);
+    viewMenu.addMenu(commands.Drawing.StyleMenu);
+    viewMenu.addAction(commands.Drawing.LineEveryAction);
+    viewMenu.addActions({commands.Sizing.MeshStepsAction, commands.Sizing.FitToWindowAction,
+                         commands.Sizing.FullScreenAction});
+    viewMenu.addSeparator();
+    viewMenu.addMenu(commands.Speed.Menu);
+    viewMenu.addMenu((new LanguageMenu(view))->Menu);
     FillHelpMenu(view);
 }

@@ -1,18 +1,17 @@
 #include "ViewWindow.h"
 
-#include "AnimationSpeedMenu.h"
-#include "DrawingMenu.h"
 #include "FloatFault.h"
 #include "ImageView.h"
 #include "MessageTexts.h"
 #include "PassProgress.h"
 #include "PictureFile.h"
 #include "RememberedPaths.h"
-#include "ViewExport.h"
-#include "ViewHandout.h"
+#include "Workbench.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,36 +32,35 @@ QString DefaultAskSaveFileName(QWidget* parent, QString& chosenFilter)
 
 }  // namespace
 
-ViewWindow::ViewWindow(QWidget* parent)
-    : QMainWindow(parent), PictureArea(new QScrollArea(this)),
-      ImageControl(new ImageView(image_, PictureArea)),
-      SavePictureAction(new QAction(tr("Save picture…"), this)),
-      FileMenu(menuBar()->addMenu(tr("&File"))), EditMenu(menuBar()->addMenu(tr("&Edit"))),
-      ViewMenu(menuBar()->addMenu(tr("&View"))), HelpMenu(menuBar()->addMenu(tr("&Help")))
+ViewWindow::ViewWindow(Workbench& workbench, QWidget* parent)
+    : QMainWindow(parent), workbench_(workbench), pictureArea_(new QScrollArea(this)),
+      imageControl_(new ImageView(
+          [&workbench]() -> const Picture& { return workbench.ShownPicture(); }, pictureArea_)),
+      savePictureAction_(new QAction(tr("Save picture…"), this)),
+      fileMenu_(menuBar()->addMenu(tr("&File"))), editMenu_(menuBar()->addMenu(tr("&Edit"))),
+      viewMenu_(menuBar()->addMenu(tr("&View"))), helpMenu_(menuBar()->addMenu(tr("&Help"))),
+      progress_(new PassProgress(*pictureArea_)), caption_(tr("Param Plane - Constant Shading"))
 {
+    setObjectName(QStringLiteral("ViewWindow"));
     // The picture fills the client area up to the scroll bars; the area
     // has no frame of its own inside the window's border.
-    PictureArea->setObjectName(QStringLiteral("PictureArea"));
-    PictureArea->setFrameShape(QFrame::NoFrame);
-    PictureArea->setWidgetResizable(false);
-    PictureArea->setWidget(ImageControl);
-    setCentralWidget(PictureArea);
+    pictureArea_->setObjectName(QStringLiteral("PictureArea"));
+    pictureArea_->setFrameShape(QFrame::NoFrame);
+    pictureArea_->setWidgetResizable(false);
+    pictureArea_->setWidget(imageControl_);
+    setCentralWidget(pictureArea_);
     // The window may be made as small as the user likes, as a window
     // without a menu bar could.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    ImageControl->setObjectName(QStringLiteral("Image"));
+    imageControl_->setObjectName(QStringLiteral("Image"));
     // White where the client area is larger than the picture.
-    QWidget* viewport = PictureArea->viewport();
+    QWidget* viewport = pictureArea_->viewport();
     QPalette palette = viewport->palette();
     palette.setColor(QPalette::Window, Qt::white);
     viewport->setPalette(palette);
     viewport->setAutoFillBackground(true);
     CreateSavePictureAction();
-    Export = new ViewExport(*this);
-    Handout = new ViewHandout(*this);
-    Speed = new AnimationSpeedMenu(*this);
-    Drawing = new DrawingMenu(*this);
-    Progress = new PassProgress(*PictureArea);
+    ShowTitle();
 
     AskSaveFileName = [this](QString& chosenFilter) {
         return DefaultAskSaveFileName(this, chosenFilter);
@@ -70,26 +68,30 @@ ViewWindow::ViewWindow(QWidget* parent)
     ShowSaveError = [this](const QString& message) {
         QMessageBox::warning(this, tr("Save picture"), message);
     };
+    workbench_.AddView(*this);
+}
+
+ViewWindow::~ViewWindow()
+{
+    workbench_.RemoveView(*this);
 }
 
 void ViewWindow::CreateSavePictureAction()
 {
-    SavePictureAction->setObjectName(QStringLiteral("SavePictureAction"));
+    savePictureAction_->setObjectName(QStringLiteral("SavePictureAction"));
     // Ctrl+S saves the setup; the picture is exported with Ctrl+E.
-    SavePictureAction->setShortcut(Qt::CTRL | Qt::Key_E);
-    SavePictureAction->setShortcutContext(Qt::WindowShortcut);
-    connect(SavePictureAction, &QAction::triggered, this, [this] { SavePicture(); });
+    savePictureAction_->setShortcut(Qt::CTRL | Qt::Key_E);
+    savePictureAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(savePictureAction_, &QAction::triggered, this, [this] { SavePicture(); });
     // The window holds the shortcut; the picture offers the context menu.
-    addAction(SavePictureAction);
-    ImageControl->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ImageControl->addAction(SavePictureAction);
+    addAction(savePictureAction_);
+    imageControl_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    AddPictureAction(*savePictureAction_);
 }
 
-void ViewWindow::SetImageSize(std::int32_t width, std::int32_t height)
+void ViewWindow::AddPictureAction(QAction& action)
 {
-    image_ = Picture(width, height);
-    ImageControl->FollowPictureSize();
-    ImageControl->setVisible(true);
+    imageControl_->addAction(&action);
 }
 
 void ViewWindow::RepaintImage()
@@ -97,7 +99,7 @@ void ViewWindow::RepaintImage()
     // Synchronous: the passes run on the user-interface thread and handle
     // events only between rows and frames, so an update() would show
     // nothing before then.
-    ImageControl->repaint();
+    imageControl_->repaint();
 }
 
 void ViewWindow::SetClientSize(int width, int height)
@@ -110,12 +112,45 @@ void ViewWindow::SetClientSize(int width, int height)
 
 int ViewWindow::ClientWidth() const
 {
-    return PictureArea->viewport()->width();
+    return pictureArea_->viewport()->width();
 }
 
 int ViewWindow::ClientHeight() const
 {
-    return PictureArea->viewport()->height();
+    return pictureArea_->viewport()->height();
+}
+
+void ViewWindow::ShowTitle()
+{
+    const SetupDocument& document = workbench_.Document();
+    const QString name =
+        document.HasFile()
+            ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.FileName())))
+                  .fileName()
+            : QString();
+    setWindowTitle(name.isEmpty() ? tr("%1[*]").arg(caption_)
+                                  : tr("%1[*] - %2").arg(name, caption_));
+    setWindowModified(workbench_.Modified());
+}
+
+void ViewWindow::DocumentChanged()
+{
+    ShowTitle();
+}
+
+// A pass that ends as it should has shown its picture; after a fault or a
+// stop the picture it left, or the one restored, is put on the screen.
+void ViewWindow::PassEnded(PassKind, PassEnd end)
+{
+    if (end != PassEnd::Finished)
+        RepaintImage();
+}
+
+void ViewWindow::PictureChanged()
+{
+    imageControl_->FollowPictureSize();
+    imageControl_->setVisible(true);
+    imageControl_->update();
 }
 
 void ViewWindow::SavePicture()
@@ -131,7 +166,7 @@ void ViewWindow::SavePicture()
     // A drawing is made from the faces of the last pass; after a fault, or
     // before the first pass, those are not what the picture shows.
     if ((format == ImageFormat::Svg || format == ImageFormat::Pdf || scale > 1) &&
-        !scene_.Complete) {
+        !workbench_.CurrentScene().Complete) {
         ShowSaveError(
             tr("The picture is not a finished drawing (nothing has been drawn yet, or the "
                "drawing stopped at a fault), so it cannot be saved as SVG, PDF or a larger "
@@ -139,7 +174,7 @@ void ViewWindow::SavePicture()
         return;
     }
     try {
-        WritePictureFile(scene_, image_, fileName, format, scale);
+        WritePictureFile(workbench_.Drawing(), workbench_.Image(), fileName, format, scale);
     } catch (const FileWriteError& error) {
         ShowSaveError(
             tr("The picture could not be saved: %1").arg(QString::fromLocal8Bit(error.what())));

@@ -1,47 +1,31 @@
 #pragma once
 
-#include "Picture.h"
-#include "PictureSetup.h"
-#include "Scene.h"
+#include "WorkbenchView.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 
 class QAction;
 class QMenu;
 class QScrollArea;
-class AnimationSpeedMenu;
-class DrawingMenu;
 class ImageView;
 class PassProgress;
-class PictureViewCommands;
-class ViewExport;
-class ViewHandout;
+class Workbench;
 
-// The view window: a top-level window that has a scene and the picture the
-// passes paint from it, and shows the picture below its menu bar, with
-// scroll bars for the part that does not fit its client area.
-class ViewWindow : public QMainWindow {
+// The view window: shows the workbench's picture below its menu bar, with
+// scroll bars for the part that does not fit its client area, and the
+// setup's file in its title, with a mark while the setup differs from it.
+// It offers "Save picture…" (Ctrl+E); the commands of its menus are added
+// by whoever assembles the program.
+class ViewWindow : public QMainWindow, private WorkbenchView {
     Q_OBJECT
 
-    // First, so that they exist before the controls that show them.
-    Scene scene_;
-    Picture image_;
-
 public:
-    explicit ViewWindow(QWidget* parent = nullptr);
+    explicit ViewWindow(Workbench& workbench, QWidget* parent = nullptr);
+    ~ViewWindow() override;
 
-    // What the passes draw from and into.
-    Scene& CurrentScene() { return scene_; }
-    const Scene& CurrentScene() const { return scene_; }
-    Picture& Image() { return image_; }
-    const Picture& Image() const { return image_; }
-
-    // Gives the picture and the image control that shows it this size.
-    void SetImageSize(std::int32_t width, std::int32_t height);
     // Puts the picture as it is now on the screen before returning.
     void RepaintImage();
 
@@ -62,33 +46,39 @@ public:
     std::function<QString(QString& chosenFilter)> AskSaveFileName;
     std::function<void(const QString& message)> ShowSaveError;
 
-    QScrollArea* PictureArea;  // the window's client area, with the scroll bars
-    ImageView* ImageControl;   // child of the scroll area's viewport
-    QAction* SavePictureAction;  // context menu of the picture, Ctrl+E
-    // The menu bar's menus, filled by the commands they offer.
-    QMenu* FileMenu;
-    QMenu* EditMenu;
-    QMenu* ViewMenu;
-    QMenu* HelpMenu;
-    // Save animation…, Copy picture.
-    ViewExport* Export = nullptr;
-    // Export handout…, Print…, Print preview….
-    ViewHandout* Handout = nullptr;
-    // The speed of the screw animation.
-    AnimationSpeedMenu* Speed = nullptr;
-    // The projection, the style and the mesh lines the passes draw in.
-    DrawingMenu* Drawing = nullptr;
+    // The window's client area, with the scroll bars, and the picture in it.
+    QScrollArea& PictureArea() const { return *pictureArea_; }
+    ImageView& ImageControl() const { return *imageControl_; }
     // The progress line of a long pass, over the bottom of the picture.
-    PassProgress* Progress = nullptr;
-    // Mesh steps…, Fit picture to window, Full screen. Set by the control
-    // panel.
-    PictureViewCommands* Sizing = nullptr;
-
-    // What the picture was drawn from: the panel's texts and the view
-    // options of the last pass that finished, for the handout's caption.
-    // Set by the control panel.
-    PictureSetup Drawn;
+    PassProgress& Progress() const { return *progress_; }
+    // The menu bar's menus.
+    QMenu& FileMenu() const { return *fileMenu_; }
+    QMenu& EditMenu() const { return *editMenu_; }
+    QMenu& ViewMenu() const { return *viewMenu_; }
+    QMenu& HelpMenu() const { return *helpMenu_; }
+    // Save picture… (Ctrl+E), also on the picture's context menu.
+    QAction& SavePictureAction() const { return *savePictureAction_; }
+    // Adds Action to the picture's context menu.
+    void AddPictureAction(QAction& action);
 
 private:
     void CreateSavePictureAction();
+    void ShowTitle();
+
+    // WorkbenchView
+    void DocumentChanged() override;
+    void PassEnded(PassKind kind, PassEnd end) override;
+    void PictureChanged() override;
+
+    Workbench& workbench_;
+    QScrollArea* pictureArea_;
+    ImageView* imageControl_;
+    QAction* savePictureAction_;
+    QMenu* fileMenu_;
+    QMenu* editMenu_;
+    QMenu* viewMenu_;
+    QMenu* helpMenu_;
+    PassProgress* progress_;
+    // The window's own caption, which follows the file's name.
+    QString caption_;
 };

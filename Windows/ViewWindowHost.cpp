@@ -1,82 +1,112 @@
 #include "ViewWindowHost.h"
 
-#include "AnimationSpeedMenu.h"
-#include "ImageView.h"
 #include "RunningPass.h"
 #include "ScrewFrames.h"
 #include "ViewOptions.h"
 #include "ViewWindow.h"
+#include "Workbench.h"
 
-#include <utility>
+#include <QCoreApplication>
 
-ViewWindowHost::ViewWindowHost(ViewWindow& view, RunningPass& pass,
-                               PlatformActions::PauseAction pause, int longWork)
-    : view_(view), pass_(pass), pause_(std::move(pause)), longWork_(longWork)
+
+ViewWindowHost::ViewWindowHost(Workbench& workbench, ViewWindow& view, ControlPanel& panel,
+                               const PlatformActions& platform)
+    : workbench_(workbench), view_(view), panel_(panel), platform_(platform)
 {
+    workbench_.AddView(*this);
+    workbench_.SetPassHost(this);
+}
+
+ViewWindowHost::~ViewWindowHost()
+{
+    workbench_.SetPassHost(nullptr);
+    workbench_.RemoveView(*this);
+}
+
+void ViewWindowHost::PassStarted(PassKind kind)
+{
+    pass_ = std::make_unique<RunningPass>(panel_, view_, workbench_, kind);
+    rows_ = 0;
+    frames_ = 0;
+    expected_ = 0;
     working_.start();
     shown_.start();
+}
+
+void ViewWindowHost::PassEnded(PassKind, PassEnd)
+{
+    pass_.reset();
+}
+
+bool ViewWindowHost::Stopping() const
+{
+    return workbench_.StopRequested() || !view_.isVisible();
+}
+
+// The view window closed meanwhile: the program ends, and the pass with it.
+void ViewWindowHost::StopIfClosed()
+{
+    if (!view_.isVisible())
+        workbench_.Cancel();
+}
+
+void ViewWindowHost::HandleEvents()
+{
+    // What the user did reaches only what the pass left enabled.
+    QCoreApplication::processEvents();
+    StopIfClosed();
 }
 
 void ViewWindowHost::ShowViewWindow()
 {
     view_.show();
-    // A pass has started: from its first repaint on the picture is a drawing,
-    // and the hint that asks for one has done its job.
-    view_.ImageControl->SetHint({});
-}
-
-void ViewWindowHost::StopIfAsked() const
-{
-    if (pass_.Stopping())
-        throw PassStopped{};
 }
 
 void ViewWindowHost::RowBuilt()
 {
     ++rows_;
-    if (!pass_.Long()) {
-        if (working_.elapsed() < longWork_)
+    if (!pass_->Long()) {
+        if (working_.elapsed() < LongWork)
             return;
-        pass_.BecomeLong();
+        pass_->BecomeLong();
     }
     // The grid is set before the first row: one row, and one frame, for
     // every step of r.
     if (expected_ == 0)
-        expected_ = ScrewFrameCount(view_.CurrentScene().Grid);
-    if (pass_.Kind() == PassKind::Animation)
-        pass_.ShowFrameProgress(frames_ + 1, expected_);
+        expected_ = ScrewFrameCount(workbench_.CurrentScene().Grid);
+    if (pass_->Kind() == PassKind::Animation)
+        pass_->ShowFrameProgress(frames_ + 1, expected_);
     else
-        pass_.ShowRowProgress(rows_, expected_);
-    pass_.HandleEvents();
-    StopIfAsked();
+        pass_->ShowRowProgress(rows_, expected_);
+    HandleEvents();
 }
 
 void ViewWindowHost::WaitForTheFrameTime()
 {
-    const int interval = FrameInterval(view_.Speed->Speed());
+    // The speed is read at each frame: a new one takes effect at once.
+    const int interval = FrameInterval(workbench_.Setup().View.AnimationSpeed);
     const auto left = static_cast<int>(interval - shown_.elapsed());
     if (left > 0)
-        WaitHandlingEvents(left, [this] { return pass_.Stopping(); });
+        WaitHandlingEvents(left, [this] { return Stopping(); });
 }
 
 void ViewWindowHost::RepaintImage()
 {
-    if (pass_.Kind() == PassKind::Animation && frames_ > 0)
+    const bool animation = pass_->Kind() == PassKind::Animation;
+    if (animation && frames_ > 0)
         WaitForTheFrameTime();
-    pass_.ShowFrame();
+    view_.RepaintImage();
     ++frames_;
     shown_.restart();
     working_.restart();
-    if (pass_.Kind() == PassKind::Animation) {
-        pass_.HandleEvents();
-        StopIfAsked();
-    }
+    if (animation)
+        HandleEvents();
 }
 
 void ViewWindowHost::Pause(int milliseconds)
 {
-    pause_(milliseconds, [this] { return pass_.Stopping(); });
+    platform_.Pause(milliseconds, [this] { return Stopping(); });
     shown_.restart();
     working_.restart();
-    StopIfAsked();
+    StopIfClosed();
 }

@@ -1,7 +1,9 @@
 #include "InfoOptions.h"
 #include "Language.h"
+#include "Program.h"
 #include "SetupCommands.h"
-#include "StartUp.h"
+#include "StartArguments.h"
+#include "ViewWindow.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -23,15 +25,17 @@ int main(int argc, char* argv[])
         return 2;
     }
     // One language for the whole run, chosen before any window exists.
-    const QSettings settings(QStringLiteral("helicoid"), QStringLiteral("helicoid"));
+    QSettings settings(QStringLiteral("helicoid"), QStringLiteral("helicoid"));
     UseLanguage(application, StartLanguage(request.ChosenLanguage, settings, QLocale::system()));
-    const HelicoidForms forms;
+    Program program(&settings);
     // helicoid FILE (and the desktop's Open With) opens the setup once the
     // windows are up, so that a file that cannot be read is reported over
     // them; the panel then keeps its start-up contents.
     if (!request.SetupFile.isEmpty())
-        QTimer::singleShot(0, forms.Control_Panel.get(),
-                           [&] { forms.Control_Panel->Setups->OpenFile(request.SetupFile); });
+        QTimer::singleShot(0, &program.View(),
+                           [&] { program.Setups().OpenFile(request.SetupFile); });
     // Runs until the view window is closed or Exit ends the program.
-    return application.exec();
+    const int status = application.exec();
+    program.Remember(settings);
+    return status;
 }

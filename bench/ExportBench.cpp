@@ -1,6 +1,6 @@
 #include "Evaluator.h"
 #include "GifAnimation.h"
-#include "NullPassHost.h"
+#include "PassHost.h"
 #include "Picture.h"
 #include "Scene.h"
 #include "ScrewAnimation.h"

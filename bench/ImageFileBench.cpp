@@ -1,6 +1,6 @@
 #include "Evaluator.h"
 #include "ImageEncoders.h"
-#include "NullPassHost.h"
+#include "PassHost.h"
 #include "Picture.h"
 #include "Scene.h"
 #include "SurfacePass.h"

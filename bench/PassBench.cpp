@@ -1,5 +1,5 @@
 #include "Evaluator.h"
-#include "NullPassHost.h"
+#include "PassHost.h"
 #include "Picture.h"
 #include "Presets.h"
 #include "Scene.h"

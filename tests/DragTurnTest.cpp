@@ -7,7 +7,10 @@
 namespace {
 
 struct Step {
-    QPoint at;
+    struct {
+        int x;
+        int y;
+    } at;
     ViewAngles angles;
     const char* reason;
 };
@@ -16,11 +19,11 @@ struct Step {
 // moved through the steps in order.
 void Drag(ViewAngles start, const std::vector<Step>& steps)
 {
-    DragTurn drag(QPoint(100, 100), start, 0, 90);
+    DragTurn drag(100, 100, start, 0, 90);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.reason);
-        EXPECT_EQ(drag.AnglesAt(step.at), step.angles)
-            << "got " << drag.AnglesAt(step.at).Alfa << ", " << drag.AnglesAt(step.at).Beta;
+        const ViewAngles angles = drag.AnglesAt(step.at.x, step.at.y);
+        EXPECT_EQ(angles, step.angles) << "got " << angles.Alpha << ", " << angles.Beta;
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "Evaluator.h"
 #include "ControlPanel.h"
-#include "ViewWindow.h"
 #include "ImageView.h"
-#include "StartUp.h"
+#include "Program.h"
+#include "SpinEdit.h"
+#include "ViewWindow.h"
+#include "ViewWindowHost.h"
+#include "Workbench.h"
 
 #include "PaintCounter.h"
 #include "QtTestApplication.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -17,30 +21,50 @@
 #include <functional>
 #include <vector>
 
-// The program right after start-up, both windows on screen, the panel
-// active. The platform's actions are recorded instead of done: the pause
-// does not wait (DuringPause, when set, runs in its place), the quit and
-// the fault boxes are counted.
+// The program right after start-up, both windows on screen with the
+// start-up picture drawn, the panel active. The platform's actions are
+// recorded instead of done: the pause does not wait (DuringPause, when set,
+// runs in its place), the quit and the fault boxes are counted. The panel's
+// controls are found as a user finds them, by their names.
 class RunningProgram : public ::testing::Test {
 protected:
     RunningProgram()
-        : Panel(*Forms.Control_Panel), View(*Panel.View), Paints(*View.ImageControl)
+        : Panel(Run.Panel()), View(Run.View()), Bench(Run.Bench()), Paints(View.ImageControl())
     {
-        Panel.Platform.Pause = [this](int milliseconds, const std::function<bool()>& stopped) {
+        Run.Platform.Pause = [this](int milliseconds, const std::function<bool()>& stopped) {
             Pauses.push_back(milliseconds);
             PaintsBeforePause.push_back(Paints.Count);
             if (DuringPause)
                 DuringPause();
             StoppedInPause = stopped();
         };
-        Panel.Platform.Quit = [this] { ++Quits; };
-        Panel.Platform.ShowFault = [this](const QString& text) { Faults << text; };
+        Run.Platform.Quit = [this] { ++Quits; };
+        Run.Platform.ShowFault = [this](const QString& text) { Faults << text; };
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&View));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Panel));
         Panel.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Panel));
         Paints.Count = 0;
     }
+
+    // A line edit of the panel by its name ("X1", "FormulaX"); for a view
+    // angle ("Alpha", "Beta"), the line edit of its spin edit.
+    QLineEdit* Field(const char* name) const
+    {
+        if (auto* spin = Panel.findChild<SpinEdit*>(QString::fromLatin1(name)))
+            return spin->Editor;
+        return Panel.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    SpinEdit* Angle(const char* name) const
+    {
+        return Panel.findChild<SpinEdit*>(QString::fromLatin1(name));
+    }
+    QPushButton* Button(const char* name) const
+    {
+        return Panel.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QComboBox* PresetList() const { return Panel.findChild<QComboBox*>(QStringLiteral("PresetList")); }
+    QString Text(const char* name) const { return Field(name)->text(); }
 
     // Moves the focus into Field, the way a click does.
     void Enter(QWidget* field) { QTest::mouseClick(field, Qt::LeftButton); }
@@ -56,18 +80,15 @@ protected:
         }
     }
     // Leaves the focused field by clicking EyeDistance, another control.
-    void LeaveByClick() { QTest::mouseClick(Panel.EyeDistance, Qt::LeftButton); }
+    void LeaveByClick() { QTest::mouseClick(Field("EyeDistance"), Qt::LeftButton); }
 
-    bool PictureIsAllZero() const
-    {
-        const Picture& image = View.Image();
-        return std::all_of(image.Bytes(), image.Bytes() + image.ByteCount(),
-                           [](std::uint8_t byte) { return byte == 0; });
-    }
+    const Picture& Image() const { return Bench.Image(); }
+    const Scene& CurrentScene() const { return Bench.CurrentScene(); }
 
-    HelicoidForms Forms;
+    Program Run;
     ControlPanel& Panel;
     ViewWindow& View;
+    Workbench& Bench;
     PaintCounter Paints;
     std::vector<int> Pauses;
     std::vector<int> PaintsBeforePause;

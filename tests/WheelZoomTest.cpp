@@ -4,20 +4,21 @@
 
 namespace {
 
-const QSize Picture(500, 600);
+constexpr int Width = 500;
+constexpr int Height = 600;
 
 // The plane point at a picture position, for the window given.
-QPointF PlanePoint(const PlaneWindow& window, QPointF at)
+PicturePoint PlanePoint(const PlaneWindow& window, PicturePoint at)
 {
-    return {window.X1 + at.x() / Picture.width() * (window.X2 - window.X1),
-            window.Y2 - at.y() / Picture.height() * (window.Y2 - window.Y1)};
+    return {window.X1 + at.X / Width * (window.X2 - window.X1),
+            window.Y2 - at.Y / Height * (window.Y2 - window.Y1)};
 }
 
 TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
 {
     const PlaneWindow start{-10, 10, -12, 10};  // the panel's start-up window
     const struct {
-        QPointF at;
+        PicturePoint at;
         double factor;
         const char* reason;
     } cases[] = {
@@ -28,12 +29,13 @@ TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        const std::optional<PlaneWindow> zoomed = ZoomedWindow(start, c.at, Picture, c.factor);
+        const std::optional<PlaneWindow> zoomed =
+            ZoomedWindow(start, c.at, Width, Height, c.factor);
         ASSERT_TRUE(zoomed);
-        const QPointF before = PlanePoint(start, c.at);
-        const QPointF after = PlanePoint(*zoomed, c.at);
-        EXPECT_NEAR(after.x(), before.x(), 1e-12);
-        EXPECT_NEAR(after.y(), before.y(), 1e-12);
+        const PicturePoint before = PlanePoint(start, c.at);
+        const PicturePoint after = PlanePoint(*zoomed, c.at);
+        EXPECT_NEAR(after.X, before.X, 1e-12);
+        EXPECT_NEAR(after.Y, before.Y, 1e-12);
         EXPECT_DOUBLE_EQ(zoomed->X2 - zoomed->X1, 20 * c.factor);
         // In the picture's proportion, as SetY2 makes it.
         EXPECT_DOUBLE_EQ(zoomed->Y2 - zoomed->Y1, (zoomed->X2 - zoomed->X1) * 600 / 500);
@@ -42,9 +44,10 @@ TEST(WheelZoomTest, ThePointUnderTheCursorStaysWhereItIs)
 
 TEST(WheelZoomTest, TheWidthStopsAtTheNarrowestAndTheWidest)
 {
-    const QPointF centre(250, 300);
+    const PicturePoint centre{250, 300};
     const auto width = [&](const PlaneWindow& window, double factor) {
-        const std::optional<PlaneWindow> zoomed = ZoomedWindow(window, centre, Picture, factor);
+        const std::optional<PlaneWindow> zoomed =
+            ZoomedWindow(window, centre, Width, Height, factor);
         return zoomed ? zoomed->X2 - zoomed->X1 : -1.0;
     };
     EXPECT_DOUBLE_EQ(width({-0.6, 0.6, -1, 1}, 0.8), NarrowestZoomWidth) << "held at the limit";
@@ -57,11 +60,11 @@ TEST(WheelZoomTest, TheWidthStopsAtTheNarrowestAndTheWidest)
 
 TEST(WheelZoomTest, AWindowThatCannotBeZoomedGivesNothing)
 {
-    const QPointF centre(250, 300);
-    EXPECT_FALSE(ZoomedWindow({3, 3, -12, 10}, centre, Picture, 0.8)) << "X1 = X2";
-    EXPECT_FALSE(ZoomedWindow({-10, 10, -12, 10}, centre, QSize(0, 600), 0.8))
+    const PicturePoint centre{250, 300};
+    EXPECT_FALSE(ZoomedWindow({3, 3, -12, 10}, centre, Width, Height, 0.8)) << "X1 = X2";
+    EXPECT_FALSE(ZoomedWindow({-10, 10, -12, 10}, centre, 0, 600, 0.8))
         << "a picture without width";
-    EXPECT_FALSE(ZoomedWindow({-10, 10, -1e308, 1e308}, centre, Picture, 0.8))
+    EXPECT_FALSE(ZoomedWindow({-10, 10, -1e308, 1e308}, centre, Width, Height, 0.8))
         << "a height beyond the doubles";
 }
 
@@ -78,7 +81,7 @@ TEST(WheelZoomTest, LimitsAreWrittenToATenthOfAPixel)
         {-7.2, -16, "-7.2"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WindowLimitText(c.value, c.width).toStdString(), c.text) << c.value;
+        EXPECT_EQ(WindowLimitText(c.value, c.width), c.text) << c.value;
 }
 
 }  // namespace

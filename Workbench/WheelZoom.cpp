@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -30,20 +31,20 @@ double HeldFactor(double width, double factor)
 
 }  // namespace
 
-std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, QSize picture,
-                                        double requestedFactor)
+std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, PicturePoint at, int width,
+                                        int height, double requestedFactor)
 {
-    if (picture.isEmpty())
+    if (width <= 0 || height <= 0)
         return std::nullopt;
-    const double width = window.X2 - window.X1;
-    if (!(std::fabs(width) > 0))
+    const double planeWidth = window.X2 - window.X1;
+    if (!(std::fabs(planeWidth) > 0))
         return std::nullopt;  // an empty window, or limits that are not numbers
-    const double factor = HeldFactor(width, requestedFactor);
+    const double factor = HeldFactor(planeWidth, requestedFactor);
     if (factor == 1)
         return std::nullopt;
     // The plane point under At: u across the columns, v down the rows.
-    const double u = window.X1 + at.x() / picture.width() * width;
-    const double v = window.Y2 - at.y() / picture.height() * (window.Y2 - window.Y1);
+    const double u = window.X1 + at.X / width * planeWidth;
+    const double v = window.Y2 - at.Y / height * (window.Y2 - window.Y1);
     PlaneWindow zoomed;
     zoomed.X1 = u + (window.X1 - u) * factor;
     zoomed.X2 = u + (window.X2 - u) * factor;
@@ -51,11 +52,9 @@ std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, Q
         return std::nullopt;
     try {
         // The height SetY2 gives the new width, and the y2 it will compute.
-        const double height =
-            ProportionalY2(zoomed.X1, zoomed.X2, 0, picture.width(), picture.height());
-        zoomed.Y1 = v - (picture.height() - at.y()) / picture.height() * height;
-        zoomed.Y2 =
-            ProportionalY2(zoomed.X1, zoomed.X2, zoomed.Y1, picture.width(), picture.height());
+        const double planeHeight = ProportionalY2(zoomed.X1, zoomed.X2, 0, width, height);
+        zoomed.Y1 = v - (height - at.Y) / height * planeHeight;
+        zoomed.Y2 = ProportionalY2(zoomed.X1, zoomed.X2, zoomed.Y1, width, height);
     } catch (const FloatFault&) {
         return std::nullopt;  // a window beyond the doubles
     }
@@ -64,18 +63,21 @@ std::optional<PlaneWindow> ZoomedWindow(const PlaneWindow& window, QPointF at, Q
     return zoomed;
 }
 
-QString WindowLimitText(double value, double width)
+std::string WindowLimitText(double value, double width)
 {
     const double step = std::fabs(width) / (10 * static_cast<double>(PictureWidth));
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))), 0, 15);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
+    // The largest double has 309 digits before the point.
+    char digits[340];
+    const int length = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    std::string text(digits, static_cast<std::size_t>(length));
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
     }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
+    if (text == "-0")
+        text = "0";
     return text;
 }

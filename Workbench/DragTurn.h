@@ -1,11 +1,16 @@
 #pragma once
 
-#include <QPoint>
+// A point of the picture in pixels: column X from the left, row Y from the
+// top, as a mouse reports it over the picture.
+struct PicturePoint {
+    double X = 0;
+    double Y = 0;
+};
 
 // The two view angles, in whole degrees.
 struct ViewAngles {
-    int Alfa = 0;  // horizontal
-    int Beta = 0;  // vertical
+    int Alpha = 0;  // horizontal
+    int Beta = 0;   // vertical
     bool operator==(const ViewAngles&) const = default;
 };
 
@@ -23,10 +28,11 @@ class DragTurn {
 public:
     static constexpr int PixelsPerDegree = 4;
 
-    DragTurn(QPoint press, ViewAngles angles, int min, int max);
+    // Pixel positions are whole pixels, as the mouse gives them.
+    DragTurn(int pressX, int pressY, ViewAngles angles, int min, int max);
 
-    // The angles with the mouse at At.
-    ViewAngles AnglesAt(QPoint at);
+    // The angles with the mouse at (X, Y).
+    ViewAngles AnglesAt(int x, int y);
 
 private:
     // One angle and the pixel coordinate that moves it. Direction is +1 when

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-DragTurn::DragTurn(QPoint press, ViewAngles angles, int min, int max)
-    : horizontal_{press.x(), angles.Alfa, -1}, vertical_{press.y(), angles.Beta, +1}, min_(min),
+DragTurn::DragTurn(int pressX, int pressY, ViewAngles angles, int min, int max)
+    : horizontal_{pressX, angles.Alpha, -1}, vertical_{pressY, angles.Beta, +1}, min_(min),
       max_(max)
 {
 }
 
-ViewAngles DragTurn::AnglesAt(QPoint at)
+ViewAngles DragTurn::AnglesAt(int x, int y)
 {
-    return {horizontal_.At(at.x(), min_, max_), vertical_.At(at.y(), min_, max_)};
+    return {horizontal_.At(x, min_, max_), vertical_.At(y, min_, max_)};
 }
 
 int DragTurn::Axis::At(int pixel, int min, int max)
