@@ -1,5 +1,3 @@
-#include "RunningPass.h"
-
 #include "AnimationSpeedMenu.h"
 #include "PassProgress.h"
 #include "PassTestSupport.h"
@@ -10,6 +8,7 @@
 #include "ViewExploration.h"
 #include "ViewExport.h"
 #include "ViewHandout.h"
+#include "PlatformActions.h"
 #include "ViewWindowHost.h"
 
 #include <QAction>
@@ -58,7 +57,7 @@ protected:
     {
         frameQuads_ = quads;
         atFrame_ = std::move(act);
-        View.ImageControl->installEventFilter(&frameWatch_);
+        View.ImageControl().installEventFilter(&frameWatch_);
     }
 
     // Presses Esc in Window as a user does.
@@ -71,12 +70,15 @@ protected:
         return action && action->isEnabled();
     }
 
+    // Every input of the panel but y2, which is never enabled.
     std::vector<QWidget*> PanelInputs() const
     {
-        return {Panel.Alpha,      Panel.Beta,     Panel.EyeDistance, Panel.LightAlpha,
-                Panel.LightBeta,  Panel.X1,       Panel.X2,          Panel.Y1,
-                Panel.PresetList, Panel.FormulaX, Panel.FormulaY,    Panel.FormulaZ,
-                Panel.R1,         Panel.R2,       Panel.S1,          Panel.S2};
+        std::vector<QWidget*> inputs;
+        for (const char* name :
+             {"Alpha", "Beta", "EyeDistance", "LightAlpha", "LightBeta", "X1", "X2", "Y1",
+              "PresetList", "FormulaX", "FormulaY", "FormulaZ", "R1", "R2", "S1", "S2"})
+            inputs.push_back(Panel.findChild<QWidget*>(QString::fromLatin1(name)));
+        return inputs;
     }
 
 private:
@@ -88,7 +90,7 @@ private:
         bool eventFilter(QObject*, QEvent* event) override
         {
             if (event->type() == QEvent::Paint && test_.atFrame_ &&
-                test_.View.CurrentScene().Quads.Count() == test_.frameQuads_) {
+                test_.CurrentScene().Quads.Count() == test_.frameQuads_) {
                 QTimer::singleShot(0, test_.atFrame_);
                 test_.atFrame_ = nullptr;
             }
@@ -111,36 +113,36 @@ TEST_F(RunningPassTest, TheAnimationLocksItsInputsAndStartReadsStop)
     bool checked = false;
     DuringPause = [&] {
         checked = true;
-        EXPECT_NE(Panel.Running(), nullptr);
-        EXPECT_EQ(Panel.StartButton->text(), QStringLiteral("Stop"));
-        EXPECT_TRUE(Panel.StartButton->isEnabled());
+        EXPECT_TRUE(Bench.Running());
+        EXPECT_EQ(Button("StartButton")->text(), QStringLiteral("Stop"));
+        EXPECT_TRUE(Button("StartButton")->isEnabled());
         for (QWidget* input : PanelInputs())
             EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
-        EXPECT_FALSE(View.ImageControl->isEnabled()) << "no drag, wheel or menu";
+        EXPECT_FALSE(View.ImageControl().isEnabled()) << "no drag, wheel or menu";
         for (const char* action :
              {"RedrawAction", "ResetViewAction", "SavePictureAction", "SaveAnimationAction",
               "CopyPictureAction", "ExportHandoutAction", "PrintAction", "PrintPreviewAction"})
             EXPECT_FALSE(Enabled(action)) << action;
         EXPECT_TRUE(Enabled("ShowControlPanelAction"));
         EXPECT_TRUE(Enabled("AnimationSpeed25")) << "the speed may change as it plays";
-        EXPECT_TRUE(Panel.ExitButton->isEnabled()) << "ending the program ends the animation";
+        EXPECT_TRUE(Button("ExitButton")->isEnabled()) << "ending the program ends the animation";
         // A pass asked for meanwhile does not start inside this one.
         const int paints = Paints.Count;
-        Panel.DrawSurface();
+        Bench.Draw();
         EXPECT_EQ(Paints.Count, paints);
     };
-    QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
+    QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
     ASSERT_TRUE(checked);
     EXPECT_EQ(Paints.Count, 81) << "every frame shown, as before";
-    EXPECT_EQ(Panel.Running(), nullptr);
-    EXPECT_EQ(Panel.StartButton->text(), QStringLiteral("Start"));
+    EXPECT_FALSE(Bench.Running());
+    EXPECT_EQ(Button("StartButton")->text(), QStringLiteral("Start"));
     for (QWidget* input : PanelInputs())
         EXPECT_TRUE(input->isEnabled()) << input->objectName().toStdString();
-    EXPECT_FALSE(Panel.Y2->isEnabled()) << "Y2 stays as it was: written only by SetY2";
-    EXPECT_TRUE(View.ImageControl->isEnabled());
+    EXPECT_FALSE(Field("Y2")->isEnabled()) << "Y2 stays as it was: written only by SetY2";
+    EXPECT_TRUE(View.ImageControl().isEnabled());
     EXPECT_TRUE(Enabled("RedrawAction"));
     EXPECT_TRUE(Enabled("SavePictureAction"));
-    EXPECT_TRUE(View.CurrentScene().Complete);
+    EXPECT_TRUE(CurrentScene().Complete);
 }
 
 struct StopCase {
@@ -154,7 +156,7 @@ struct StopCase {
 // the program is ready at once for the next pass.
 TEST_F(RunningPassTest, AStopEndsTheAnimationAtTheFrameOnTheScreen)
 {
-    const std::vector<Picture> frames = FramesOf(Panel.Texts());
+    const std::vector<Picture> frames = FramesOf(Bench.Setup().Panel);
     ASSERT_EQ(frames.size(), 81u);
     const StopCase cases[] = {
         {1, true, "Esc in the panel during the hold"},
@@ -168,7 +170,7 @@ TEST_F(RunningPassTest, AStopEndsTheAnimationAtTheFrameOnTheScreen)
         const std::string how = c.how;
         const auto stop = [this, how] {
             if (how.rfind("Stop", 0) == 0)
-                QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
+                QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
             else
                 Escape(how.find("view") != std::string::npos ? static_cast<QWidget&>(View)
                                                              : static_cast<QWidget&>(Panel));
@@ -177,75 +179,77 @@ TEST_F(RunningPassTest, AStopEndsTheAnimationAtTheFrameOnTheScreen)
         if (!c.duringHold)
             AtFrame(42 * c.frame, stop);
         Paints.Count = 0;
-        QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
+        QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
 
-        EXPECT_EQ(Panel.Running(), nullptr);
-        EXPECT_EQ(View.Image(), frames[static_cast<std::size_t>(c.frame - 1)]);
-        EXPECT_EQ(View.CurrentScene().Quads.Count(), 42 * c.frame);
-        EXPECT_TRUE(View.CurrentScene().Complete);
-        EXPECT_TRUE(StoreDrawsPicture(View.CurrentScene(), View.Image()));
-        EXPECT_EQ(Panel.StartButton->text(), QStringLiteral("Start"));
+        EXPECT_FALSE(Bench.Running());
+        EXPECT_EQ(Image(), frames[static_cast<std::size_t>(c.frame - 1)]);
+        EXPECT_EQ(CurrentScene().Quads.Count(), 42 * c.frame);
+        EXPECT_TRUE(CurrentScene().Complete);
+        EXPECT_TRUE(Bench.CurrentScene().Complete);
+        EXPECT_TRUE(StoreDrawsPicture(const_cast<Scene&>(CurrentScene()), Image()));
+        EXPECT_EQ(Button("StartButton")->text(), QStringLiteral("Start"));
         EXPECT_TRUE(Faults.isEmpty());
 
         const int paints = Paints.Count;
-        QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
+        QTest::mouseClick(Angle("Alpha")->UpButton, Qt::LeftButton);
         EXPECT_EQ(Paints.Count, paints + 1) << "the next pass runs at once";
-        Panel.Alpha->SetValue(30);
+        Angle("Alpha")->SetValue(30);
     }
 }
 
 // The hold is waited out with the events handled: a key pressed during it
-// is taken then, and the program answers the next click at once instead of
-// after the three seconds.
+// is taken then, and ends the hold at once. The hold here is the program's
+// own wait, made as long as a test may take: only Esc can end it.
 TEST_F(RunningPassTest, TheHoldHandlesEventsAndEscEndsItAtOnce)
 {
-    Panel.Platform.Pause = DefaultPlatformActions(&Panel).Pause;
+    bool endedByTheStop = false;
+    Run.Platform.Pause = [&](int, const std::function<bool()>& stopped) {
+        WaitHandlingEvents(24 * 60 * 60 * 1000, stopped);
+        endedByTheStop = stopped();
+    };
     bool handledDuringHold = false;
     QTimer::singleShot(300, &Panel, [&] {
-        handledDuringHold = Panel.Running() != nullptr;
+        handledDuringHold = Bench.Running().has_value();
         Escape(Panel);
     });
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
-    const qint64 animation = clock.elapsed();
+    QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
     EXPECT_TRUE(handledDuringHold);
-    EXPECT_GE(animation, 300);
-    EXPECT_LT(animation, 2500) << "the hold of 3 s did not run out";
-    EXPECT_EQ(View.CurrentScene().Quads.Count(), 42) << "the first frame";
+    EXPECT_TRUE(endedByTheStop);
+    EXPECT_EQ(CurrentScene().Quads.Count(), 42) << "the first frame";
 
-    clock.restart();
     const int paints = Paints.Count;
-    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
-    EXPECT_EQ(Panel.Alpha->Text(), QStringLiteral("35"));
-    EXPECT_EQ(Paints.Count, paints + 1);
-    EXPECT_LT(clock.elapsed(), 1000);
+    QTest::mouseClick(Angle("Alpha")->UpButton, Qt::LeftButton);
+    EXPECT_EQ(Text("Alpha"), QStringLiteral("35"));
+    EXPECT_EQ(Paints.Count, paints + 1) << "the next pass runs at once";
 }
 
 // The speed paces the frames after the hold and changes nothing in them.
 TEST_F(RunningPassTest, TheSpeedPacesTheFrames)
 {
-    AnimationSpeedMenu& speed = *View.Speed;
+    AnimationSpeedMenu& speed = *View.findChild<AnimationSpeedMenu*>();
     const QList<QAction*> choices = speed.AnimationSpeedActions->actions();
     ASSERT_EQ(choices.size(), 4);
     EXPECT_EQ(choices[0]->text(), QStringLiteral("As fast as possible"));
     EXPECT_EQ(choices[1]->text(), QStringLiteral("25 frames a second"));
     EXPECT_TRUE(choices[0]->isChecked()) << "the default";
-    EXPECT_TRUE(View.ImageControl->actions().contains(speed.Menu->menuAction()));
+    EXPECT_TRUE(View.ImageControl().actions().contains(speed.Menu->menuAction()));
     choices[1]->trigger();
-    EXPECT_EQ(speed.Speed(), 25);
+    EXPECT_EQ(Bench.Setup().View.AnimationSpeed, 25);
     EXPECT_FALSE(choices[0]->isChecked());
 
-    const std::vector<Picture> frames = FramesOf(Panel.Texts());
+    const std::vector<Picture> frames = FramesOf(Bench.Setup().Panel);
     AtFrame(42 * 11, [this] { Escape(Panel); });
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
+    QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
     EXPECT_GE(clock.elapsed(), 10 * 40) << "ten frames after the hold, 40 ms apart";
-    EXPECT_EQ(View.Image(), frames[10]);
+    EXPECT_EQ(Image(), frames[10]);
 
-    speed.SetSpeed(12);  // an older setup's speed: kept, no choice checked
-    EXPECT_EQ(speed.Speed(), 12);
+    // An older setup's speed: kept, no choice checked.
+    ViewOptions older = Bench.Setup().View;
+    older.AnimationSpeed = 12;
+    Bench.SetOptions(older);
+    EXPECT_EQ(Bench.Setup().View.AnimationSpeed, 12);
     for (QAction* choice : choices)
         EXPECT_FALSE(choice->isChecked());
 }
@@ -257,42 +261,43 @@ TEST_F(RunningPassTest, CancellingALongSurfacePassRestoresEverything)
 {
     for (const bool byButton : {false, true}) {
         SCOPED_TRACE(byButton ? "Cancel" : "Esc");
-        Panel.FormulaX->setText(QStringLiteral("s*sin(r)"));
-        Panel.FormulaY->setText(QStringLiteral("s*cos(r)"));
-        Panel.FormulaZ->setText(QStringLiteral("1/s"));  // marks z: a division by zero
-        Panel.DrawSurface();
-        const Picture before = View.Image();
-        const Scene sceneBefore = View.CurrentScene();
-        const QString markBefore = Panel.FormulaZ->toolTip();
+        Field("FormulaX")->setText(QStringLiteral("s*sin(r)"));
+        Field("FormulaY")->setText(QStringLiteral("s*cos(r)"));
+        Field("FormulaZ")->setText(QStringLiteral("1/s"));  // marks z: a division by zero
+        Bench.Draw();
+        const Picture before = Image();
+        const Scene sceneBefore = CurrentScene();
+        const QString markBefore = Field("FormulaZ")->toolTip();
         ASSERT_FALSE(markBefore.isEmpty());
 
-        Panel.FormulaX->setText(Slow("s*sin(r)"));
-        Panel.FormulaY->setText(Slow("s*cos(r)"));
-        Panel.FormulaZ->setText(Slow("r"));
+        Field("FormulaX")->setText(Slow("s*sin(r)"));
+        Field("FormulaY")->setText(Slow("s*cos(r)"));
+        Field("FormulaZ")->setText(Slow("r"));
         // X1 has the focus, with a new value not yet taken: the pass must
         // not count as leaving it.
-        Enter(Panel.X1);
-        Panel.X1->setText(QStringLiteral("-8"));
-        const QString y2 = Panel.Y2->text();
-        Panel.LongPassMilliseconds = 20;
+        Enter(Field("X1"));
+        Field("X1")->setText(QStringLiteral("-8"));
+        const QString y2 = Text("Y2");
+        Run.Host().LongWork = 20;
+        PassProgress& progress = View.Progress();
         bool sawLongPass = false;
         QTimer poll;
         poll.callOnTimeout([&] {
-            if (!View.Progress->isVisible() || sawLongPass)
+            if (!progress.isVisible() || sawLongPass)
                 return;
             sawLongPass = true;
-            EXPECT_TRUE(View.Progress->Text->text().startsWith(QStringLiteral("Drawing row")))
-                << View.Progress->Text->text().toStdString();
-            EXPECT_EQ(View.Progress->StopButton->text(), QStringLiteral("Cancel"));
+            EXPECT_TRUE(progress.Text->text().startsWith(QStringLiteral("Drawing row")))
+                << progress.Text->text().toStdString();
+            EXPECT_EQ(progress.StopButton->text(), QStringLiteral("Cancel"));
             ASSERT_NE(QApplication::overrideCursor(), nullptr);
             EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
-            EXPECT_FALSE(Panel.StartButton->isEnabled());
-            EXPECT_FALSE(Panel.X1->isEnabled());
-            EXPECT_EQ(View.ImageControl->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            EXPECT_FALSE(Button("StartButton")->isEnabled());
+            EXPECT_FALSE(Field("X1")->isEnabled());
+            EXPECT_EQ(View.ImageControl().grab().toImage().convertToFormat(QImage::Format_RGB32),
                       PictureImage(before).convertToFormat(QImage::Format_RGB32))
                 << "the screen keeps the picture before the pass";
             if (byButton)
-                QTest::mouseClick(View.Progress->StopButton, Qt::LeftButton);
+                QTest::mouseClick(progress.StopButton, Qt::LeftButton);
             else
                 Escape(View);
         });
@@ -302,85 +307,22 @@ TEST_F(RunningPassTest, CancellingALongSurfacePassRestoresEverything)
         poll.stop();
 
         ASSERT_TRUE(sawLongPass);
-        EXPECT_EQ(View.Image(), before) << "restored byte for byte";
-        EXPECT_EQ(View.CurrentScene().Quads.Count(), sceneBefore.Quads.Count());
-        EXPECT_EQ(View.CurrentScene().Complete, sceneBefore.Complete);
-        EXPECT_EQ(View.CurrentScene().Frame.Eye.X, sceneBefore.Frame.Eye.X);
-        EXPECT_TRUE(StoreDrawsPicture(View.CurrentScene(), View.Image()));
-        EXPECT_EQ(Panel.FormulaZ->toolTip(), markBefore) << "the marks as they were";
-        EXPECT_EQ(View.Drawn.Panel.FormulaZ, "1/s") << "the handout's texts as they were";
-        EXPECT_FALSE(View.Progress->isVisible());
+        EXPECT_EQ(Image(), before) << "restored byte for byte";
+        EXPECT_EQ(CurrentScene().Quads.Count(), sceneBefore.Quads.Count());
+        EXPECT_EQ(CurrentScene().Complete, sceneBefore.Complete);
+        EXPECT_EQ(CurrentScene().Frame.Eye.X, sceneBefore.Frame.Eye.X);
+        EXPECT_TRUE(StoreDrawsPicture(const_cast<Scene&>(CurrentScene()), Image()));
+        EXPECT_EQ(Field("FormulaZ")->toolTip(), markBefore) << "the marks as they were";
+        EXPECT_EQ(Bench.Drawn().Panel.FormulaZ, "1/s") << "the handout's texts as they were";
+        EXPECT_FALSE(progress.isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_TRUE(Panel.StartButton->isEnabled());
-        EXPECT_TRUE(Panel.X1->hasFocus()) << "the focus is back where it was";
-        EXPECT_EQ(Panel.Y2->text(), y2) << "X1 was not left";
+        EXPECT_TRUE(Button("StartButton")->isEnabled());
+        EXPECT_TRUE(Field("X1")->hasFocus()) << "the focus is back where it was";
+        EXPECT_EQ(Text("Y2"), y2) << "X1 was not left";
         EXPECT_TRUE(Faults.isEmpty());
         EXPECT_GE(Paints.Count, 1) << "the restored picture is on the screen";
-        Panel.X1->setText(QStringLiteral("-10"));
+        Field("X1")->setText(QStringLiteral("-10"));
         LeaveByClick();
-    }
-}
-
-// A host that asks for a stop after a given row, as Esc would.
-class StoppingHost : public ViewWindowHost {
-public:
-    StoppingHost(ViewWindow& view, RunningPass& pass, int stopAfterRow)
-        : ViewWindowHost(
-              view, pass, [](int, const std::function<bool()>&) {}, 300),
-          pass_(pass), stopAfterRow_(stopAfterRow)
-    {
-    }
-
-    void RowBuilt() override
-    {
-        if (++rows_ == stopAfterRow_)
-            pass_.RequestStop();
-        ViewWindowHost::RowBuilt();
-    }
-
-private:
-    RunningPass& pass_;
-    int stopAfterRow_;
-    int rows_ = 0;
-};
-
-// A long frame is stopped within its rows: the picture stays the last
-// frame shown and the scene goes back to that frame's; before the first
-// frame, everything goes back to how it was.
-TEST_F(RunningPassTest, ALongFrameStopsBetweenItsRows)
-{
-    const std::vector<Picture> frames = FramesOf(Panel.Texts());
-    Panel.DrawSurface();
-    const Picture before = View.Image();
-    struct Case {
-        int stopAfterRow;
-        int frame;  // 0: none shown
-        const char* reason;
-    };
-    const Case cases[] = {
-        {1, 0, "within the first frame"},
-        {4, 2, "in the third frame, after its first row"},
-        {5, 2, "in the third frame, after both rows, before it is shown"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
-        bool framesStand = false;
-        {
-            RunningPass run(Panel, PassKind::Animation);
-            run.BecomeLong();  // as if each frame took long
-            StoppingHost host(View, run, c.stopAfterRow);
-            EXPECT_THROW(PlayScrewAnimation(Panel.Texts(), View.CurrentScene(), View.Image(),
-                                            *Forms.FormulaEvaluator, host),
-                         PassStopped);
-            framesStand = run.RestoreAfterStop();
-        }
-        EXPECT_EQ(framesStand, c.frame > 0);
-        EXPECT_EQ(View.Image(),
-                  c.frame > 0 ? frames[static_cast<std::size_t>(c.frame - 1)] : before);
-        EXPECT_EQ(View.CurrentScene().Quads.Count(), c.frame > 0 ? 42 * c.frame : 1722);
-        EXPECT_TRUE(View.CurrentScene().Complete);
-        EXPECT_TRUE(StoreDrawsPicture(View.CurrentScene(), View.Image()));
-        Panel.DrawSurface();
     }
 }
 
@@ -389,10 +331,10 @@ TEST_F(RunningPassTest, ALongFrameStopsBetweenItsRows)
 TEST_F(RunningPassTest, HidingTheViewWindowStopsTheAnimation)
 {
     DuringPause = [this] { View.hide(); };
-    QTest::mouseClick(Panel.StartButton, Qt::LeftButton);
+    QTest::mouseClick(Button("StartButton"), Qt::LeftButton);
     EXPECT_TRUE(StoppedInPause);
-    EXPECT_EQ(View.CurrentScene().Quads.Count(), 42);
-    EXPECT_EQ(Panel.Running(), nullptr);
+    EXPECT_EQ(CurrentScene().Quads.Count(), 42);
+    EXPECT_FALSE(Bench.Running());
     View.show();
 }
 

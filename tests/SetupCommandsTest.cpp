@@ -7,16 +7,16 @@
 #include "FormulaReport.h"
 #include "FormulaSyntaxDialog.h"
 #include "HelicoidVersion.h"
-#include "PanelSetup.h"
 #include "PictureTestSupport.h"
 #include "RememberedPaths.h"
 #include "RenderOptions.h"
 #include "RunningProgram.h"
 #include "SetupFile.h"
 #include "SpinEdit.h"
-#include "StartUp.h"
+#include "StartArguments.h"
 #include "SurfacePass.h"
 #include "ViewExploration.h"
+#include "AnimationSpeedMenu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,7 +41,7 @@ const QString Caption = QStringLiteral("Param Plane - Constant Shading");
 
 class SetupCommandsTest : public RunningProgram {
 protected:
-    SetupCommandsTest() : Setups(*Panel.Setups), Image(*View.ImageControl)
+    SetupCommandsTest() : Setups(Run.Setups()), Picture(View.ImageControl())
     {
         EXPECT_TRUE(Folder.isValid());
         // No recent files or folders from the tests before.
@@ -68,7 +68,7 @@ protected:
     }
 
     // One click of the horizontal angle's up button: one pass.
-    void SpinUp() { QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton); }
+    void SpinUp() { QTest::mouseClick(Angle("Alpha")->UpButton, Qt::LeftButton); }
 
     // Handles what has come in, the queued work of a drop included.
     static void Settle()
@@ -79,11 +79,11 @@ protected:
 
     std::string Angles() const
     {
-        return (Panel.Alpha->Text() + QLatin1Char('/') + Panel.Beta->Text()).toStdString();
+        return (Text("Alpha") + QLatin1Char('/') + Text("Beta")).toStdString();
     }
 
     SetupCommands& Setups;
-    QWidget& Image;
+    QWidget& Picture;
     QTemporaryDir Folder;
     UnsavedAnswer Answer = UnsavedAnswer::Cancel;
     int Asks = 0;
@@ -93,12 +93,12 @@ protected:
 };
 
 // The picture helicoid-cli draws from a setup file: render --setup FILE.
-Picture CliPicture(const QString& setupFile)
+::Picture CliPicture(const QString& setupFile)
 {
     const RenderOptions options = ParseRenderOptions(
         RenderCommand::Render, {"--setup", setupFile.toStdString(), "-o", "unused.png"});
     Scene scene;
-    Picture image(PictureWidth, PictureHeight);
+    ::Picture image(PictureWidth, PictureHeight);
     Evaluator evaluator;
     CliPassHost host(scene, image);
     FormulaReport report;
@@ -180,8 +180,8 @@ TEST_F(SetupCommandsTest, TheMenuBarOffersEveryCommandWithItsShortcut)
         }
     }
     // The picture's own menu keeps its commands.
-    const QList<QAction*> context = Image.actions();
-    EXPECT_TRUE(context.contains(View.SavePictureAction));
+    const QList<QAction*> context = Picture.actions();
+    EXPECT_TRUE(context.contains(&View.SavePictureAction()));
 }
 
 TEST_F(SetupCommandsTest, HelpShowsTheSyntaxWithItsTrapsAndTheAboutBox)
@@ -209,9 +209,9 @@ TEST_F(SetupCommandsTest, TheTitleShowsTheFileAndMarksUnsavedChanges)
 {
     EXPECT_EQ(View.windowTitle(), Caption + QStringLiteral("[*]"));
     EXPECT_FALSE(View.isWindowModified());
-    Panel.FormulaZ->setText(QStringLiteral("r+s"));
+    Field("FormulaZ")->setText(QStringLiteral("r+s"));
     EXPECT_TRUE(View.isWindowModified()) << "typing marks the title, before any pass";
-    Panel.FormulaZ->setText(QStringLiteral("r"));
+    Field("FormulaZ")->setText(QStringLiteral("r"));
     EXPECT_FALSE(View.isWindowModified()) << "back to what is saved";
 
     SpinUp();
@@ -223,7 +223,7 @@ TEST_F(SetupCommandsTest, TheTitleShowsTheFileAndMarksUnsavedChanges)
     EXPECT_FALSE(View.isWindowModified());
     const SetupReading saved = ReadSetupFile(PathOf("lesson.helicoid").toStdString());
     ASSERT_TRUE(saved.Value);
-    EXPECT_EQ(*saved.Value, Setups.Current());
+    EXPECT_EQ(*saved.Value, Bench.Setup());
     EXPECT_EQ(saved.Value->Panel.Alpha, "35");
 
     SpinUp();
@@ -231,7 +231,7 @@ TEST_F(SetupCommandsTest, TheTitleShowsTheFileAndMarksUnsavedChanges)
     SaveAnswer.clear();
     Panel.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Panel));
-    QTest::keyClick(Panel.StartButton, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Button("StartButton"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(View.isWindowModified()) << "Ctrl+S in the panel saves to the same file";
     EXPECT_EQ(ReadSetupFile(PathOf("lesson.helicoid").toStdString()).Value->Panel.Alpha, "40");
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('\n')).toStdString();
@@ -244,13 +244,13 @@ TEST_F(SetupCommandsTest, OpenFillsThePanelAndDrawsWhatHelicoidCliDraws)
     OpenAnswer = path;
     QTest::keyClick(&View, Qt::Key_O, Qt::ControlModifier);
 
-    EXPECT_EQ(Setups.Current(), lesson);
-    EXPECT_EQ(Panel.PresetList->currentText(), QString::fromUtf8("cyklická osová"));
-    EXPECT_EQ(Panel.FormulaZ->text(), QStringLiteral("0.5*r+2*sin(s)"))
+    EXPECT_EQ(Bench.Setup(), lesson);
+    EXPECT_EQ(PresetList()->currentText(), QString::fromUtf8("cyklická osová"));
+    EXPECT_EQ(Text("FormulaZ"), QStringLiteral("0.5*r+2*sin(s)"))
         << "the file's formula, not the preset's";
     EXPECT_EQ(Angles(), "55/40");
     EXPECT_EQ(Paints.Count, 1) << "drawn once";
-    EXPECT_EQ(View.Image(), CliPicture(path));
+    EXPECT_EQ(Image(), CliPicture(path));
     EXPECT_EQ(View.windowTitle(), QStringLiteral("lesson.helicoid[*] - ") + Caption);
     EXPECT_FALSE(View.isWindowModified());
     EXPECT_EQ(RecentSetupFiles().value(0), path);
@@ -266,20 +266,20 @@ TEST_F(SetupCommandsTest, OpenFillsThePanelAndDrawsWhatHelicoidCliDraws)
 TEST_F(SetupCommandsTest, ASavedSetupReopensToTheSamePicture)
 {
     SpinUp();
-    QTest::mouseClick(Panel.Beta->UpButton, Qt::LeftButton);
-    Panel.PresetList->setEditText(QString::fromUtf8("válcová"));
-    Panel.DrawSurface();
-    const Picture drawn = View.Image();
-    const PictureSetup before = Setups.Current();
+    QTest::mouseClick(Angle("Beta")->UpButton, Qt::LeftButton);
+    PresetList()->setEditText(QString::fromUtf8("válcová"));
+    Bench.Draw();
+    const ::Picture drawn = Image();
+    const PictureSetup before = Bench.Setup();
     SaveAnswer = PathOf("turned.helicoid");
     ASSERT_TRUE(Setups.Save());
 
     Setups.New();
-    EXPECT_EQ(Setups.Current(), PictureSetup{}) << "New is the start-up panel";
-    EXPECT_NE(View.Image(), drawn);
+    EXPECT_EQ(Bench.Setup(), PictureSetup{}) << "New is the start-up panel";
+    EXPECT_NE(Image(), drawn);
     ASSERT_TRUE(Setups.OpenFile(SaveAnswer));
-    EXPECT_EQ(Setups.Current(), before);
-    EXPECT_EQ(View.Image(), drawn);
+    EXPECT_EQ(Bench.Setup(), before);
+    EXPECT_EQ(Image(), drawn);
 }
 
 TEST_F(SetupCommandsTest, AFileThatCannotBeReadLeavesThePanelAsItWas)
@@ -296,9 +296,9 @@ TEST_F(SetupCommandsTest, AFileThatCannotBeReadLeavesThePanelAsItWas)
         {"missing.helicoid", "", "missing.helicoid: cannot open the file"},
     };
     SpinUp();
-    Panel.FormulaX->setText(QStringLiteral("typed but not drawn"));
-    const PictureSetup typed = Setups.Current();
-    const Picture drawn = View.Image();
+    Field("FormulaX")->setText(QStringLiteral("typed but not drawn"));
+    const PictureSetup typed = Bench.Setup();
+    const ::Picture drawn = Image();
     const int paints = Paints.Count;
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
@@ -309,11 +309,11 @@ TEST_F(SetupCommandsTest, AFileThatCannotBeReadLeavesThePanelAsItWas)
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].contains(QString::fromLatin1(file.message)))
             << Messages[0].toStdString();
-        EXPECT_EQ(Setups.Current(), typed);
-        EXPECT_EQ(View.Image(), drawn);
+        EXPECT_EQ(Bench.Setup(), typed);
+        EXPECT_EQ(Image(), drawn);
         EXPECT_EQ(Paints.Count, paints);
         EXPECT_TRUE(View.isWindowModified());
-        EXPECT_FALSE(Setups.Document().HasFile());
+        EXPECT_FALSE(Bench.Document().HasFile());
     }
     EXPECT_TRUE(RecentSetupFiles().isEmpty());
 }
@@ -326,12 +326,12 @@ TEST_F(SetupCommandsTest, AFailedWriteIsReportedAndChangesNothing)
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(QStringLiteral("lesson.helicoid")))
         << Messages[0].toStdString();
-    EXPECT_FALSE(Setups.Document().HasFile());
+    EXPECT_FALSE(Bench.Document().HasFile());
     EXPECT_TRUE(View.isWindowModified());
 
     // Exit with Save chosen: the failed save keeps the program running.
     Answer = UnsavedAnswer::Save;
-    Panel.ExitButton->click();
+    Button("ExitButton")->click();
     EXPECT_EQ(Quits, 0);
     EXPECT_TRUE(View.isVisible());
 }
@@ -360,8 +360,8 @@ TEST_F(SetupCommandsTest, UnsavedChangesAreAskedAboutBeforeTheyGo)
         View.show();
         Asks = 0;
         Quits = 0;
-        Panel.FormulaZ->setText(QStringLiteral("r+s"));
-        const PictureSetup typed = Setups.Current();
+        Field("FormulaZ")->setText(QStringLiteral("r+s"));
+        const PictureSetup typed = Bench.Setup();
         Answer = c.answer;
         SaveAnswer = PathOf(("saved-" + std::to_string(row++) + ".helicoid").c_str());
         OpenAnswer = other;
@@ -374,7 +374,7 @@ TEST_F(SetupCommandsTest, UnsavedChangesAreAskedAboutBeforeTheyGo)
         EXPECT_EQ(Asks, 1);
         EXPECT_EQ(QFile::exists(SaveAnswer), c.answer == UnsavedAnswer::Save);
         if (c.command == New || c.command == Open) {
-            EXPECT_EQ(Setups.Current() != typed, c.goesOn);
+            EXPECT_EQ(Bench.Setup() != typed, c.goesOn);
         }
         if (c.command == Exit) {
             EXPECT_EQ(Quits, c.goesOn ? 1 : 0);
@@ -391,16 +391,16 @@ TEST_F(SetupCommandsTest, UndoBringsBackTheTextsAndThePicture)
 {
     EXPECT_FALSE(Setups.UndoAction->isEnabled());
     SpinUp();
-    const Picture at35 = View.Image();
+    const ::Picture at35 = Image();
     SpinUp();
-    const Picture at40 = View.Image();
+    const ::Picture at40 = Image();
     ASSERT_EQ(Angles(), "40/25");
 
     View.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
     QTest::keyClick(&View, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Angles(), "35/25");
-    EXPECT_EQ(View.Image(), at35);
+    EXPECT_EQ(Image(), at35);
     QTest::keyClick(&View, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Angles(), "30/25");
     EXPECT_FALSE(View.isWindowModified()) << "back at the start-up panel";
@@ -409,56 +409,102 @@ TEST_F(SetupCommandsTest, UndoBringsBackTheTextsAndThePicture)
     QTest::keyClick(&View, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&View, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Angles(), "40/25");
-    EXPECT_EQ(View.Image(), at40);
+    EXPECT_EQ(Image(), at40);
     EXPECT_FALSE(Setups.RedoAction->isEnabled());
 
     // Typing that was not drawn yet is a step of its own.
-    Panel.FormulaZ->setText(QStringLiteral("r+s"));
-    Setups.Undo();
-    EXPECT_EQ(Panel.FormulaZ->text(), QStringLiteral("r"));
-    Setups.Redo();
-    EXPECT_EQ(Panel.FormulaZ->text(), QStringLiteral("r+s"));
+    Field("FormulaZ")->setText(QStringLiteral("r+s"));
+    Bench.Undo();
+    EXPECT_EQ(Text("FormulaZ"), QStringLiteral("r"));
+    Bench.Redo();
+    EXPECT_EQ(Text("FormulaZ"), QStringLiteral("r+s"));
+}
+
+TEST_F(SetupCommandsTest, TypingAnAngleIsOneStep)
+{
+    Enter(Field("Alpha"));
+    Field("Alpha")->selectAll();
+    QTest::keyClicks(Field("Alpha"), QStringLiteral("90"));
+    ASSERT_EQ(Angles(), "90/25");
+    EXPECT_EQ(Paints.Count, 2) << "9, then 90, each drawn";
+    View.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
+    QTest::keyClick(&View, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Angles(), "30/25") << "not 9";
+    EXPECT_FALSE(Setups.UndoAction->isEnabled());
+}
+
+// The speed chosen in the menu is the setup's: it marks the title, is
+// saved and opened, and undone like any other choice.
+TEST_F(SetupCommandsTest, TheAnimationSpeedIsSavedOpenedAndUndone)
+{
+    const auto speed = [this](int framesPerSecond) {
+        return View.findChild<QAction*>(QStringLiteral("AnimationSpeed%1").arg(framesPerSecond));
+    };
+    speed(10)->trigger();
+    EXPECT_EQ(Bench.Setup().View.AnimationSpeed, 10);
+    EXPECT_TRUE(View.isWindowModified());
+    EXPECT_EQ(Paints.Count, 0) << "a speed is not drawn";
+
+    SaveAnswer = PathOf("speed.helicoid");
+    ASSERT_TRUE(Setups.SaveAs());
+    EXPECT_EQ(ReadSetupFile(SaveAnswer.toStdString()).Value->View.AnimationSpeed, 10);
+    EXPECT_FALSE(View.isWindowModified());
+
+    Setups.New();
+    EXPECT_TRUE(speed(0)->isChecked());
+    ASSERT_TRUE(Setups.OpenFile(SaveAnswer));
+    EXPECT_TRUE(speed(10)->isChecked());
+    EXPECT_FALSE(View.isWindowModified());
+
+    speed(5)->trigger();
+    Bench.Undo();
+    EXPECT_TRUE(speed(10)->isChecked());
+    EXPECT_FALSE(View.isWindowModified());
+    Bench.Redo();
+    EXPECT_TRUE(speed(5)->isChecked());
 }
 
 TEST_F(SetupCommandsTest, UndoCrossesAnOpenedFile)
 {
     SpinUp();
-    const PictureSetup mine = Setups.Current();
+    const PictureSetup mine = Bench.Setup();
     Answer = UnsavedAnswer::Discard;
     ASSERT_TRUE(Setups.OpenFile(WriteText("lesson.helicoid", SetupText(Lesson()))));
-    Setups.Undo();
-    EXPECT_EQ(Setups.Current(), mine) << "discarded, but not beyond recall";
+    Bench.Undo();
+    EXPECT_EQ(Bench.Setup(), mine) << "discarded, but not beyond recall";
     EXPECT_TRUE(View.isWindowModified()) << "the panel differs from the open file";
 }
 
 TEST_F(SetupCommandsTest, ADragAndARunOfWheelNotchesAreOneStepEach)
 {
-    Panel.DrawSurface();
-    const Picture before = View.Image();
-    QTest::mousePress(&Image, Qt::LeftButton, {}, QPoint(200, 200));
+    Bench.Draw();
+    const ::Picture before = Image();
+    QTest::mousePress(&Picture, Qt::LeftButton, {}, QPoint(200, 200));
     for (const QPoint at : {QPoint(180, 200), QPoint(160, 210), QPoint(140, 230)}) {
-        QTest::mouseMove(&Image, at);
+        QTest::mouseMove(&Picture, at);
         Settle();
     }
-    QTest::mouseRelease(&Image, Qt::LeftButton, {}, QPoint(120, 240));
+    QTest::mouseRelease(&Picture, Qt::LeftButton, {}, QPoint(120, 240));
     ASSERT_EQ(Angles(), "50/35");
     EXPECT_GE(Paints.Count, 4) << "several passes";
 
-    const QString x1 = Panel.X1->text();
+    const QString x1 = Text("X1");
     for (int notch = 0; notch < 3; ++notch) {
-        QWheelEvent wheel(QPointF(250, 250), Image.mapToGlobal(QPointF(250, 250)), QPoint(),
+        QWheelEvent wheel(QPointF(250, 250), Picture.mapToGlobal(QPointF(250, 250)), QPoint(),
                           QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&Image, &wheel);
+        QCoreApplication::sendEvent(&Picture, &wheel);
     }
-    ASSERT_NE(Panel.X1->text(), x1);
-    QTest::qWait(ViewExploration::WheelRest + 100);
+    ASSERT_NE(Text("X1"), x1);
+    // The wheel rests.
+    QTest::qWait(static_cast<int>(ChangeRuns::Rest.count()) + 100);
 
-    Setups.Undo();
-    EXPECT_EQ(Panel.X1->text(), x1) << "the whole run of notches";
+    Bench.Undo();
+    EXPECT_EQ(Text("X1"), x1) << "the whole run of notches";
     EXPECT_EQ(Angles(), "50/35");
-    Setups.Undo();
+    Bench.Undo();
     EXPECT_EQ(Angles(), "30/25") << "the whole drag";
-    EXPECT_EQ(View.Image(), before);
+    EXPECT_EQ(Image(), before);
 }
 
 // --- Drops, recent files, the command line ----------------------------------------
@@ -467,7 +513,7 @@ TEST_F(SetupCommandsTest, AFileDroppedOnEitherWindowOrAFieldIsOpened)
 {
     const QString path = WriteText("dropped.helicoid", SetupText(Lesson()));
     for (QWidget* target : {static_cast<QWidget*>(&Panel), static_cast<QWidget*>(&View),
-                            static_cast<QWidget*>(Panel.FormulaX)}) {
+                            static_cast<QWidget*>(Field("FormulaX"))}) {
         SCOPED_TRACE(target->objectName().toStdString());
         Setups.New();
         QMimeData data;
@@ -479,11 +525,11 @@ TEST_F(SetupCommandsTest, AFileDroppedOnEitherWindowOrAFieldIsOpened)
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &drop);
         Settle();
-        EXPECT_EQ(Setups.Current(), Lesson());
-        EXPECT_EQ(QFileInfo(QString::fromStdString(Setups.Document().FileName())).fileName(),
+        EXPECT_EQ(Bench.Setup(), Lesson());
+        EXPECT_EQ(QFileInfo(QString::fromStdString(Bench.Document().FileName())).fileName(),
                   QStringLiteral("dropped.helicoid"));
     }
-    EXPECT_FALSE(Panel.FormulaX->text().contains(path)) << "the field took no text";
+    EXPECT_FALSE(Text("FormulaX").contains(path)) << "the field took no text";
 
     QMimeData text;
     text.setText(QStringLiteral("s*s"));
@@ -505,7 +551,7 @@ TEST_F(SetupCommandsTest, OpenRecentListsTheLastTenFilesAndOpensThem)
 
     Setups.New();
     entries[0]->trigger();
-    EXPECT_EQ(Setups.Current(), Lesson());
+    EXPECT_EQ(Bench.Setup(), Lesson());
 
     EXPECT_EQ(WithRecentFile({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
                              QStringLiteral("b")),
@@ -538,7 +584,7 @@ TEST(StartArgumentsTest, OneSetupFileMayBeNamed)
 // part of the setup (saved, marked as a change) and is undone as a step.
 TEST_F(SetupCommandsTest, ADrawingChosenInTheViewMenuIsDrawnSavedAndUndone)
 {
-    DrawingMenu& menu = *View.Drawing;
+    DrawingMenu& menu = *View.findChild<DrawingMenu*>();
     const auto action = [&menu](const char* name) {
         return menu.findChild<QAction*>(QString::fromLatin1(name));
     };
@@ -550,13 +596,13 @@ TEST_F(SetupCommandsTest, ADrawingChosenInTheViewMenuIsDrawnSavedAndUndone)
     menu.AskLineEvery = [](int present) -> std::optional<int> { return present + 2; };
     menu.LineEveryAction->trigger();
     const DrawingStyle chosen{ProjectionKind::Monge, SurfaceStyle::Lines, 3};
-    EXPECT_EQ(View.CurrentScene().Drawing, chosen);
-    EXPECT_GT(CountPixels(View.Image(), {255, 255, 255}), 1000) << "a line drawing's faces";
-    EXPECT_EQ(DrawingOf(Setups.Current().View), chosen);
+    EXPECT_EQ(CurrentScene().Drawing, chosen);
+    EXPECT_GT(CountPixels(Image(), {255, 255, 255}), 1000) << "a line drawing's faces";
+    EXPECT_EQ(DrawingOf(Bench.Setup().View), chosen);
     EXPECT_TRUE(View.windowTitle().contains(QLatin1Char('*')));
     // The handout's caption names what the picture was drawn in.
-    EXPECT_EQ(View.Drawn.View.Style, SurfaceStyle::Lines);
-    EXPECT_EQ(View.Drawn.View.Projection, ProjectionKind::Monge);
+    EXPECT_EQ(Bench.Drawn().View.Style, SurfaceStyle::Lines);
+    EXPECT_EQ(Bench.Drawn().View.Projection, ProjectionKind::Monge);
 
     // Saved and opened again, the file draws the same.
     SaveAnswer = PathOf("lines.helicoid");
@@ -567,14 +613,14 @@ TEST_F(SetupCommandsTest, ADrawingChosenInTheViewMenuIsDrawnSavedAndUndone)
 
     // Three steps back: shaded, central, every line, as at start-up.
     for (int step = 0; step < 3; ++step)
-        Setups.Undo();
-    EXPECT_EQ(View.CurrentScene().Drawing, DrawingStyle{});
+        Bench.Undo();
+    EXPECT_EQ(CurrentScene().Drawing, DrawingStyle{});
     EXPECT_TRUE(action("StyleShaded")->isChecked());
     EXPECT_TRUE(action("ProjectionCentral")->isChecked());
-    EXPECT_EQ(CountPixels(View.Image(), {255, 255, 255}), 0) << "shaded again";
-    EXPECT_LT(CountPixels(View.Image(), {255, 255, 230}), 500 * 600) << "and drawn";
-    Setups.Redo();
-    EXPECT_EQ(View.CurrentScene().Drawing.Style, SurfaceStyle::Lines);
+    EXPECT_EQ(CountPixels(Image(), {255, 255, 255}), 0) << "shaded again";
+    EXPECT_LT(CountPixels(Image(), {255, 255, 230}), 500 * 600) << "and drawn";
+    Bench.Redo();
+    EXPECT_EQ(CurrentScene().Drawing.Style, SurfaceStyle::Lines);
     EXPECT_TRUE(action("StyleLines")->isChecked());
 }
 

@@ -1,4 +1,5 @@
 #include "RunningProgram.h"
+#include "SetupCommands.h"
 #include "SpinEdit.h"
 
 #include <QComboBox>
@@ -6,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -80,14 +82,14 @@ TEST_F(StartUpTest, EveryControlHasItsPlaceAndInitialContent)
         EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
         EXPECT_EQ(control->geometry(), row.place);
     }
-    EXPECT_FALSE(Panel.Y2->isEnabled());
+    EXPECT_FALSE(Field("Y2")->isEnabled());
     EXPECT_EQ(Panel.windowTitle(), QStringLiteral("Control Panel"));
-    EXPECT_EQ(Panel.pos(), QPoint(21, 9));
+    EXPECT_EQ(Panel.pos(), Panel.screen()->availableGeometry().topLeft() + QPoint(21, 9));
 }
 
 TEST_F(StartUpTest, SpinEditsAndTypeListAreSetUp)
 {
-    for (const SpinEdit* spinEdit : {Panel.Alpha, Panel.Beta}) {
+    for (const SpinEdit* spinEdit : {Angle("Alpha"), Angle("Beta")}) {
         EXPECT_EQ(spinEdit->MinValue, 0);
         EXPECT_EQ(spinEdit->MaxValue, 90);
         EXPECT_EQ(spinEdit->Increment, 5);
@@ -95,26 +97,46 @@ TEST_F(StartUpTest, SpinEditsAndTypeListAreSetUp)
     const char* const items[] = {"pravoúhlá uzavřená", "kosoúhlá uzavřená", "pravoúhlá otevřená",
                                  "kosoúhlá otevřená",  "válcová",           "cyklická osová",
                                  "cyklická normální"};
-    ASSERT_EQ(Panel.PresetList->count(), 7);
+    ASSERT_EQ(PresetList()->count(), 7);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(Panel.PresetList->itemText(i), QString::fromUtf8(items[i]));
-    EXPECT_TRUE(Panel.PresetList->isEditable());
+        EXPECT_EQ(PresetList()->itemText(i), QString::fromUtf8(items[i]));
+    EXPECT_TRUE(PresetList()->isEditable());
 }
 
-TEST_F(StartUpTest, TheViewWindowIsOpenWithNothingDrawn)
+// The start-up picture is there at once, drawn by the pass F5 runs, and is
+// where the history begins.
+TEST_F(StartUpTest, TheViewWindowOpensWithTheStartUpPictureDrawn)
 {
     EXPECT_TRUE(View.isVisible());
     EXPECT_TRUE(Panel.isVisible());
     // "[*]" is where the mark of unsaved changes goes; there are none.
     EXPECT_EQ(View.windowTitle(), QStringLiteral("Param Plane - Constant Shading[*]"));
     EXPECT_FALSE(View.isWindowModified());
-    EXPECT_EQ(View.pos(), QPoint(400, 40));
-    EXPECT_EQ(View.PictureArea->size(), QSize(500, 500)) << "the client area";
-    EXPECT_EQ(View.PictureArea->y(), View.menuBar()->height()) << "below the menu bar";
-    EXPECT_EQ(View.Image().Width(), 500);
-    EXPECT_EQ(View.Image().Height(), 600);
-    EXPECT_EQ(View.ImageControl->size(), QSize(500, 600));
-    EXPECT_TRUE(PictureIsAllZero());
+    EXPECT_EQ(Image().Width(), 500);
+    EXPECT_EQ(Image().Height(), 600);
+    EXPECT_EQ(View.ImageControl().size(), QSize(500, 600));
+    EXPECT_TRUE(CurrentScene().Complete);
+    EXPECT_EQ(CurrentScene().Quads.Count(), 1722) << "the start-up surface and the axis strip";
+    const ::Picture startUp = Image();
+    Bench.Draw();
+    EXPECT_EQ(Image(), startUp) << "what F5 draws";
+    EXPECT_FALSE(Run.Setups().UndoAction->isEnabled());
+}
+
+// Beside the panel, never under it, with room for the whole picture below
+// the menu bar where the screen has it.
+TEST_F(StartUpTest, TheViewWindowShowsTheWholePictureBesideThePanel)
+{
+    const QRect screen = View.screen()->availableGeometry();
+    EXPECT_GT(View.frameGeometry().left(), Panel.frameGeometry().right());
+    EXPECT_EQ(View.PictureArea().y(), View.menuBar()->height()) << "below the menu bar";
+    EXPECT_TRUE(screen.contains(View.frameGeometry())) << "within the screen";
+    const QSize client(View.ClientWidth(), View.ClientHeight());
+    if (View.frameGeometry().bottom() < screen.bottom() &&
+        View.frameGeometry().right() < screen.right())
+        EXPECT_EQ(client, QSize(500, 600)) << "room for the whole picture";
+    else
+        EXPECT_LE(client.width() * client.height(), 500 * 600) << "as large as the screen allows";
 }
 
 // Runs the event loop with Action as its first event. Returns the loop's
@@ -149,14 +171,14 @@ TEST_F(StartUpTest, ClosingTheViewWindowEndsTheProgramWhileThePanelIsOpen)
 
 TEST_F(StartUpTest, ExitHidesTheViewWindowAndEndsTheProgram)
 {
-    QTest::mouseClick(Panel.ExitButton, Qt::LeftButton);
+    QTest::mouseClick(Button("ExitButton"), Qt::LeftButton);
     EXPECT_FALSE(View.isVisible());
     EXPECT_EQ(Quits, 1);
 
     // The program's own quit ends the event loop.
     View.show();
-    Panel.Platform.Quit = DefaultPlatformActions(&Panel).Quit;
-    EXPECT_EQ(RunEventLoop([this] { Panel.ExitButton->click(); }), 0);
+    Run.Platform.Quit = DefaultPlatformActions(&Panel).Quit;
+    EXPECT_EQ(RunEventLoop([this] { Button("ExitButton")->click(); }), 0);
     EXPECT_FALSE(View.isVisible());
 }
 

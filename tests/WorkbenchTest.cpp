@@ -215,6 +215,39 @@ TEST_F(WorkbenchTest, AnAnimationStoppedAfterAFrameKeepsThatFrame)
     Bench.SetPassHost(nullptr);
 }
 
+// A stop between two rows of a frame: the picture stays the last frame
+// shown and the scene goes back to that frame's; before the first frame,
+// everything goes back to how it was.
+TEST_F(WorkbenchTest, AFrameStoppedBetweenItsRowsLeavesTheFrameBefore)
+{
+    Bench.Draw();
+    const Picture before = Bench.Image();
+    struct Case {
+        int stopAfterRow;
+        int frame;  // 0: none shown
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, 0, "within the first frame"},
+        {4, 2, "in the third frame, after its first row"},
+        {5, 2, "in the third frame, after both rows, before it is shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        CancellingHost host(Bench, c.stopAfterRow, 0);
+        Bench.SetPassHost(&host);
+        Bench.Animate();
+        Bench.SetPassHost(nullptr);
+        EXPECT_EQ(View.Only("end").back(), c.frame > 0 ? "end stopped" : "end cancelled");
+        EXPECT_EQ(Bench.Image(),
+                  c.frame > 0 ? host.Frames[static_cast<std::size_t>(c.frame - 1)] : before);
+        EXPECT_EQ(Bench.CurrentScene().Quads.Count(), c.frame > 0 ? 42 * c.frame : 1722);
+        EXPECT_TRUE(Bench.CurrentScene().Complete);
+        EXPECT_TRUE(StoreDrawsPicture(const_cast<Scene&>(Bench.CurrentScene()), Bench.Image()));
+        Bench.Draw();
+    }
+}
+
 TEST_F(WorkbenchTest, WhileAPassRunsNoOtherStartsAndOnlyTheSpeedChanges)
 {
     class Meddler : public NullPassHost {
