@@ -1,8 +1,8 @@
 #include "FieldReadings.h"
 
 #include "FormulaTraps.h"
+#include "PresetNames.h"
 #include "Presets.h"
-#include "QtText.h"
 #include "RunningProgram.h"
 #include "SpinEdit.h"
 #include "WarningMark.h"
@@ -27,88 +27,97 @@ protected:
     // Waits out the pause after the last keystroke.
     static void Pause() { QTest::qWait(FieldReadings::PauseMilliseconds + 150); }
 
-    QString Reading() const { return Panel.Readings->ReadingLine->toolTip(); }
-    QString WarningsShown() const { return Panel.Readings->WarningLines->text(); }
+    QString Reading() const { return Label("ReadingLine")->toolTip(); }
+    QString WarningsShown() const { return Label("ReadingWarnings")->text(); }
+    const QLabel* Label(const char* name) const
+    {
+        return Panel.findChild<QLabel*>(QString::fromLatin1(name));
+    }
 };
 
 TEST_F(FieldReadingsTest, TypingAFormulaShowsItsReadingAndMarksTheField)
 {
-    const QRect place = Panel.FormulaX->geometry();
+    QLineEdit* formula = Field("FormulaX");
+    const QRect place = formula->geometry();
     const QSize panelSize = Panel.size();
-    Retype(Panel.FormulaX, QStringLiteral("sin(r)^2"));
-    EXPECT_EQ(WarningMarkOf(*Panel.FormulaX), nullptr) << "not before the pause";
+    Retype(formula, QStringLiteral("sin(r)^2"));
+    EXPECT_EQ(WarningMarkOf(*formula), nullptr) << "not before the pause";
     Pause();
     EXPECT_EQ(Reading(), QStringLiteral("x(r,s) — Read as: sin(r^2)"));
-    const QLabel* mark = WarningMarkOf(*Panel.FormulaX);
+    const QLabel* mark = WarningMarkOf(*formula);
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->toolTip().contains(QStringLiteral("is read as sin(r^2)")));
     EXPECT_EQ(WarningsShown(), mark->toolTip());
-    EXPECT_TRUE(Panel.FormulaX->rect().contains(mark->geometry())) << "inside the field";
-    EXPECT_EQ(Panel.FormulaX->geometry(), place);
+    EXPECT_TRUE(formula->rect().contains(mark->geometry())) << "inside the field";
+    EXPECT_EQ(formula->geometry(), place);
     EXPECT_EQ(Panel.size(), panelSize);
     EXPECT_TRUE(Faults.isEmpty());
 
-    Retype(Panel.FormulaX, QStringLiteral("(sin(r))^2"));
+    Retype(formula, QStringLiteral("(sin(r))^2"));
     Pause();
     EXPECT_EQ(Reading(), QStringLiteral("x(r,s) — Read as: (sin(r))^2"));
-    EXPECT_EQ(WarningMarkOf(*Panel.FormulaX), nullptr);
+    EXPECT_EQ(WarningMarkOf(*formula), nullptr);
     EXPECT_TRUE(WarningsShown().isEmpty());
 }
 
 TEST_F(FieldReadingsTest, EnteringAFieldShowsItsReading)
 {
-    Retype(Panel.FormulaY, QStringLiteral("s*r"));
+    Retype(Field("FormulaY"), QStringLiteral("s*r"));
     Pause();
     EXPECT_EQ(Reading(), QStringLiteral("y(r,s) — Cannot be read: malformed at position 3"));
-    Enter(Panel.FormulaZ);
+    Enter(Field("FormulaZ"));
     EXPECT_EQ(Reading(), QStringLiteral("z(r,s) — Read as: r"));
-    Enter(Panel.FormulaY);
+    Enter(Field("FormulaY"));
     EXPECT_TRUE(WarningsShown().contains(QStringLiteral("read as the name sqr")));
 }
 
 TEST_F(FieldReadingsTest, NumberFieldsAndSpinEditsGetTheSameMarks)
 {
-    const QRect place = Panel.S2->geometry();
-    Retype(Panel.S2, QStringLiteral("3,14"));
-    Retype(Panel.Alpha->Editor, QStringLiteral("120"));
+    QLineEdit* s2 = Field("S2");
+    const QRect place = s2->geometry();
+    Retype(s2, QStringLiteral("3,14"));
+    Retype(Field("Alpha"), QStringLiteral("120"));
     Pause();
-    const QLabel* comma = WarningMarkOf(*Panel.S2);
+    const QLabel* comma = WarningMarkOf(*s2);
     ASSERT_NE(comma, nullptr);
     EXPECT_EQ(comma->toolTip(),
               QStringLiteral("'3,14' is not a number; read as 3: a decimal comma ends the number, "
                              "write a point"));
-    EXPECT_EQ(Panel.S2->geometry(), place);
-    const QLabel* angle = WarningMarkOf(*Panel.Alpha->Editor);
+    EXPECT_EQ(s2->geometry(), place);
+    const QLabel* angle = WarningMarkOf(*Field("Alpha"));
     ASSERT_NE(angle, nullptr);
     EXPECT_TRUE(angle->toolTip().startsWith(QStringLiteral("120 lies outside 0 to 90")));
-    EXPECT_EQ(Panel.Alpha->geometry(), QRect(124, 33, 39, 22));
+    EXPECT_EQ(Angle("Alpha")->geometry(), QRect(124, 33, 39, 22));
 
-    Retype(Panel.Beta->Editor, QStringLiteral("30.5"));
+    Retype(Field("Beta"), QStringLiteral("30.5"));
     Pause();
-    ASSERT_NE(WarningMarkOf(*Panel.Beta->Editor), nullptr);
-    EXPECT_EQ(WarningMarkOf(*Panel.Beta->Editor)->toolTip(),
+    ASSERT_NE(WarningMarkOf(*Field("Beta")), nullptr);
+    EXPECT_EQ(WarningMarkOf(*Field("Beta"))->toolTip(),
               QStringLiteral("'30.5' is not an integer; read as 0"));
 }
 
 TEST_F(FieldReadingsTest, ThePresetsGiveNoWarning)
 {
+    FieldReadings* readings = Panel.findChild<FieldReadings*>();
+    ASSERT_NE(readings, nullptr);
     for (const Preset& preset : Presets) {
         SCOPED_TRACE(std::string(preset.Name));
-        Panel.PresetList->setEditText(Utf8(preset.Name));
-        Panel.Readings->Refresh();
-        for (QLineEdit* field : {Panel.FormulaX, Panel.FormulaY, Panel.FormulaZ})
-            EXPECT_EQ(WarningMarkOf(*field), nullptr) << field->text().toStdString();
+        PresetList()->setEditText(PresetShownName(preset));
+        ASSERT_EQ(Bench.Setup().ChosenPreset, &preset);
+        readings->Refresh();
+        for (const char* name : {"FormulaX", "FormulaY", "FormulaZ"})
+            EXPECT_EQ(WarningMarkOf(*Field(name)), nullptr) << Text(name).toStdString();
     }
 }
 
 // The marks of a pass (FormulaMarks.h) stay what they are beside the reading's.
 TEST_F(FieldReadingsTest, APassStillMarksItsFormulas)
 {
-    Retype(Panel.FormulaY, QStringLiteral("1/s"));
+    Retype(Field("FormulaY"), QStringLiteral("1/s"));
     Pause();
-    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
-    EXPECT_EQ(Panel.FormulaY->toolTip(), QString::fromUtf8("Děleni nulou: 162 of 6 804 points"));
-    EXPECT_EQ(WarningMarkOf(*Panel.FormulaY), nullptr) << "1/s reads as typed";
+    QTest::mouseClick(Angle("Alpha")->UpButton, Qt::LeftButton);
+    EXPECT_EQ(Field("FormulaY")->toolTip(), QString::fromUtf8("Děleni nulou: 162 of 6 804 points"));
+    EXPECT_EQ(WarningMarkOf(*Field("FormulaY")), nullptr) << "1/s reads as typed";
 }
 
 TEST(FormulaTrapsTest, TheComputedColumnIsTheProgramsOwnReading)

@@ -1,9 +1,12 @@
 #include "Language.h"
+#include "ControlPanel.h"
 #include "PanelLayout.h"
 #include "PlatformActions.h"
+#include "Presets.h"
+#include "Program.h"
 #include "SetupCommands.h"
 #include "SpinEdit.h"
-#include "StartUp.h"
+#include "Workbench.h"
 
 #include "QtTestApplication.h"
 
@@ -29,26 +32,38 @@ namespace {
 // after the test, for the tests that run after it.
 class LanguageTest : public ::testing::Test {
 protected:
-    ~LanguageTest() override { DropLanguage(*qApp); }
-
-    ControlPanel& Start(Language language)
+    ~LanguageTest() override
     {
-        Forms.reset();
-        EXPECT_TRUE(UseLanguage(*qApp, language));
-        Forms = std::make_unique<HelicoidForms>();
-        ControlPanel& panel = *Forms->Control_Panel;
-        panel.Setups->ShowMessage = [](const QString&, const QString&) {};
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
-        return panel;
+        Run.reset();
+        DropLanguage(*qApp);
     }
 
-    static QString Caption(const ControlPanel& panel, const char* name)
+    Program& Start(Language language)
     {
-        const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(name));
+        Run.reset();
+        EXPECT_TRUE(UseLanguage(*qApp, language));
+        Run = std::make_unique<Program>();
+        Run->Setups().ShowMessage = [](const QString&, const QString&) {};
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Run->Panel()));
+        return *Run;
+    }
+
+    // A control of the running program's panel by its name.
+    template <class Control>
+    Control* Find(const char* name) const
+    {
+        return Run->Panel().findChild<Control*>(QString::fromLatin1(name));
+    }
+    QComboBox* PresetList() const { return Find<QComboBox>("PresetList"); }
+    QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
+
+    QString Caption(const char* name) const
+    {
+        const auto* label = Find<QLabel>(name);
         return label ? label->text() : QStringLiteral("<none>");
     }
 
-    std::unique_ptr<HelicoidForms> Forms;
+    std::unique_ptr<Program> Run;
 };
 
 struct ShownPanel {
@@ -73,15 +88,15 @@ TEST_F(LanguageTest, ThePanelSpeaksOneLanguageAndEveryCaptionFitsItsPlace)
     };
     for (const ShownPanel& expected : languages) {
         SCOPED_TRACE(LanguageCode(expected.Chosen).toStdString());
-        ControlPanel& panel = Start(expected.Chosen);
-        EXPECT_EQ(Caption(panel, "PerspectiveCaption"), QString::fromUtf8(expected.Perspective));
-        EXPECT_EQ(Caption(panel, "AlphaCaption"), QString::fromUtf8(expected.Alpha));
-        EXPECT_EQ(Caption(panel, "EyeDistanceCaption"), QString::fromUtf8(expected.EyeDistance));
-        EXPECT_EQ(Caption(panel, "PresetCaption"), QString::fromUtf8(expected.Preset));
-        EXPECT_EQ(Caption(panel, "LimitsCaption"), QString::fromUtf8(expected.Limits));
-        EXPECT_EQ(panel.ExitButton->text(), QString::fromUtf8(expected.Exit));
-        EXPECT_EQ(panel.PresetList->currentText(), QString::fromUtf8(expected.FirstPreset));
-        EXPECT_EQ(panel.PresetList->itemText(0), QString::fromUtf8(expected.FirstPreset));
+        const ControlPanel& panel = Start(expected.Chosen).Panel();
+        EXPECT_EQ(Caption("PerspectiveCaption"), QString::fromUtf8(expected.Perspective));
+        EXPECT_EQ(Caption("AlphaCaption"), QString::fromUtf8(expected.Alpha));
+        EXPECT_EQ(Caption("EyeDistanceCaption"), QString::fromUtf8(expected.EyeDistance));
+        EXPECT_EQ(Caption("PresetCaption"), QString::fromUtf8(expected.Preset));
+        EXPECT_EQ(Caption("LimitsCaption"), QString::fromUtf8(expected.Limits));
+        EXPECT_EQ(Find<QPushButton>("ExitButton")->text(), QString::fromUtf8(expected.Exit));
+        EXPECT_EQ(PresetList()->currentText(), QString::fromUtf8(expected.FirstPreset));
+        EXPECT_EQ(PresetList()->itemText(0), QString::fromUtf8(expected.FirstPreset));
         EXPECT_EQ(panel.windowTitle(), QString::fromUtf8(expected.PanelTitle));
         // Every caption's ink inside its place.
         for (const QLabel* label : panel.findChildren<QLabel*>()) {
@@ -96,10 +111,12 @@ TEST_F(LanguageTest, ThePanelSpeaksOneLanguageAndEveryCaptionFitsItsPlace)
 TEST_F(LanguageTest, ChoosingAPresetByItsShownNameFillsTheSameFormulas)
 {
     for (const Language language : {Language::Czech, Language::English}) {
-        ControlPanel& panel = Start(language);
-        panel.PresetList->setCurrentIndex(4);  // the cylindrical helicoid
-        EXPECT_EQ(panel.FormulaX->text(), QStringLiteral("3*sin(r)"));
-        EXPECT_EQ(panel.FormulaZ->text(), QStringLiteral("r+0.8*s-2"));
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        Program& program = Start(language);
+        PresetList()->setCurrentIndex(4);  // the cylindrical helicoid
+        EXPECT_EQ(Text("FormulaX"), QStringLiteral("3*sin(r)"));
+        EXPECT_EQ(Text("FormulaZ"), QStringLiteral("r+0.8*s-2"));
+        EXPECT_EQ(program.Bench().Setup().ChosenPreset, &Presets[4]);
     }
 }
 
@@ -118,8 +135,8 @@ TEST_F(LanguageTest, AMessageBoxSpeaksTheLanguage)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(LanguageCode(row.Chosen).toStdString());
-        ControlPanel& panel = Start(row.Chosen);
-        panel.Platform.ShowFault = DefaultPlatformActions(&panel).ShowFault;
+        Program& program = Start(row.Chosen);
+        program.Platform.ShowFault = DefaultPlatformActions(&program.Panel()).ShowFault;
         QString shown;
         QTimer::singleShot(0, [&shown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -127,8 +144,8 @@ TEST_F(LanguageTest, AMessageBoxSpeaksTheLanguage)
                 box->accept();
             }
         });
-        panel.X2->setText(panel.X1->text());  // x1 = x2: the window divides by zero
-        panel.DrawSurface();
+        Find<QLineEdit>("X2")->setText(Text("X1"));  // x1 = x2: the window divides by zero
+        program.Bench().Draw();
         EXPECT_EQ(shown, QString::fromUtf8(row.Fault));
 
         QMessageBox question(QMessageBox::Question, QString(), QString(),
@@ -151,10 +168,10 @@ TEST_F(LanguageTest, AFormulaMessageIsTranslatedWhereItIsShown)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(LanguageCode(row.Chosen).toStdString());
-        ControlPanel& panel = Start(row.Chosen);
-        panel.FormulaY->setText(QStringLiteral("1/s"));
-        panel.DrawSurface();
-        EXPECT_EQ(panel.FormulaY->toolTip(), QString::fromUtf8(row.Tooltip));
+        Program& program = Start(row.Chosen);
+        Find<QLineEdit>("FormulaY")->setText(QStringLiteral("1/s"));
+        program.Bench().Draw();
+        EXPECT_EQ(Find<QLineEdit>("FormulaY")->toolTip(), QString::fromUtf8(row.Tooltip));
     }
 }
 
@@ -167,22 +184,22 @@ TEST_F(LanguageTest, ASetupSavedInOneLanguageOpensInTheOther)
     const QString czechFile = folder.filePath(QStringLiteral("czech.helicoid"));
     const QString englishFile = folder.filePath(QStringLiteral("english.helicoid"));
 
-    ControlPanel& czech = Start(Language::Czech);
-    czech.PresetList->setCurrentIndex(5);  // the axial cyclic helicoid
-    czech.Beta->SetValue(40);
-    const PictureSetup saved = czech.Setups->Current();
-    czech.Setups->AskSaveFileName = [&](const QString&) { return czechFile; };
-    ASSERT_TRUE(czech.Setups->SaveAs());
+    Program& czech = Start(Language::Czech);
+    PresetList()->setCurrentIndex(5);  // the axial cyclic helicoid
+    Find<SpinEdit>("Beta")->SetValue(40);
+    const PictureSetup saved = czech.Bench().Setup();
+    czech.Setups().AskSaveFileName = [&](const QString&) { return czechFile; };
+    ASSERT_TRUE(czech.Setups().SaveAs());
 
-    ControlPanel& english = Start(Language::English);
-    ASSERT_TRUE(english.Setups->OpenFile(czechFile));
-    EXPECT_EQ(english.PresetList->currentText(), QStringLiteral("axial cyclic helicoid"));
-    const PictureSetup opened = english.Setups->Current();
+    Program& english = Start(Language::English);
+    ASSERT_TRUE(english.Setups().OpenFile(czechFile));
+    EXPECT_EQ(PresetList()->currentText(), QStringLiteral("axial cyclic helicoid"));
+    const PictureSetup opened = english.Bench().Setup();
     EXPECT_EQ(opened.ChosenPreset, saved.ChosenPreset);
     EXPECT_EQ(opened.Panel.FormulaX, saved.Panel.FormulaX);
     EXPECT_EQ(opened.Panel.Beta, "40");
-    english.Setups->AskSaveFileName = [&](const QString&) { return englishFile; };
-    ASSERT_TRUE(english.Setups->SaveAs());
+    english.Setups().AskSaveFileName = [&](const QString&) { return englishFile; };
+    ASSERT_TRUE(english.Setups().SaveAs());
 
     QFile first(czechFile), second(englishFile);
     ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
@@ -197,9 +214,9 @@ TEST_F(LanguageTest, ASetupSavedInOneLanguageOpensInTheOther)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(older);
     file.close();
-    ControlPanel& again = Start(Language::English);
-    ASSERT_TRUE(again.Setups->OpenFile(olderFile));
-    EXPECT_EQ(again.PresetList->currentText(), QStringLiteral("axial cyclic helicoid"));
+    Program& again = Start(Language::English);
+    ASSERT_TRUE(again.Setups().OpenFile(olderFile));
+    EXPECT_EQ(PresetList()->currentText(), QStringLiteral("axial cyclic helicoid"));
 }
 
 TEST(LanguageChoice, CommandLineThenRememberedThenTheSystemLocale)

@@ -80,17 +80,23 @@ TEST_F(SpinEditTest, ButtonsAndArrowKeysStepWithinTheRange)
         {"-5", true, "0", 1, "a typed value below the range"},
         {"abc", true, "5", 1, "not an integer counts as the minimum"},
     };
+    // The panel tells a step from typing by Stepping() while Changed is raised.
+    int steppingChanges = 0;
+    QObject::connect(Spin, &SpinEdit::Changed, [&] { steppingChanges += Spin->Stepping(); });
     for (const Case& c : cases) {
         for (const bool key : {false, true}) {
             SCOPED_TRACE(std::string(c.reason) + (key ? " (arrow key)" : " (button)"));
             SetText(QString::fromLatin1(c.start));
             QSignalSpy changes(Spin, &SpinEdit::Changed);
+            steppingChanges = 0;
             if (key)
                 QTest::keyClick(Spin->Editor, c.up ? Qt::Key_Up : Qt::Key_Down);
             else
                 QTest::mouseClick(c.up ? Spin->UpButton : Spin->DownButton, Qt::LeftButton);
             EXPECT_EQ(Spin->Text(), QString::fromLatin1(c.after));
             EXPECT_EQ(changes.count(), c.changes);
+            EXPECT_EQ(steppingChanges, c.changes) << "each change a step";
+            EXPECT_FALSE(Spin->Stepping()) << "only while the step is written";
         }
     }
 }
@@ -110,8 +116,11 @@ TEST_F(SpinEditTest, EveryTypedCharacterRaisesAChange)
 {
     Spin->Editor->selectAll();
     QSignalSpy changes(Spin, &SpinEdit::Changed);
+    int steppingChanges = 0;
+    QObject::connect(Spin, &SpinEdit::Changed, [&] { steppingChanges += Spin->Stepping(); });
     QTest::keyClicks(Spin->Editor, QStringLiteral("120"));
     ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(steppingChanges, 0) << "typing is no step";
     EXPECT_EQ(Spin->Text(), QStringLiteral("120")) << "typing alone does not hold the range";
 }
 
@@ -129,15 +138,21 @@ TEST_F(SpinEditTest, LeavingPullsATypedValueBackIntoTheRange)
         {"45", "45", 0, "inside the range: untouched"},
         {"4.5", "4.5", 0, "not an integer reads as the minimum, which is in range"},
     };
+    // Left comes once the value is back in the range: the panel hands the
+    // leave to the workbench after the pulled-back text.
+    QStringList textsWhenLeft;
+    QObject::connect(Spin, &SpinEdit::Left, [&] { textsWhenLeft << Spin->Text(); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         Spin->Editor->setFocus();
         SetText(QString::fromLatin1(c.typed));
         QSignalSpy changes(Spin, &SpinEdit::Changed);
+        textsWhenLeft.clear();
         QTest::keyClick(Spin->Editor, Qt::Key_Tab);
         ASSERT_TRUE(Other->hasFocus());
         EXPECT_EQ(Spin->Text(), QString::fromLatin1(c.afterLeaving));
         EXPECT_EQ(changes.count(), c.changes);
+        EXPECT_EQ(textsWhenLeft, QStringList{QString::fromLatin1(c.afterLeaving)});
     }
 }
 
@@ -145,11 +160,13 @@ TEST_F(SpinEditTest, DeactivatingTheWindowIsNotLeaving)
 {
     Spin->Editor->setFocus();
     SetText(QStringLiteral("120"));
+    QSignalSpy left(Spin, &SpinEdit::Left);
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     EXPECT_EQ(Spin->Text(), QStringLiteral("120"));
+    EXPECT_EQ(left.count(), 0);
 }
 
 TEST_F(SpinEditTest, ClickingAButtonTakesTheFocusFromAnotherField)

@@ -1,6 +1,5 @@
 #include "ViewExploration.h"
 
-#include "PictureImage.h"
 #include "ReadNumber.h"
 #include "RunningProgram.h"
 #include "SpinEdit.h"
@@ -17,7 +16,7 @@ namespace {
 
 class ViewExplorationTest : public RunningProgram {
 protected:
-    ViewExplorationTest() : Image(*View.ImageControl)
+    ViewExplorationTest() : ImageControl(View.ImageControl())
     {
         Exploration = View.findChild<ViewExploration*>();
         EXPECT_NE(Exploration, nullptr);
@@ -33,27 +32,28 @@ protected:
 
     std::string Angles() const
     {
-        return (Panel.Alpha->Text() + QLatin1Char('/') + Panel.Beta->Text()).toStdString();
+        return (Angle("Alpha")->Text() + QLatin1Char('/') + Angle("Beta")->Text()).toStdString();
     }
 
     void Wheel(QPointF at, int delta)
     {
-        QWheelEvent event(at, Image.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&Image, &event);
+        QWheelEvent event(at, ImageControl.mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&ImageControl, &event);
     }
 
-    double Field(const QLineEdit* edit) const { return ReadNumber(edit->text().toStdString()); }
+    double Number(const char* field) const { return ReadNumber(Text(field).toStdString()); }
 
     // The plane point at a picture position, by the window the panel shows.
     QPointF PlanePoint(QPointF at) const
     {
-        const double x1 = Field(Panel.X1), x2 = Field(Panel.X2);
-        const double y1 = Field(Panel.Y1), y2 = Field(Panel.Y2);
+        const double x1 = Number("X1"), x2 = Number("X2");
+        const double y1 = Number("Y1"), y2 = Number("Y2");
         return {x1 + at.x() / 500 * (x2 - x1), y2 - at.y() / 600 * (y2 - y1)};
     }
 
-    QWidget& Image;
+    // The picture's control, where the mouse drags and the wheel turns.
+    QWidget& ImageControl;
     ViewExploration* Exploration = nullptr;
 };
 
@@ -61,8 +61,8 @@ protected:
 
 TEST_F(ViewExplorationTest, ADragTurnsByADegreeForFourPixelsWithOnePassPerPosition)
 {
-    QTest::mousePress(&Image, Qt::LeftButton, {}, QPoint(200, 200));
-    EXPECT_EQ(Image.cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mousePress(&ImageControl, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(ImageControl.cursor().shape(), Qt::ClosedHandCursor);
     EXPECT_EQ(Paints.Count, 0) << "pressing turns nothing";
 
     const struct {
@@ -79,41 +79,41 @@ TEST_F(ViewExplorationTest, ADragTurnsByADegreeForFourPixelsWithOnePassPerPositi
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.reason);
-        QTest::mouseMove(&Image, step.at);
+        QTest::mouseMove(&ImageControl, step.at);
         Settle();
         EXPECT_EQ(Angles(), step.angles);
         EXPECT_EQ(Paints.Count, step.passes);
     }
-    QTest::mouseRelease(&Image, Qt::LeftButton, {}, QPoint(-396, -400));
+    QTest::mouseRelease(&ImageControl, Qt::LeftButton, {}, QPoint(-396, -400));
     EXPECT_EQ(Paints.Count, 4) << "the release at the last position draws nothing more";
-    EXPECT_EQ(Image.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(ImageControl.cursor().shape(), Qt::ArrowCursor);
 
     // The picture is the panel's own pass at the angles the drag wrote.
-    const Picture dragged = View.Image();
-    Panel.DrawSurface();
-    EXPECT_EQ(View.Image(), dragged);
+    const Picture dragged = Image();
+    Bench.Draw();
+    EXPECT_EQ(Image(), dragged);
     EXPECT_TRUE(Faults.isEmpty());
 }
 
 TEST_F(ViewExplorationTest, MovesThatComeTogetherAreDrawnOnceAtTheLatest)
 {
-    QTest::mousePress(&Image, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mousePress(&ImageControl, Qt::LeftButton, {}, QPoint(200, 200));
     for (int x = 196; x >= 120; x -= 4)
-        QTest::mouseMove(&Image, QPoint(x, 200));
+        QTest::mouseMove(&ImageControl, QPoint(x, 200));
     EXPECT_EQ(Paints.Count, 0) << "no pass while the moves come in";
     Settle();
     EXPECT_EQ(Paints.Count, 1);
     EXPECT_EQ(Angles(), "50/25");
-    QTest::mouseRelease(&Image, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mouseRelease(&ImageControl, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(Paints.Count, 2) << "the release draws the position it came at";
     EXPECT_EQ(Angles(), "55/25");
 }
 
 TEST_F(ViewExplorationTest, OtherButtonsDoNotTurn)
 {
-    QTest::mousePress(&Image, Qt::RightButton, {}, QPoint(200, 200));
-    QTest::mouseMove(&Image, QPoint(100, 100));
-    QTest::mouseRelease(&Image, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mousePress(&ImageControl, Qt::RightButton, {}, QPoint(200, 200));
+    QTest::mouseMove(&ImageControl, QPoint(100, 100));
+    QTest::mouseRelease(&ImageControl, Qt::RightButton, {}, QPoint(100, 100));
     Settle();
     EXPECT_EQ(Angles(), "30/25");
     EXPECT_EQ(Paints.Count, 0);
@@ -123,66 +123,67 @@ TEST_F(ViewExplorationTest, OtherButtonsDoNotTurn)
 
 TEST_F(ViewExplorationTest, TheWheelZoomsAboutThePointUnderTheCursor)
 {
-    ASSERT_EQ(View.ClientWidth(), View.ClientHeight());
+    ASSERT_EQ(ImageControl.size(), QSize(500, 600)) << "as PlanePoint reads the picture";
     const QPointF at(120, 180);
     const QPointF before = PlanePoint(at);
     Wheel(at, 120);
     EXPECT_EQ(Paints.Count, 1) << "one pass";
-    EXPECT_EQ(Panel.X1->text(), QStringLiteral("-9.04"));
-    EXPECT_EQ(Panel.X2->text(), QStringLiteral("6.96"));
-    EXPECT_DOUBLE_EQ(Field(Panel.X2) - Field(Panel.X1), 16) << "a notch is 1.25";
+    EXPECT_EQ(Text("X1"), QStringLiteral("-9.04"));
+    EXPECT_EQ(Text("X2"), QStringLiteral("6.96"));
+    EXPECT_DOUBLE_EQ(Number("X2") - Number("X1"), 16) << "a notch is 1.25";
     // y2 by SetY2: the window in the picture's proportion of 500 by 600, to the
     // two decimals Y2 shows.
-    EXPECT_NEAR(Field(Panel.Y2) - Field(Panel.Y1), 16 * 1.2, 0.005);
+    EXPECT_NEAR(Number("Y2") - Number("Y1"), 16 * 1.2, 0.005);
     const QPointF after = PlanePoint(at);
     EXPECT_NEAR(after.x(), before.x(), 1e-9);
     EXPECT_NEAR(after.y(), before.y(), 0.005);
 
     Wheel(at, -120);
     EXPECT_EQ(Paints.Count, 2);
-    EXPECT_EQ(Panel.X1->text(), QStringLiteral("-10"));
-    EXPECT_EQ(Panel.X2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Text("X1"), QStringLiteral("-10"));
+    EXPECT_EQ(Text("X2"), QStringLiteral("10"));
     EXPECT_NEAR(PlanePoint(at).y(), before.y(), 0.01);
     EXPECT_TRUE(Faults.isEmpty());
 }
 
 // --- Context menu and shortcuts -------------------------------------------------
+// The texts and shortcuts are in the menu bar's table (SetupCommandsTest);
+// these are the commands behind them.
 
 TEST_F(ViewExplorationTest, TheContextMenuOffersTheViewActionsBeforeTheFileActions)
 {
-    QStringList texts;
-    for (const QAction* action : Image.actions())
-        texts << (action->isSeparator() ? QStringLiteral("--") : action->text());
-    EXPECT_EQ(texts.mid(0, 5), (QStringList{"Redraw", "Reset view", "Show control panel", "--",
-                                            QString::fromUtf8("Save picture…")}));
-    EXPECT_EQ(Exploration->RedrawAction->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(Exploration->ResetViewAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-    EXPECT_EQ(Exploration->ShowControlPanelAction->shortcut(), QKeySequence(Qt::Key_F4));
+    const QList<QAction*> menu = ImageControl.actions();
+    ASSERT_GE(menu.size(), 5);
+    EXPECT_EQ(menu[0], Exploration->RedrawAction);
+    EXPECT_EQ(menu[1], Exploration->ResetViewAction);
+    EXPECT_EQ(menu[2], Exploration->ShowControlPanelAction);
+    EXPECT_TRUE(menu[3]->isSeparator());
+    EXPECT_EQ(menu[4], &View.SavePictureAction());
 }
 
 TEST_F(ViewExplorationTest, F5RedrawsThePanelAsItStandsFromEitherWindow)
 {
-    Panel.PresetList->setEditText(QString::fromUtf8("válcová"));
-    QTest::keyClick(Panel.FormulaX, Qt::Key_F5);
+    const Picture startUp = Image();
+    PresetList()->setEditText(QString::fromUtf8("válcová"));
+    QTest::keyClick(Field("FormulaX"), Qt::Key_F5);
     EXPECT_EQ(Paints.Count, 1) << "from the panel";
-    const Picture fromPanel = View.Image();
-    EXPECT_FALSE(PictureIsAllZero());
+    const Picture fromPanel = Image();
+    EXPECT_NE(fromPanel, startUp) << "the chosen type's formulas are drawn";
 
     View.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
     QTest::keyClick(&View, Qt::Key_F5);
     EXPECT_EQ(Paints.Count, 2) << "from the view window";
-    EXPECT_EQ(View.Image(), fromPanel);
+    EXPECT_EQ(Image(), fromPanel);
     EXPECT_EQ(Angles(), "30/25") << "the angles are not touched";
 }
 
 TEST_F(ViewExplorationTest, CtrlZeroRestoresTheStartUpWindowAndAnglesAndDrawsOnce)
 {
-    Panel.DrawSurface();
-    const Picture atStartUp = View.Image();
+    const Picture atStartUp = Image();
     Wheel(QPointF(100, 100), 360);
-    QTest::mousePress(&Image, Qt::LeftButton, {}, QPoint(200, 200));
-    QTest::mouseRelease(&Image, Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::mousePress(&ImageControl, Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseRelease(&ImageControl, Qt::LeftButton, {}, QPoint(100, 300));
     ASSERT_EQ(Angles(), "55/50");
     Paints.Count = 0;
 
@@ -190,12 +191,12 @@ TEST_F(ViewExplorationTest, CtrlZeroRestoresTheStartUpWindowAndAnglesAndDrawsOnc
     ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
     QTest::keyClick(&View, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(Angles(), "30/25");
-    EXPECT_EQ(Panel.X1->text(), QStringLiteral("-10"));
-    EXPECT_EQ(Panel.X2->text(), QStringLiteral("10"));
-    EXPECT_EQ(Panel.Y1->text(), QStringLiteral("-12"));
-    EXPECT_EQ(Panel.Y2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Text("X1"), QStringLiteral("-10"));
+    EXPECT_EQ(Text("X2"), QStringLiteral("10"));
+    EXPECT_EQ(Text("Y1"), QStringLiteral("-12"));
+    EXPECT_EQ(Text("Y2"), QStringLiteral("10"));
     EXPECT_EQ(Paints.Count, 1);
-    EXPECT_EQ(View.Image(), atStartUp);
+    EXPECT_EQ(Image(), atStartUp);
 }
 
 TEST_F(ViewExplorationTest, F4BringsTheClosedControlPanelBack)
@@ -211,28 +212,6 @@ TEST_F(ViewExplorationTest, F4BringsTheClosedControlPanelBack)
     Panel.close();
     Exploration->ShowControlPanelAction->trigger();  // the context menu's way
     EXPECT_TRUE(Panel.isVisible());
-}
-
-// --- The hint before the first picture ----------------------------------------------
-
-TEST_F(ViewExplorationTest, AHintIsShownOverThePictureUntilTheFirstPass)
-{
-    // Rows from Top down where a paint of the view differs from the picture.
-    const auto hintPixels = [&](int top) {
-        const QImage shown = Image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = PictureImage(View.Image()).convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = top; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                count += shown.pixel(x, y) != picture.pixel(x, y);
-        return count;
-    };
-    EXPECT_GT(hintPixels(0), 100) << "the hint is on the screen";
-    EXPECT_TRUE(PictureIsAllZero()) << "and not in the picture";
-    EXPECT_EQ(hintPixels(300), 0) << "it keeps to the middle of the part first seen";
-
-    QTest::mouseClick(Panel.Alpha->UpButton, Qt::LeftButton);
-    EXPECT_EQ(hintPixels(0), 0) << "gone with the first pass";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "GifDecode.h"
 #include "PictureImage.h"
-#include "Raster.h"
 #include "RunningProgram.h"
 
 #include <QAction>
@@ -19,7 +18,7 @@ namespace {
 
 class ViewExportTest : public RunningProgram {
 protected:
-    ViewExportTest() : Export(*View.Export)
+    ViewExportTest() : Export(*View.findChild<ViewExport*>())
     {
         EXPECT_TRUE(folder.isValid());
         Export.AskAnimationFileName = [this] { return AnimationFile; };
@@ -46,37 +45,33 @@ protected:
     QStringList Errors;
 };
 
-TEST_F(ViewExportTest, ThePicturesContextMenuOffersBothAndCtrlCCopies)
+// The texts and the shortcut are in the menu bar's table (SetupCommandsTest).
+TEST_F(ViewExportTest, ThePicturesContextMenuOffersBoth)
 {
-    const QList<QAction*> menu = View.ImageControl->actions();
-    EXPECT_TRUE(menu.contains(Export.SaveAnimationAction));
-    EXPECT_TRUE(menu.contains(Export.CopyPictureAction));
-    EXPECT_EQ(Export.SaveAnimationAction->text(), QString::fromUtf8("Save animation…"));
-    EXPECT_EQ(Export.CopyPictureAction->text(), QStringLiteral("Copy picture"));
-    EXPECT_EQ(Export.CopyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    const QList<QAction*> menu = View.ImageControl().actions();
     // The file actions stay together, Save picture… first.
-    const qsizetype savePicture = menu.indexOf(View.SavePictureAction);
+    const qsizetype savePicture = menu.indexOf(&View.SavePictureAction());
+    ASSERT_GE(savePicture, 0);
     EXPECT_EQ(menu.indexOf(Export.SaveAnimationAction), savePicture + 1);
     EXPECT_EQ(menu.indexOf(Export.CopyPictureAction), savePicture + 2);
 }
 
 TEST_F(ViewExportTest, CtrlCPutsThePictureAsShownOnTheClipboard)
 {
-    Panel.DrawSurface();
     View.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
     QApplication::clipboard()->clear();
 
     QTest::keyClick(&View, Qt::Key_C, Qt::ControlModifier);
 
-    const QImage copied = QApplication::clipboard()->image();
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), QSize(500, 600));
-    const QImage shown = PictureImage(View.Image());
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
-              shown.convertToFormat(QImage::Format_RGB32));
-    ClearPicture(View.Image(), {1, 2, 3});
-    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              copied.convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(copied, PictureImage(Image()).convertToFormat(QImage::Format_RGB32));
+
+    // The next pass paints over the picture the copy was taken from.
+    QTest::mouseClick(Angle("Alpha")->UpButton, Qt::LeftButton);
+    ASSERT_NE(PictureImage(Image()).convertToFormat(QImage::Format_RGB32), copied);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), copied)
         << "the clipboard keeps its own copy";
 }
 
@@ -94,34 +89,43 @@ TEST_F(ViewExportTest, SaveAnimationWritesEveryFrameShown)
     EXPECT_EQ(gif->Delays[79], 4);
     EXPECT_EQ(gif->Delays.back(), 200) << "the last frame rests 2 s on the surface";
     EXPECT_EQ(gif->Loops, 0);
-    EXPECT_EQ(gif->Frames.back(), View.Image()) << "the last frame as the window shows it";
+    EXPECT_EQ(gif->Frames.back(), Image()) << "the last frame as the window shows it";
     EXPECT_TRUE(Pauses.empty()) << "the hold is in the file, not waited out";
     EXPECT_GE(Paints.Count - paintsBefore, 81) << "every frame shown";
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(Faults.isEmpty());
 }
 
-TEST_F(ViewExportTest, ACancelStopsTheAnimationAndLeavesNothing)
+// A cancelled recording is a stopped animation: the frame shown stands as
+// the picture, and no file is written.
+TEST_F(ViewExportTest, ACancelStopsTheAnimationAtItsFrameAndWritesNothing)
 {
     QString label;
     int cancelsAtFrame = 0;
+    Picture frameShown;
     // Runs while the animation plays, between two frames.
     std::function<void()> cancelLater = [&] {
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         if (progress && progress->value() >= 5) {
             label = progress->labelText();
             cancelsAtFrame = progress->value();
+            frameShown = Bench.ShownPicture();
             progress->cancel();
             return;
         }
         QTimer::singleShot(0, cancelLater);
     };
     QTimer::singleShot(0, cancelLater);
+    const Picture startUp = Image();
 
     Export.SaveAnimation();
 
     EXPECT_EQ(label, QStringLiteral("Frame %1 of 81").arg(cancelsAtFrame));
     EXPECT_LT(Paints.Count, 81) << "the animation stopped";
+    EXPECT_FALSE(Bench.Running());
+    EXPECT_EQ(Image(), frameShown) << "the frame shown stands";
+    EXPECT_NE(Image(), startUp);
+    EXPECT_TRUE(CurrentScene().Complete) << "its scene paints it";
     EXPECT_TRUE(FolderIsEmpty());
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
@@ -129,13 +133,14 @@ TEST_F(ViewExportTest, ACancelStopsTheAnimationAndLeavesNothing)
 
 TEST_F(ViewExportTest, AFaultOrAWriteErrorIsShownAndLeavesNothing)
 {
-    Panel.X2->setText(Panel.X1->text());  // a window of no width
+    Field("X2")->setText(Text("X1"));  // a window of no width
     Export.SaveAnimation();
     EXPECT_EQ(Errors, QStringList{QStringLiteral("Floating point division by zero")});
+    EXPECT_TRUE(Faults.isEmpty()) << "said once, by the recording";
     EXPECT_TRUE(FolderIsEmpty());
 
     Errors.clear();
-    Panel.X2->setText(QStringLiteral("10"));
+    Field("X2")->setText(QStringLiteral("10"));
     AnimationFile = folder.filePath(QStringLiteral("missing/screw.gif"));
     Export.SaveAnimation();
     ASSERT_EQ(Errors.size(), 1);
@@ -165,10 +170,9 @@ TEST_F(ViewExportTest, ALinkThatLoopsIsReportedAndLeavesNoTemporaryFile)
 }
 
 // "Save picture…" offers the larger PNGs, SVG and PDF beside the exact
-// picture, all of the last pass.
+// picture, all of the last pass (here the start-up picture's).
 TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)
 {
-    Panel.DrawSurface();
     QString filter;
     QString name;
     View.AskSaveFileName = [&](QString& chosenFilter) {
@@ -199,33 +203,37 @@ TEST_F(ViewExportTest, SavePictureOffersLargerPngsSvgAndPdf)
     EXPECT_TRUE(saveErrors.isEmpty());
 }
 
-// A drawing is made from the faces of the last pass: before the first pass,
-// and after a fault, the picture shows less than the faces hold, so only the
-// exact picture can be saved then.
+// A drawing is made from the faces of the last pass: after a fault the
+// picture shows less than the faces hold, so only the exact picture can be
+// saved then.
 TEST_F(ViewExportTest, OnlyAFinishedPictureIsSavedAsADrawing)
 {
+    QString filter = QStringLiteral("SVG drawing (*.svg)");
     View.AskSaveFileName = [&](QString& chosenFilter) {
-        chosenFilter = QStringLiteral("SVG drawing (*.svg)");
+        chosenFilter = filter;
         return folder.filePath(QStringLiteral("drawing"));
     };
     QStringList saveErrors;
     View.ShowSaveError = [&](const QString& message) { saveErrors << message; };
 
-    View.SavePicture();  // nothing drawn yet
+    // z overflows partway: the store holds rows the picture never showed.
+    Field("FormulaZ")->setText(QStringLiteral("exp(r*200)"));
+    Bench.Draw();
+    ASSERT_EQ(Faults.size(), 1);
+    View.SavePicture();
     ASSERT_EQ(saveErrors.size(), 1);
     EXPECT_TRUE(saveErrors.front().contains(QStringLiteral("not a finished drawing")));
-
-    // z overflows partway: the store holds rows the picture never showed.
-    Panel.FormulaZ->setText(QStringLiteral("exp(r*200)"));
-    Panel.DrawSurface();
-    View.SavePicture();
-    EXPECT_EQ(saveErrors.size(), 2);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("drawing.svg"))));
-
-    Panel.FormulaZ->setText(QStringLiteral("r"));
-    Panel.DrawSurface();
+    filter = QStringLiteral("PNG image (*.png)");
     View.SavePicture();
-    EXPECT_EQ(saveErrors.size(), 2);
+    EXPECT_EQ(saveErrors.size(), 1) << "the picture as it is";
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("drawing.png"))));
+
+    filter = QStringLiteral("SVG drawing (*.svg)");
+    Field("FormulaZ")->setText(QStringLiteral("r"));
+    Bench.Draw();
+    View.SavePicture();
+    EXPECT_EQ(saveErrors.size(), 1);
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("drawing.svg"))));
 }
 

@@ -5,7 +5,6 @@
 #include "PictureAgreement.h"
 #include "PngDecode.h"
 #include "RunningProgram.h"
-#include "StoreDrawing.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,7 +22,7 @@ const QString Title = QString::fromUtf8("Šroubová plocha — úloha 7");
 
 class ViewHandoutTest : public RunningProgram {
 protected:
-    ViewHandoutTest() : Handout(*View.Handout)
+    ViewHandoutTest() : Handout(*View.findChild<ViewHandout*>())
     {
         EXPECT_TRUE(folder.isValid());
         Handout.ShowError = [this](const QString& message) { Errors << message; };
@@ -69,15 +68,13 @@ protected:
     QStringList Errors;
 };
 
+// The texts and the shortcut are in the menu bar's table (SetupCommandsTest).
 TEST_F(ViewHandoutTest, TheWindowHasTheActionsAndThePictureOffersThem)
 {
     EXPECT_EQ(View.findChild<QAction*>(QStringLiteral("ExportHandoutAction")),
               Handout.ExportHandoutAction);
     EXPECT_EQ(View.findChild<QAction*>(QStringLiteral("PrintAction")), Handout.PrintAction);
-    EXPECT_EQ(Handout.PrintAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(Handout.ExportHandoutAction->text(), QString::fromUtf8("Export handout…"));
-    EXPECT_EQ(Handout.PrintAction->text(), QString::fromUtf8("Print…"));
-    const QList<QAction*> menu = View.ImageControl->actions();
+    const QList<QAction*> menu = View.ImageControl().actions();
     for (QAction* action :
          {Handout.ExportHandoutAction, Handout.PrintAction, Handout.PrintPreviewAction})
         EXPECT_TRUE(menu.contains(action)) << action->objectName().toStdString();
@@ -87,9 +84,9 @@ TEST_F(ViewHandoutTest, TheWindowHasTheActionsAndThePictureOffersThem)
 // typed since, on the paper chosen, with its title.
 TEST_F(ViewHandoutTest, ExportHandoutWritesThePageOfThePictureShown)
 {
-    Panel.FormulaZ->setText(QStringLiteral("r*0.5"));
-    Panel.DrawSurface();
-    Panel.FormulaZ->setText(QStringLiteral("typed later"));
+    Field("FormulaZ")->setText(QStringLiteral("r*0.5"));
+    Bench.Draw();
+    Field("FormulaZ")->setText(QStringLiteral("typed later"));
     Handout.ExportHandoutAction->trigger();
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
     const QString pdf = File(QStringLiteral("handout.pdf"));
@@ -107,10 +104,14 @@ TEST_F(ViewHandoutTest, ExportHandoutWritesThePageOfThePictureShown)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// Before a finished drawing there is nothing to hand out: each command
-// says so and writes or prints nothing.
+// A pass ended by a fault leaves no finished drawing to hand out: each
+// command says so and writes or prints nothing.
 TEST_F(ViewHandoutTest, OnlyAFinishedPictureMakesAHandout)
 {
+    // z overflows partway: the store holds rows the picture never showed.
+    Field("FormulaZ")->setText(QStringLiteral("exp(r*200)"));
+    Bench.Draw();
+    ASSERT_EQ(Faults.size(), 1);
     int asked = 0;
     Handout.AskHandout = [&](const HandoutChoice&) {
         ++asked;
@@ -134,7 +135,6 @@ TEST_F(ViewHandoutTest, OnlyAFinishedPictureMakesAHandout)
 // picture as the PDF's does; the caption is text.
 TEST_F(ViewHandoutTest, PrintPutsTheSamePageOnThePrinter)
 {
-    Panel.DrawSurface();
     Handout.Last = {QString(), PaperSize::A4, Title};
     Handout.PrintAction->trigger();
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
@@ -149,11 +149,10 @@ TEST_F(ViewHandoutTest, PrintPutsTheSamePageOnThePrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const HandoutLayout layout =
-        PrinterLayout(printer, StoreDrawing(View.CurrentScene()), Handout.Caption(Title));
+    const HandoutLayout layout = PrinterLayout(printer, Bench.Drawing(), Handout.Caption(Title));
     const Picture page = PictureOnPage(pdf, layout);
     ASSERT_EQ(page.Width(), 500);
-    const PictureAgreement agreement = ComparePictures(View.Image(), page, 4, 2);
+    const PictureAgreement agreement = ComparePictures(Image(), page, 4, 2);
 
     EXPECT_GE(agreement.Agreeing, 0.97);
     EXPECT_LE(agreement.OffEdges, 30);
@@ -162,7 +161,6 @@ TEST_F(ViewHandoutTest, PrintPutsTheSamePageOnThePrinter)
 // The preview paints the same page; from it the page can be printed.
 TEST_F(ViewHandoutTest, PrintPreviewPaintsThePage)
 {
-    Panel.DrawSurface();
     int painted = 0;
     Handout.ShowPreview = [&](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -2,6 +2,7 @@
 #include "ImageView.h"
 #include "PictureImage.h"
 #include "Raster.h"
+#include "Workbench.h"
 
 #include "PaintCounter.h"
 #include "QtTestApplication.h"
@@ -19,53 +20,73 @@
 
 namespace {
 
-// The view window as start-up leaves it: client area 500 x 500, picture
-// 500 x 600.
+// The view window alone over a workbench, its client area 500 x 500 and the
+// picture 500 x 600, so that the picture does not fit. Passes run without a
+// host: nothing is shown during them.
 class ViewWindowTest : public ::testing::Test {
 protected:
     ViewWindowTest()
     {
         View.SetClientSize(500, 500);
-        View.SetImageSize(500, 600);
         View.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&View));
     }
 
-    ViewWindow View;
+    // A picture of this size, drawn.
+    void SetPictureSize(int width, int height)
+    {
+        ViewOptions options = Bench.Setup().View;
+        options.Width = width;
+        options.Height = height;
+        Bench.SetOptions(options);
+    }
+
+    // What the picture's control paints, as 32-bit pixels.
+    QImage Painted() const
+    {
+        return View.ImageControl().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage Shown() const
+    {
+        return PictureImage(Bench.Image()).convertToFormat(QImage::Format_RGB32);
+    }
+
+    Workbench Bench;
+    ViewWindow View{Bench};
 };
 
-TEST_F(ViewWindowTest, SetImageSizeSizesThePictureAndItsControl)
+TEST_F(ViewWindowTest, TheControlFollowsTheWorkbenchsPictureAndItsSize)
 {
-    EXPECT_EQ(View.Image().Width(), 500);
-    EXPECT_EQ(View.Image().Height(), 600);
-    EXPECT_EQ(View.ImageControl->size(), QSize(500, 600));
-    EXPECT_EQ(View.ImageControl->objectName(), QStringLiteral("Image"));
-}
+    EXPECT_EQ(View.ImageControl().size(), QSize(500, 600));
+    EXPECT_EQ(View.ImageControl().objectName(), QStringLiteral("Image"));
+    Bench.Draw();
+    EXPECT_EQ(Painted(), Shown());
 
-TEST_F(ViewWindowTest, ANewSizeGivesAFreshPicture)
-{
-    ClearPicture(View.Image(), {9, 9, 9});
-    View.SetImageSize(6, 2);
-    EXPECT_EQ(View.Image(), Picture(6, 2));
-    EXPECT_EQ(View.ImageControl->size(), QSize(6, 2));
+    // An odd width pads every row, so the stride is checked as well.
+    SetPictureSize(7, 5);
+    ASSERT_EQ(Bench.Image().Width(), 7);
+    EXPECT_EQ(View.ImageControl().size(), QSize(7, 5));
+    EXPECT_EQ(Painted(), Shown());
 }
 
 TEST_F(ViewWindowTest, ThePictureIsShownWithoutACopy)
 {
-    const QImage image = PictureImage(View.Image());
-    EXPECT_EQ(image.constBits(), View.Image().Bytes());
-    EXPECT_EQ(static_cast<std::size_t>(image.bytesPerLine()), View.Image().Stride());
+    const QImage image = PictureImage(Bench.Image());
+    EXPECT_EQ(image.constBits(), Bench.Image().Bytes());
+    EXPECT_EQ(static_cast<std::size_t>(image.bytesPerLine()), Bench.Image().Stride());
 }
 
+// The control over a picture of the test's own, whose pixels it can set.
 TEST_F(ViewWindowTest, TheControlShowsEachPixelInItsColour)
 {
     // An odd width pads every row, so the stride is checked as well.
-    View.SetImageSize(7, 5);
-    ClearPicture(View.Image(), {255, 255, 230});
-    View.Image().SetPixel(0, 0, {255, 0, 0});
-    View.Image().SetPixel(6, 0, {0, 255, 0});
-    View.Image().SetPixel(3, 4, {0, 0, 255});
-    const QImage shown = View.ImageControl->grab().toImage();
+    Picture picture(7, 5);
+    ClearPicture(picture, {255, 255, 230});
+    picture.SetPixel(0, 0, {255, 0, 0});
+    picture.SetPixel(6, 0, {0, 255, 0});
+    picture.SetPixel(3, 4, {0, 0, 255});
+    ImageView control([&picture]() -> const Picture& { return picture; }, nullptr);
+    const QImage shown = control.grab().toImage();
     ASSERT_EQ(shown.size(), QSize(7, 5));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 0, 0)) << "row 0 is the top row";
     EXPECT_EQ(shown.pixelColor(6, 0), QColor(0, 255, 0));
@@ -75,7 +96,7 @@ TEST_F(ViewWindowTest, TheControlShowsEachPixelInItsColour)
 
 TEST_F(ViewWindowTest, ScrollBarsShowTheRowsBelowTheClientArea)
 {
-    const QScrollBar* vertical = View.PictureArea->verticalScrollBar();
+    const QScrollBar* vertical = View.PictureArea().verticalScrollBar();
     EXPECT_TRUE(vertical->isVisible());
     EXPECT_GT(vertical->maximum(), 100 - 1);
     // The vertical bar takes room from a 500-wide area and so needs the
@@ -91,28 +112,25 @@ TEST_F(ViewWindowTest, ScrollBarsShowTheRowsBelowTheClientArea)
 
 TEST_F(ViewWindowTest, RepaintImageShowsThePictureBeforeReturning)
 {
-    PaintCounter paints(*View.ImageControl);
+    PaintCounter paints(View.ImageControl());
     View.RepaintImage();
     EXPECT_EQ(paints.Count, 1) << "without handling any event in between";
 }
 
-// Ctrl+S saves the setup.
-TEST_F(ViewWindowTest, SavePictureIsOnThePicturesContextMenuAndCtrlE)
+// Its text and shortcut are in the menu bar's table (SetupCommandsTest).
+TEST_F(ViewWindowTest, SavePictureIsOnThePicturesContextMenu)
 {
-    const QAction* action = View.SavePictureAction;
-    EXPECT_EQ(action->text(), QString::fromUtf8("Save picture…"));
-    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(View.ImageControl->contextMenuPolicy(), Qt::ActionsContextMenu);
-    EXPECT_TRUE(View.ImageControl->actions().contains(action));
+    EXPECT_EQ(View.ImageControl().contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(View.ImageControl().actions().contains(&View.SavePictureAction()));
 }
 
 TEST_F(ViewWindowTest, CtrlEWritesThePictureToTheChosenFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ClearPicture(View.Image(), {255, 255, 230});
-    View.Image().SetPixel(10, 590, {1, 2, 3});
-    const Picture before = View.Image();
+    Bench.Draw();
+    const Picture before = Bench.Image();
+    const PictureSetup setup = Bench.Setup();
     View.AskSaveFileName = [&](QString& chosenFilter) {
         chosenFilter = QStringLiteral("BMP image (*.bmp)");
         return folder.filePath(QStringLiteral("helicoid"));
@@ -126,10 +144,11 @@ TEST_F(ViewWindowTest, CtrlEWritesThePictureToTheChosenFile)
 
     const QImage saved(folder.filePath(QStringLiteral("helicoid.bmp")), "BMP");
     ASSERT_EQ(saved.size(), QSize(500, 600)) << "the chosen filter adds the extension";
-    EXPECT_EQ(saved.pixelColor(10, 590), QColor(1, 2, 3));
-    EXPECT_EQ(saved.pixelColor(0, 0), QColor(255, 255, 230));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Shown()) << "every pixel";
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(View.Image(), before) << "saving changes nothing";
+    EXPECT_EQ(Bench.Image(), before) << "saving changes nothing";
+    EXPECT_EQ(Bench.Setup(), setup);
+    EXPECT_FALSE(Bench.Modified());
 }
 
 TEST_F(ViewWindowTest, AFailedSaveIsReportedAndACancelWritesNothing)
