@@ -42,8 +42,8 @@
         <translation>Konec</translation>
     </message>
     <message>
-        <source>Param Plane - Constant Shading</source>
-        <translation>Parametrická plocha – konstantní stínování</translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -699,21 +699,9 @@
         <source>No recent files</source>
         <translation>Žádné nedávné soubory</translation>
     </message>
-    <message>
-        <source>%1[*]</source>
-        <translation>%1[*]</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] – %2</translation>
-    </message>
 </context>
 <context>
     <name>ViewExploration</name>
-    <message>
-        <source>Turn an angle, press Start or F5 to draw</source>
-        <translation>Otočte úhlem, stiskněte Start nebo F5 a obrázek se nakreslí</translation>
-    </message>
     <message>
         <source>Redraw</source>
         <translation>Překreslit</translation>
@@ -893,6 +881,18 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Obrázek nebylo možné uložit: %1</translation>
+    </message>
+    <message>
+        <source>Param Plane - Constant Shading</source>
+        <translation>Parametrická plocha – konstantní stínování</translation>
+    </message>
+    <message>
+        <source>%1[*]</source>
+        <translation>%1[*]</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] – %2</translation>
     </message>
 </context>
 <context>

@@ -42,8 +42,8 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Param Plane - Constant Shading</source>
-        <translation>Param Plane - Constant Shading</translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -699,21 +699,9 @@
         <source>No recent files</source>
         <translation>No recent files</translation>
     </message>
-    <message>
-        <source>%1[*]</source>
-        <translation>%1[*]</translation>
-    </message>
-    <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
-    </message>
 </context>
 <context>
     <name>ViewExploration</name>
-    <message>
-        <source>Turn an angle, press Start or F5 to draw</source>
-        <translation>Turn an angle, press Start or F5 to draw</translation>
-    </message>
     <message>
         <source>Redraw</source>
         <translation>Redraw</translation>
@@ -893,6 +881,18 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>The picture could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Param Plane - Constant Shading</source>
+        <translation>Param Plane - Constant Shading</translation>
+    </message>
+    <message>
+        <source>%1[*]</source>
+        <translation>%1[*]</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
     </message>
 </context>
 <context>
