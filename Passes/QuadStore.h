@@ -65,7 +65,11 @@ inline bool SameCorners(const Quad& a, const Quad& b)
 class QuadStore {
 public:
     // What a store holds at least, whatever the grid: the default grid of
-    // 80 x 20 cells and its axis strip need 1722 records.
+    // 80 x 20 cells and its axis strip need 1722 records. The store has
+    // always had room for 50001: where limits that never let a row loop end
+    // (equal limits, a step too small to move r or s) fill it, building
+    // stops at that many records, and the pictures of such setups, pinned
+    // by the golden pictures, are drawn from exactly those.
     static constexpr int LeastCapacity = 50001;
 
     // Room for the axis strip and a grid of stepsR x stepsS cells, which a

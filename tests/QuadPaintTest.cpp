@@ -65,7 +65,7 @@ protected:
 struct FaceCase {
     const char* reason;
     bool front;
-    double lightAlfa;
+    double lightAlpha;
     Colour expected;
 };
 
@@ -82,7 +82,7 @@ TEST_F(QuadPaintTest, FacingAndLightChooseTheColour)
     };
     for (const FaceCase& row : cases) {
         SCOPED_TRACE(row.reason);
-        SetLight(world.View.Lighting.Direction, row.lightAlfa, row.lightAlfa == 0 ? 0 : 30);
+        SetLight(world.View.Lighting.Direction, row.lightAlpha, row.lightAlpha == 0 ? 0 : 30);
         PlaceSquare(row.front);
         EXPECT_EQ(Paint(), row.expected);
         EXPECT_EQ(PixelOf({0, 0, 0}), row.expected) << "the origin lies inside the square";
