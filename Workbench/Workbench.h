@@ -178,6 +178,8 @@ private:
     void JoinRun(ChangeRuns::Kind kind, std::optional<PanelField> field);
     void EndRun();
     void ChangeField(PanelField field, const std::string& text);
+    // Takes and draws the state Step brings back from the history, if any.
+    void Restore(const std::function<std::optional<PictureSetup>()>& step);
     void TurnTo(ViewAngles angles);
 
     PassHost& Host();

@@ -55,23 +55,21 @@ std::optional<std::string> Workbench::SaveAs(const std::string& path)
 // already: the history stays where Undo or Redo put it.
 void Workbench::Undo()
 {
-    if (running_)
-        return;
-    EndRun();
-    if (std::optional<PictureSetup> earlier = history_.Undo(setup_)) {
-        Take(std::move(*earlier));
-        DrawNow();
-    }
-    Tell([](WorkbenchView& view) { view.DocumentChanged(); });
+    if (!running_)
+        Restore([this] { return history_.Undo(setup_); });
 }
 
 void Workbench::Redo()
 {
-    if (running_)
-        return;
+    if (!running_)
+        Restore([this] { return history_.Redo(setup_); });
+}
+
+void Workbench::Restore(const std::function<std::optional<PictureSetup>()>& step)
+{
     EndRun();
-    if (std::optional<PictureSetup> later = history_.Redo(setup_)) {
-        Take(std::move(*later));
+    if (std::optional<PictureSetup> state = step()) {
+        Take(std::move(*state));
         DrawNow();
     }
     Tell([](WorkbenchView& view) { view.DocumentChanged(); });
