@@ -172,18 +172,18 @@ bool IsOperandChar(unsigned char c)
     }
 }
 
-double VariableValue(const Evaluator& form, unsigned char letter)
+double VariableValue(const Evaluator& variables, unsigned char letter)
 {
     switch (letter) {
-    case 'X': return form.X;
-    case 'Y': return form.Y;
-    case 'Z': return form.Z;
-    case 'T': return form.T;
-    case 'J': return form.J;
-    case 'R': return form.R;
-    case 'S': return form.S;
-    case 'C': return form.C;
-    default: return static_cast<double>(form.N);
+    case 'X': return variables.X;
+    case 'Y': return variables.Y;
+    case 'Z': return variables.Z;
+    case 'T': return variables.T;
+    case 'J': return variables.J;
+    case 'R': return variables.R;
+    case 'S': return variables.S;
+    case 'C': return variables.C;
+    default: return static_cast<double>(variables.N);
     }
 }
 
@@ -229,7 +229,7 @@ std::string MarkOperands(const std::string& text, std::vector<Operand>& operands
     return marked;
 }
 
-std::string SubstituteOperands(const std::string& text, const Evaluator& form,
+std::string SubstituteOperands(const std::string& text, const Evaluator& variables,
                                std::vector<double>& values)
 {
     std::vector<Operand> operands;
@@ -237,6 +237,6 @@ std::string SubstituteOperands(const std::string& text, const Evaluator& form,
     values.assign(marked.size(), EmptySlotValue);
     for (const Operand& operand : operands)
         values[operand.Index] =
-            operand.Letter != 0 ? VariableValue(form, operand.Letter) : operand.Number;
+            operand.Letter != 0 ? VariableValue(variables, operand.Letter) : operand.Number;
     return marked;
 }

@@ -71,12 +71,12 @@ struct Operand {
 std::string MarkOperands(const std::string& text, std::vector<Operand>& operands);
 
 // The value the formula letter Letter (X, Y, Z, T, J, R, S, C or N) reads
-// from Form.
-double VariableValue(const Evaluator& form, unsigned char letter);
+// from Variables.
+double VariableValue(const Evaluator& variables, unsigned char letter);
 
 // MarkOperands with the values filled in: Values receives one slot per
 // character of the returned text, 1e-20 except at the marks, which hold the
-// operand's value (variables read from Form). A number beyond the double
-// range raises the overflow fault.
-std::string SubstituteOperands(const std::string& text, const Evaluator& form,
+// operand's value, a variable's as Variables holds it. A number beyond the
+// double range raises the overflow fault.
+std::string SubstituteOperands(const std::string& text, const Evaluator& variables,
                                std::vector<double>& values);
