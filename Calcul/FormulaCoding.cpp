@@ -1,7 +1,8 @@
 #include "FormulaCoding.h"
 
-#include "Evaluator.h"
 #include "Evaluation.h"
+#include "Evaluator.h"
+#include "Functions.h"
 #include "ReadNumber.h"
 
 #include <algorithm>
@@ -27,59 +28,18 @@ bool IsDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// The character d places behind index j of text, or 0 past its end, where
-// nothing matches.
-unsigned char Ahead(const std::string& text, std::size_t j, std::size_t d)
-{
-    return j + d < text.size() ? static_cast<unsigned char>(text[j + d]) : 0;
-}
-
-std::optional<NameRule> MatchLetterA(const std::string& text, std::size_t j)
-{
-    switch (Ahead(text, j, 3)) {
-    case 'C': return NameRule{CodeArcCos, 5};
-    case 'S': return NameRule{CodeArcSin, 5};
-    case 'T': return NameRule{CodeArcTan, 5};
-    default: return NameRule{CodeAbs, 2};
-    }
-}
-
-std::optional<NameRule> MatchLetterS(const std::string& text, std::size_t j)
-{
-    if (Ahead(text, j, 2) == 'N')
-        return NameRule{CodeSin, 2};
-    if (Ahead(text, j, 2) == 'R')
-        return Ahead(text, j, 3) == 'T' ? NameRule{CodeSqrt, 3} : NameRule{CodeSqr, 2};
-    return std::nullopt;
-}
-
 // The rule for the minus sign or capital at index j of text, if one matches.
 // coded is the text already coded, which now stands before it.
 std::optional<NameRule> MatchName(const std::string& text, std::size_t j, const std::string& coded)
 {
-    switch (static_cast<unsigned char>(text[j])) {
-    case '-':
+    if (text[j] == '-') {
         if (coded.empty() || coded.back() == '(')
             return NameRule{CodeNegate, 0};
         return std::nullopt;
-    case 'A': return MatchLetterA(text, j);
-    case 'C':
-        if (Ahead(text, j, 1) == 'O')
-            return NameRule{CodeCos, 2};
-        return std::nullopt;
-    case 'E':
-        if (Ahead(text, j, 1) == 'X')
-            return NameRule{CodeExp, 2};
-        return std::nullopt;
-    case 'F': return NameRule{CodeFactorial, 1};
-    case 'L': return NameRule{CodeLn, 1};
-    case 'S': return MatchLetterS(text, j);
-    case 'T':
-        if (Ahead(text, j, 1) == 'A')
-            return NameRule{CodeTan, 2};
-        return std::nullopt;
-    default: return std::nullopt;
     }
+    if (const Function* function = FunctionAt(text, j))
+        return NameRule{function->Code, function->Pattern.size() - 1};
+    return std::nullopt;
 }
 
 // One pass from left to right. The coded text grows in `coded` while the

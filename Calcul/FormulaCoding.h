@@ -6,24 +6,6 @@
 
 class Evaluator;
 
-// One-byte codes that stand for the function names in the working text.
-// All lie above the ASCII range, so no typed character can be one of them.
-enum FunctionCode : unsigned char {
-    CodeNegate = 199,  // a minus sign that opens a group
-    CodeSin = 200,
-    CodeCos = 201,
-    CodeExp = 202,
-    CodeLn = 203,
-    CodeArcTan = 204,
-    CodeTan = 205,
-    CodeSqr = 206,
-    CodeSqrt = 207,
-    CodeAbs = 208,
-    CodeArcSin = 209,
-    CodeArcCos = 210,
-    CodeFactorial = 211,
-};
-
 // True when the formula holds a byte above 127. Such formulas are refused:
 // the bytes from 199 to 211 would be read as function codes, and no other
 // has a meaning in a formula.
@@ -33,10 +15,10 @@ bool HasForbiddenChar(const std::string& formula);
 std::string UpString(const std::string& text);
 
 // Upper-cases the text, then replaces every function name and every minus
-// sign that opens a group by its code. Names are recognised by their first
-// letter and at most two characters at fixed distances behind it; a fixed
-// number of characters behind the first letter is then removed, whatever
-// they are.
+// sign that opens a group by its code. Names are recognised by the patterns
+// of Functions (Functions.h): a first letter and at most two letters at
+// fixed distances behind it; all the characters a pattern covers are then
+// replaced, whatever they are.
 std::string CodeFunctions(const std::string& text);
 
 // Where a character of a coded text came from: the indices of the first and

@@ -1,7 +1,7 @@
 #include "FormulaReading.h"
 
 #include "Evaluation.h"
-#include "FunctionNames.h"
+#include "Functions.h"
 #include "ReadNumber.h"
 
 #include <algorithm>
