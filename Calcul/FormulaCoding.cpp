@@ -81,10 +81,12 @@ bool CodingPass(std::string& text, std::vector<SourceSpan>* spans)
 
 }  // namespace
 
-bool HasForbiddenChar(const std::string& formula)
+std::size_t ForbiddenCharIndex(const std::string& formula)
 {
-    return std::any_of(formula.begin(), formula.end(),
-                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const auto found = std::find_if(formula.begin(), formula.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) > 127; });
+    return found == formula.end() ? std::string::npos
+                                  : static_cast<std::size_t>(found - formula.begin());
 }
 
 std::string UpString(const std::string& text)
@@ -189,14 +191,12 @@ std::string MarkOperands(const std::string& text, std::vector<Operand>& operands
     return marked;
 }
 
-std::string SubstituteOperands(const std::string& text, const Evaluator& variables,
-                               std::vector<double>& values)
+std::vector<double> SlotValues(std::size_t length, const std::vector<Operand>& operands,
+                               const Evaluator& variables)
 {
-    std::vector<Operand> operands;
-    const std::string marked = MarkOperands(text, operands);
-    values.assign(marked.size(), EmptySlotValue);
+    std::vector<double> values(length, EmptySlotValue);
     for (const Operand& operand : operands)
         values[operand.Index] =
             operand.Letter != 0 ? VariableValue(variables, operand.Letter) : operand.Number;
-    return marked;
+    return values;
 }

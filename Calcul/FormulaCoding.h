@@ -6,10 +6,10 @@
 
 class Evaluator;
 
-// True when the formula holds a byte above 127. Such formulas are refused:
-// the bytes from 199 to 211 would be read as function codes, and no other
-// has a meaning in a formula.
-bool HasForbiddenChar(const std::string& formula);
+// The index of the formula's first byte above 127, or npos when it holds
+// none. Such formulas are refused: the bytes from 199 to 211 would be read
+// as function codes, and no other has a meaning in a formula.
+std::size_t ForbiddenCharIndex(const std::string& formula);
 
 // The text with the letters a to z made capitals; all other bytes stay.
 std::string UpString(const std::string& text);
@@ -56,9 +56,8 @@ std::string MarkOperands(const std::string& text, std::vector<Operand>& operands
 // from Variables.
 double VariableValue(const Evaluator& variables, unsigned char letter);
 
-// MarkOperands with the values filled in: Values receives one slot per
-// character of the returned text, 1e-20 except at the marks, which hold the
-// operand's value, a variable's as Variables holds it. A number beyond the
-// double range raises the overflow fault.
-std::string SubstituteOperands(const std::string& text, const Evaluator& variables,
-                               std::vector<double>& values);
+// The value slots of a marked text of Length characters, one per
+// character: 1e-20 except at the marks of Operands, which hold the
+// operand's value, a variable's as Variables holds it.
+std::vector<double> SlotValues(std::size_t length, const std::vector<Operand>& operands,
+                               const Evaluator& variables);

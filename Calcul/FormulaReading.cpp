@@ -355,11 +355,7 @@ FormulaReading ReadFormula(const FormulaStructure& s)
     switch (s.Start) {
     case ProgramStart::ForbiddenChar:
         reading.Kind = ReadingKind::Refused;
-        reading.Position =
-            1 + static_cast<int>(
-                    std::find_if(s.Formula.begin(), s.Formula.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) > 127; }) -
-                    s.Formula.begin());
+        reading.Position = 1 + static_cast<int>(ForbiddenCharIndex(s.Formula));
         return reading;
     case ProgramStart::NumberFault:
         reading.Kind = ReadingKind::NumberFault;

@@ -69,7 +69,7 @@ struct SubstitutionCase {
     const char* Reason;
 };
 
-TEST(FormulaCodingTest, SubstituteOperandsMarksOperandsAndFillsTheirSlots)
+TEST(FormulaCodingTest, MarkedOperandsFillTheirSlots)
 {
     Evaluator evaluator;
     evaluator.R = 0.5;
@@ -92,8 +92,9 @@ TEST(FormulaCodingTest, SubstituteOperandsMarksOperandsAndFillsTheirSlots)
     };
     for (const SubstitutionCase& c : cases) {
         SCOPED_TRACE(std::string(c.Text) + ": " + c.Reason);
-        std::vector<double> values;
-        const std::string marked = SubstituteOperands(Coded(c.Text), evaluator, values);
+        std::vector<Operand> operands;
+        const std::string marked = MarkOperands(Coded(c.Text), operands);
+        const std::vector<double> values = SlotValues(marked.size(), operands, evaluator);
         EXPECT_EQ(Coded(c.Expected), marked);
         std::vector<double> expected(marked.size(), 1e-20);
         for (const auto& [position, value] : c.Marks)
@@ -111,8 +112,9 @@ TEST(FormulaCodingTest, SlotTableGrowsWithTheText)
     text += "1)";
     Evaluator evaluator;
     evaluator.R = 3;
-    std::vector<double> values;
-    const std::string marked = SubstituteOperands(text, evaluator, values);
+    std::vector<Operand> operands;
+    const std::string marked = MarkOperands(text, operands);
+    const std::vector<double> values = SlotValues(marked.size(), operands, evaluator);
     ASSERT_EQ(text.size(), marked.size());
     ASSERT_EQ(marked.size(), values.size());
     EXPECT_EQ(3, values[599]);  // position 600: the last R
