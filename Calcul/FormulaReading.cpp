@@ -195,14 +195,14 @@ private:
         return ReadBackText(FixedText(operand.Number), operand.Number);
     }
 
-    // An "s" with an "r" two characters on is read as the name sqr; such
-    // an "s" stands in parentheses of its own. From the right, so that the
-    // places still to do keep their indices.
+    // An "s" that the coding would take for the first letter of a name,
+    // as "s*r" is read as sqr, stands in parentheses of its own. From the
+    // right, so that the places still to do keep their indices.
     void GuardVariableS()
     {
         for (auto at = variablesS_.rbegin(); at != variablesS_.rend(); ++at) {
             const std::size_t p = *at;
-            if (p + 2 < out_.size() && (out_[p + 2] == 'r' || out_[p + 2] == 'n'))
+            if (FunctionAt(out_, p) != nullptr)
                 out_.replace(p, 1, "(s)");
         }
     }

@@ -177,14 +177,19 @@ constexpr bool OneWinnerAnywhere()
 }
 static_assert(OneWinnerAnywhere(), "two function patterns can match in one place");
 
+char Capital(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // Whether Pattern stands at index At of Text: a '?' takes any character, and
-// the end of the text too; a letter only itself.
+// the end of the text too; a letter only itself, in either case.
 bool PatternAt(std::string_view pattern, std::string_view text, std::size_t at)
 {
     for (std::size_t d = 0; d < pattern.size(); ++d) {
         if (pattern[d] == '?')
             continue;
-        if (at + d >= text.size() || text[at + d] != pattern[d])
+        if (at + d >= text.size() || Capital(text[at + d]) != pattern[d])
             return false;
     }
     return true;

@@ -23,6 +23,35 @@ TEST(FunctionsTest, EveryNameIsCodedAsItsOwnCode)
     }
 }
 
+struct PatternCase {
+    const char* Text;
+    std::size_t At;
+    const char* Expected;  // the name found, or null
+    const char* Reason;
+};
+
+TEST(FunctionsTest, FunctionAtMatchesPatternsInEitherCase)
+{
+    const PatternCase cases[] = {
+        {"s*r", 0, "sqr", "lower case, as a reading is printed"},
+        {"S*RT", 0, "sqrt", "the pattern that fixes more letters wins"},
+        {"ArcCos", 0, "arccos", "mixed case"},
+        {"abs", 0, "abs", "no fixed letter behind the A"},
+        {"a", 0, "abs", "a '?' takes the end of the text too"},
+        {"s", 0, nullptr, "a fixed letter past the end matches nothing"},
+        {"2*sin", 2, "sin", "at an index inside the text"},
+        {"x", 0, nullptr, "no pattern begins with X"},
+    };
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Text) + ": " + c.Reason);
+        const Function* found = FunctionAt(c.Text, c.At);
+        if (c.Expected == nullptr)
+            EXPECT_EQ(nullptr, found);
+        else
+            EXPECT_EQ(std::string(c.Expected), found != nullptr ? found->Name : "(none)");
+    }
+}
+
 struct OtherByteCase {
     unsigned char Code;
     const char* Reason;
