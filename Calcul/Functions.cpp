@@ -4,6 +4,7 @@
 #include "FloatChecks.h"
 #include "FunctionValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -177,6 +178,40 @@ constexpr bool OneWinnerAnywhere()
 }
 static_assert(OneWinnerAnywhere(), "two function patterns can match in one place");
 
+constexpr bool BeginWithCapitals()
+{
+    for (const Function& function : Functions)
+        if (function.Pattern.empty() || function.Pattern[0] < 'A' || function.Pattern[0] > 'Z')
+            return false;
+    return true;
+}
+static_assert(BeginWithCapitals(), "FunctionAt looks up patterns by their first letter");
+
+// The rows in the order FunctionAt tries them: by their first letter, and
+// for one letter the patterns that fix the most letters first, so that the
+// first one that matches is the one taken.
+constexpr std::array<std::size_t, FunctionCount> TryOrder = [] {
+    std::array<std::size_t, FunctionCount> order{};
+    for (std::size_t row = 0; row < order.size(); ++row)
+        order[row] = row;
+    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+        const std::string_view x = Functions[a].Pattern;
+        const std::string_view y = Functions[b].Pattern;
+        return x[0] != y[0] ? x[0] < y[0] : FixedLetters(x) > FixedLetters(y);
+    });
+    return order;
+}();
+
+// Where the rows of each letter, A to Z, begin in TryOrder; they end where
+// the next letter's begin.
+constexpr std::array<std::size_t, 27> LetterStart = [] {
+    std::array<std::size_t, 27> start{};
+    for (std::size_t letter = 0; letter < start.size(); ++letter)
+        for (const Function& function : Functions)
+            start[letter] += static_cast<std::size_t>(function.Pattern[0] - 'A') < letter;
+    return start;
+}();
+
 char Capital(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -206,13 +241,16 @@ const Function* FunctionOf(unsigned char code)
 
 const Function* FunctionAt(std::string_view text, std::size_t at)
 {
-    const Function* found = nullptr;
-    for (const Function& function : Functions) {
-        if (PatternAt(function.Pattern, text, at) &&
-            (found == nullptr || FixedLetters(function.Pattern) > FixedLetters(found->Pattern)))
-            found = &function;
+    const char first = Capital(text[at]);
+    if (first < 'A' || first > 'Z')
+        return nullptr;
+    const std::size_t letter = static_cast<std::size_t>(first - 'A');
+    for (std::size_t i = LetterStart[letter]; i < LetterStart[letter + 1]; ++i) {
+        const Function& function = Functions[TryOrder[i]];
+        if (PatternAt(function.Pattern, text, at))
+            return &function;
     }
-    return found;
+    return nullptr;
 }
 
 const char* FunctionName(unsigned char code)

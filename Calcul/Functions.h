@@ -63,8 +63,8 @@ extern const std::array<Function, FunctionCount> Functions;
 // The function the code stands for, or null for any other byte.
 const Function* FunctionOf(unsigned char code);
 
-// The function whose pattern stands at index At of Text, letters compared
-// without regard to case, or null when none does.
+// The function whose pattern stands at index At of Text (At < its size),
+// letters compared without regard to case, or null when none does.
 const Function* FunctionAt(std::string_view text, std::size_t at);
 
 // The name of the function code, or "" for any other byte.
