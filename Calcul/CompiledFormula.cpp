@@ -8,17 +8,17 @@
 namespace {
 
 // In the order of VariableLetters.
-void LoadVariables(const Evaluator& form, double* variables)
+void LoadVariables(const Evaluator& evaluator, double* registers)
 {
-    variables[0] = form.X;
-    variables[1] = form.Y;
-    variables[2] = form.Z;
-    variables[3] = form.T;
-    variables[4] = form.J;
-    variables[5] = form.R;
-    variables[6] = form.S;
-    variables[7] = form.C;
-    variables[8] = static_cast<double>(form.N);
+    registers[0] = evaluator.X;
+    registers[1] = evaluator.Y;
+    registers[2] = evaluator.Z;
+    registers[3] = evaluator.T;
+    registers[4] = evaluator.J;
+    registers[5] = evaluator.R;
+    registers[6] = evaluator.S;
+    registers[7] = evaluator.C;
+    registers[8] = static_cast<double>(evaluator.N);
 }
 
 }  // namespace

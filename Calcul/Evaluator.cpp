@@ -4,6 +4,7 @@
 #include "EvaluatorMessages.h"
 #include "FormulaCoding.h"
 #include "GroupReduction.h"
+#include "MarkedFormula.h"
 
 namespace {
 
@@ -43,14 +44,17 @@ void ReduceGroups(Evaluation& state)
 
 void Evaluator::Evaluate(const std::string& formula, double& value, std::string& errorText) const
 {
-    if (HasForbiddenChar(formula)) {
+    MarkedFormula marked = MarkFormula(formula);
+    if (marked.Start == ProgramStart::ForbiddenChar) {
         errorText = ForbiddenCharMessage;
         value = FailureValue;
         return;
     }
+    if (marked.Start == ProgramStart::NumberFault)
+        throw FloatFault(marked.Fault);
     Evaluation state;
-    state.Work = CodeFunctions("(" + formula + ")");
-    state.Work = SubstituteOperands(state.Work, *this, state.Values);
+    state.Values = SlotValues(marked.Marked.size(), marked.Operands, *this);
+    state.Work = std::move(marked.Marked);
     errorText.clear();
     ReduceGroups(state);
     if (!state.ErrorText.empty()) {

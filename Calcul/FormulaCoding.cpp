@@ -1,7 +1,8 @@
 #include "FormulaCoding.h"
 
-#include "Evaluator.h"
 #include "Evaluation.h"
+#include "Evaluator.h"
+#include "Functions.h"
 #include "ReadNumber.h"
 
 #include <algorithm>
@@ -27,59 +28,18 @@ bool IsDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// The character d places behind index j of text, or 0 past its end, where
-// nothing matches.
-unsigned char Ahead(const std::string& text, std::size_t j, std::size_t d)
-{
-    return j + d < text.size() ? static_cast<unsigned char>(text[j + d]) : 0;
-}
-
-std::optional<NameRule> MatchLetterA(const std::string& text, std::size_t j)
-{
-    switch (Ahead(text, j, 3)) {
-    case 'C': return NameRule{CodeArcCos, 5};
-    case 'S': return NameRule{CodeArcSin, 5};
-    case 'T': return NameRule{CodeArcTan, 5};
-    default: return NameRule{CodeAbs, 2};
-    }
-}
-
-std::optional<NameRule> MatchLetterS(const std::string& text, std::size_t j)
-{
-    if (Ahead(text, j, 2) == 'N')
-        return NameRule{CodeSin, 2};
-    if (Ahead(text, j, 2) == 'R')
-        return Ahead(text, j, 3) == 'T' ? NameRule{CodeSqrt, 3} : NameRule{CodeSqr, 2};
-    return std::nullopt;
-}
-
 // The rule for the minus sign or capital at index j of text, if one matches.
 // coded is the text already coded, which now stands before it.
 std::optional<NameRule> MatchName(const std::string& text, std::size_t j, const std::string& coded)
 {
-    switch (static_cast<unsigned char>(text[j])) {
-    case '-':
+    if (text[j] == '-') {
         if (coded.empty() || coded.back() == '(')
             return NameRule{CodeNegate, 0};
         return std::nullopt;
-    case 'A': return MatchLetterA(text, j);
-    case 'C':
-        if (Ahead(text, j, 1) == 'O')
-            return NameRule{CodeCos, 2};
-        return std::nullopt;
-    case 'E':
-        if (Ahead(text, j, 1) == 'X')
-            return NameRule{CodeExp, 2};
-        return std::nullopt;
-    case 'F': return NameRule{CodeFactorial, 1};
-    case 'L': return NameRule{CodeLn, 1};
-    case 'S': return MatchLetterS(text, j);
-    case 'T':
-        if (Ahead(text, j, 1) == 'A')
-            return NameRule{CodeTan, 2};
-        return std::nullopt;
-    default: return std::nullopt;
     }
+    if (const Function* function = FunctionAt(text, j))
+        return NameRule{function->Code, function->Pattern.size() - 1};
+    return std::nullopt;
 }
 
 // One pass from left to right. The coded text grows in `coded` while the
@@ -121,10 +81,12 @@ bool CodingPass(std::string& text, std::vector<SourceSpan>* spans)
 
 }  // namespace
 
-bool HasForbiddenChar(const std::string& formula)
+std::size_t ForbiddenCharIndex(const std::string& formula)
 {
-    return std::any_of(formula.begin(), formula.end(),
-                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const auto found = std::find_if(formula.begin(), formula.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) > 127; });
+    return found == formula.end() ? std::string::npos
+                                  : static_cast<std::size_t>(found - formula.begin());
 }
 
 std::string UpString(const std::string& text)
@@ -172,18 +134,18 @@ bool IsOperandChar(unsigned char c)
     }
 }
 
-double VariableValue(const Evaluator& form, unsigned char letter)
+double VariableValue(const Evaluator& variables, unsigned char letter)
 {
     switch (letter) {
-    case 'X': return form.X;
-    case 'Y': return form.Y;
-    case 'Z': return form.Z;
-    case 'T': return form.T;
-    case 'J': return form.J;
-    case 'R': return form.R;
-    case 'S': return form.S;
-    case 'C': return form.C;
-    default: return static_cast<double>(form.N);
+    case 'X': return variables.X;
+    case 'Y': return variables.Y;
+    case 'Z': return variables.Z;
+    case 'T': return variables.T;
+    case 'J': return variables.J;
+    case 'R': return variables.R;
+    case 'S': return variables.S;
+    case 'C': return variables.C;
+    default: return static_cast<double>(variables.N);
     }
 }
 
@@ -229,14 +191,12 @@ std::string MarkOperands(const std::string& text, std::vector<Operand>& operands
     return marked;
 }
 
-std::string SubstituteOperands(const std::string& text, const Evaluator& form,
-                               std::vector<double>& values)
+std::vector<double> SlotValues(std::size_t length, const std::vector<Operand>& operands,
+                               const Evaluator& variables)
 {
-    std::vector<Operand> operands;
-    const std::string marked = MarkOperands(text, operands);
-    values.assign(marked.size(), EmptySlotValue);
+    std::vector<double> values(length, EmptySlotValue);
     for (const Operand& operand : operands)
         values[operand.Index] =
-            operand.Letter != 0 ? VariableValue(form, operand.Letter) : operand.Number;
-    return marked;
+            operand.Letter != 0 ? VariableValue(variables, operand.Letter) : operand.Number;
+    return values;
 }

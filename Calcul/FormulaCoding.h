@@ -6,37 +6,19 @@
 
 class Evaluator;
 
-// One-byte codes that stand for the function names in the working text.
-// All lie above the ASCII range, so no typed character can be one of them.
-enum FunctionCode : unsigned char {
-    CodeNegate = 199,  // a minus sign that opens a group
-    CodeSin = 200,
-    CodeCos = 201,
-    CodeExp = 202,
-    CodeLn = 203,
-    CodeArcTan = 204,
-    CodeTan = 205,
-    CodeSqr = 206,
-    CodeSqrt = 207,
-    CodeAbs = 208,
-    CodeArcSin = 209,
-    CodeArcCos = 210,
-    CodeFactorial = 211,
-};
-
-// True when the formula holds a byte above 127. Such formulas are refused:
-// the bytes from 199 to 211 would be read as function codes, and no other
-// has a meaning in a formula.
-bool HasForbiddenChar(const std::string& formula);
+// The index of the formula's first byte above 127, or npos when it holds
+// none. Such formulas are refused: the bytes from 199 to 211 would be read
+// as function codes, and no other has a meaning in a formula.
+std::size_t ForbiddenCharIndex(const std::string& formula);
 
 // The text with the letters a to z made capitals; all other bytes stay.
 std::string UpString(const std::string& text);
 
 // Upper-cases the text, then replaces every function name and every minus
-// sign that opens a group by its code. Names are recognised by their first
-// letter and at most two characters at fixed distances behind it; a fixed
-// number of characters behind the first letter is then removed, whatever
-// they are.
+// sign that opens a group by its code. Names are recognised by the patterns
+// of Functions (Functions.h): a first letter and at most two letters at
+// fixed distances behind it; all the characters a pattern covers are then
+// replaced, whatever they are.
 std::string CodeFunctions(const std::string& text);
 
 // Where a character of a coded text came from: the indices of the first and
@@ -71,12 +53,11 @@ struct Operand {
 std::string MarkOperands(const std::string& text, std::vector<Operand>& operands);
 
 // The value the formula letter Letter (X, Y, Z, T, J, R, S, C or N) reads
-// from Form.
-double VariableValue(const Evaluator& form, unsigned char letter);
+// from Variables.
+double VariableValue(const Evaluator& variables, unsigned char letter);
 
-// MarkOperands with the values filled in: Values receives one slot per
-// character of the returned text, 1e-20 except at the marks, which hold the
-// operand's value (variables read from Form). A number beyond the double
-// range raises the overflow fault.
-std::string SubstituteOperands(const std::string& text, const Evaluator& form,
-                               std::vector<double>& values);
+// The value slots of a marked text of Length characters, one per
+// character: 1e-20 except at the marks of Operands, which hold the
+// operand's value, a variable's as Variables holds it.
+std::vector<double> SlotValues(std::size_t length, const std::vector<Operand>& operands,
+                               const Evaluator& variables);

@@ -1,7 +1,7 @@
 #include "FormulaCompiler.h"
 
 #include "Evaluation.h"
-#include "FormulaCoding.h"
+#include "MarkedFormula.h"
 #include "ProgramBuilder.h"
 #include "SymbolicReduction.h"
 #include "SymbolicText.h"
@@ -40,24 +40,15 @@ std::vector<int> SlotRegisters(std::size_t length, const std::vector<Operand>& o
 FormulaProgram CompileProgram(const std::string& formula)
 {
     FormulaProgram program;
-    if (HasForbiddenChar(formula)) {
-        program.Start = ProgramStart::ForbiddenChar;
+    const MarkedFormula marked = MarkFormula(formula);
+    program.Start = marked.Start;
+    program.Fault = marked.Fault;
+    if (marked.Start != ProgramStart::Reduce)
         return program;
-    }
-    const std::string coded = CodeFunctions("(" + formula + ")");
-    std::vector<Operand> operands;
-    std::string marked;
-    try {
-        marked = MarkOperands(coded, operands);
-    } catch (const FloatFault& fault) {
-        // The text alone decides this fault, so every run raises it at once.
-        program.Start = ProgramStart::NumberFault;
-        program.Fault = fault.kind();
-        return program;
-    }
     program.Registers.assign(FirstConstantRegister, 0);
     program.Registers[EmptySlotRegister] = EmptySlotValue;
-    SymbolicText text(marked, SlotRegisters(marked.size(), operands, program.Registers));
+    SymbolicText text(marked.Marked,
+                      SlotRegisters(marked.Marked.size(), marked.Operands, program.Registers));
     ProgramBuilder builder(program);
     const std::optional<int> result = ReduceSymbolically(text, builder);
     program.EndsMalformed = !result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatFault.h"
+#include "MarkedFormula.h"
 #include "Operators.h"
 
 #include <vector>
@@ -21,13 +22,6 @@ struct Instruction {
     int Left;
     int Right;
     int Memo;  // the result memo of a costly operation, or -1
-};
-
-// What a run does before any operation.
-enum class ProgramStart {
-    Reduce,         // runs the instructions
-    ForbiddenChar,  // refuses the formula for a byte above 127
-    NumberFault,    // a number of the formula faults as it is read
 };
 
 // Register layout. Register 0 holds 1e-20, the value of a slot that no

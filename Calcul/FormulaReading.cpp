@@ -1,7 +1,7 @@
 #include "FormulaReading.h"
 
 #include "Evaluation.h"
-#include "FunctionNames.h"
+#include "Functions.h"
 #include "ReadNumber.h"
 
 #include <algorithm>
@@ -195,14 +195,14 @@ private:
         return ReadBackText(FixedText(operand.Number), operand.Number);
     }
 
-    // An "s" with an "r" two characters on is read as the name sqr; such
-    // an "s" stands in parentheses of its own. From the right, so that the
-    // places still to do keep their indices.
+    // An "s" that the coding would take for the first letter of a name,
+    // as "s*r" is read as sqr, stands in parentheses of its own. From the
+    // right, so that the places still to do keep their indices.
     void GuardVariableS()
     {
         for (auto at = variablesS_.rbegin(); at != variablesS_.rend(); ++at) {
             const std::size_t p = *at;
-            if (p + 2 < out_.size() && (out_[p + 2] == 'r' || out_[p + 2] == 'n'))
+            if (FunctionAt(out_, p) != nullptr)
                 out_.replace(p, 1, "(s)");
         }
     }
@@ -355,11 +355,7 @@ FormulaReading ReadFormula(const FormulaStructure& s)
     switch (s.Start) {
     case ProgramStart::ForbiddenChar:
         reading.Kind = ReadingKind::Refused;
-        reading.Position =
-            1 + static_cast<int>(
-                    std::find_if(s.Formula.begin(), s.Formula.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) > 127; }) -
-                    s.Formula.begin());
+        reading.Position = 1 + static_cast<int>(ForbiddenCharIndex(s.Formula));
         return reading;
     case ProgramStart::NumberFault:
         reading.Kind = ReadingKind::NumberFault;

@@ -91,19 +91,10 @@ const Operand* FormulaStructure::OperandOf(int node) const
 FormulaStructure ReadStructure(const std::string& formula)
 {
     FormulaStructure s;
+    static_cast<MarkedFormula&>(s) = MarkFormula(formula, SourceSpans::Kept);
     s.Formula = formula;
-    if (HasForbiddenChar(formula)) {
-        s.Start = ProgramStart::ForbiddenChar;
+    if (s.Start != ProgramStart::Reduce)
         return s;
-    }
-    s.Coded = CodeFunctions("(" + formula + ")", s.CodedSpans);
-    try {
-        s.Marked = MarkOperands(s.Coded, s.Operands);
-    } catch (const FloatFault& fault) {
-        s.Start = ProgramStart::NumberFault;
-        s.Fault = fault.kind();
-        return s;
-    }
     s.OperandAt.assign(s.Marked.size(), -1);
     for (std::size_t k = 0; k < s.Operands.size(); ++k)
         s.OperandAt[s.Operands[k].Index] = static_cast<int>(k);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "FloatFault.h"
 #include "FormulaCoding.h"
-#include "FormulaProgram.h"
+#include "MarkedFormula.h"
+#include "Operators.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// A formula as the compiler reads it: coded, marked and reduced by the same
-// code (CodeFunctions, MarkOperands, ReduceSymbolically), but kept as the
-// tree of what it computes, with the typed position of every piece. The
+// A formula as the compiler reads it: read and reduced by the same code
+// (MarkFormula, ReduceSymbolically), but kept as the tree of what it
+// computes, with the typed position of every piece. The
 // formula's reading and its warnings are derived from it, so they cannot
 // drift from what a pass computes.
 //
@@ -43,18 +43,14 @@ struct StructureEvent {
     int Taken;
 };
 
-struct FormulaStructure {
+// The formula as MarkFormula reads it, with the coded characters' spans
+// kept, and the tree its reduction builds.
+struct FormulaStructure : MarkedFormula {
     std::string Formula;  // as typed
-    ProgramStart Start = ProgramStart::Reduce;
-    FloatFault::Kind Fault = FloatFault::Kind::Overflow;  // for NumberFault
 
-    // The coded text of the wrapped formula, and each character's positions.
-    std::string Coded;
-    std::vector<SourceSpan> CodedSpans;
-    // The marked text, its operands and each character's positions.
-    std::string Marked;
-    std::vector<Operand> Operands;
-    std::vector<int> OperandAt;  // per marked index: the operand's index, or -1
+    // Per marked index: the operand's index in Operands, or -1; and each
+    // marked character's positions.
+    std::vector<int> OperandAt;
     std::vector<SourceSpan> MarkedSpans;
 
     std::vector<StructureNode> Nodes;

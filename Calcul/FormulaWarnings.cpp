@@ -1,6 +1,6 @@
 #include "FormulaWarnings.h"
 
-#include "FunctionNames.h"
+#include "Functions.h"
 #include "Operators.h"
 #include "ReadNumber.h"
 

@@ -1,108 +1,10 @@
 #include "FunctionValues.h"
 
-#include "EvaluatorMessages.h"
 #include "FloatChecks.h"
-#include "FormulaCoding.h"
 #include "WholePower.h"
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
-
-namespace {
-
-constexpr Extended PiL = std::numbers::pi_v<long double>;
-
-// The results for the arguments 1 and -1, fixed as doubles.
-constexpr double HalfPi = 1.5707963267948966;
-constexpr double Pi = 3.141592653589793;
-
-// Below or at this the logarithm is refused, though the argument is positive.
-constexpr Extended LogarithmFloor = 1e-10L;
-
-std::optional<double> Refuse(std::string& errorText, const char* message)
-{
-    errorText = message;
-    return std::nullopt;
-}
-
-// arctan(x / sqrt(1 - x x)), the arc sine for -1 < x < 1, in extended precision.
-Extended ArcSinInside(double x)
-{
-    const Extended e = x;
-    return std::atan(e / std::sqrt(1 - e * e));
-}
-
-std::optional<double> ArcSin(double x, std::string& errorText)
-{
-    if (x > -1 && x < 1)
-        return StoreDouble(ArcSinInside(x));
-    if (x == 1)
-        return HalfPi;
-    if (x == -1)
-        return -HalfPi;
-    return Refuse(errorText, ArcSinMessage);
-}
-
-// The arc tangent is rounded to double before it is taken from the extended pi/2.
-std::optional<double> ArcCos(double x, std::string& errorText)
-{
-    if (x > -1 && x < 1) {
-        const Extended arcTan = StoreDouble(ArcSinInside(x));
-        return StoreDouble(PiL / 2 - arcTan);
-    }
-    if (x == 1)
-        return 0.0;
-    if (x == -1)
-        return Pi;
-    return Refuse(errorText, ArcCosMessage);
-}
-
-// Only an extended cosine of exactly 0 is refused; near it the quotient is
-// merely large.
-std::optional<double> Tangent(double x, std::string& errorText)
-{
-    const Extended cosine = std::cos(static_cast<Extended>(x));
-    if (cosine == 0)
-        return Refuse(errorText, TangentMessage);
-    return StoreDouble(std::sin(static_cast<Extended>(x)) / cosine);
-}
-
-std::optional<double> FactorialOf(double x, std::string& errorText)
-{
-    // The whole-number test truncates to 32 bits and faults beyond that range.
-    if (x > 0 && TruncToInt32(x) == x)
-        return Factorial(x);
-    return Refuse(errorText, FactorialMessage);
-}
-
-}  // namespace
-
-std::optional<double> FunctionValue(unsigned char code, double value, std::string& errorText)
-{
-    const Extended x = value;
-    switch (code) {
-    case CodeSin: return StoreDouble(std::sin(x));
-    case CodeCos: return StoreDouble(std::cos(x));
-    case CodeExp: return StoreDouble(std::exp(x));
-    case CodeLn:
-        if (x > LogarithmFloor)
-            return StoreDouble(std::log(x));
-        return Refuse(errorText, LogarithmMessage);
-    case CodeArcTan: return StoreDouble(std::atan(x));
-    case CodeTan: return Tangent(value, errorText);
-    case CodeSqr: return StoreDouble(x * x);
-    case CodeSqrt:
-        if (value >= 0)
-            return StoreDouble(std::sqrt(x));
-        return Refuse(errorText, SquareRootMessage);
-    case CodeAbs: return std::fabs(value);
-    case CodeArcSin: return ArcSin(x, errorText);
-    case CodeArcCos: return ArcCos(x, errorText);
-    case CodeFactorial: return FactorialOf(x, errorText);
-    default: return value;  // not a function code; reduction never passes one
-    }
-}
 
 double Power(double base, double exponent)
 {

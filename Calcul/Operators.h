@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormulaCoding.h"
+#include "Functions.h"
 
 #include <array>
 #include <cstddef>

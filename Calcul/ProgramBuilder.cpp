@@ -1,6 +1,6 @@
 #include "ProgramBuilder.h"
 
-#include "FormulaCoding.h"
+#include "Functions.h"
 #include "SlotArithmetic.h"
 
 #include <functional>
@@ -8,14 +8,12 @@
 
 namespace {
 
-// Operations whose cost is worth a memo: powers and the library functions.
-// A square, a root or a magnitude costs no more than looking it up.
+// Operations whose cost is worth a memo: powers and the costly functions.
 bool IsCostly(Opcode operation, unsigned char code)
 {
     if (operation == Opcode::Power)
         return true;
-    return operation == Opcode::Function && code != CodeSqr && code != CodeSqrt &&
-           code != CodeAbs;
+    return operation == Opcode::Function && FunctionOf(code)->Costly;
 }
 
 }  // namespace

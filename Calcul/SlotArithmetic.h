@@ -3,6 +3,7 @@
 #include "EvaluatorMessages.h"
 #include "FloatChecks.h"
 #include "FunctionValues.h"
+#include "Functions.h"
 #include "Operators.h"
 
 #include <cmath>

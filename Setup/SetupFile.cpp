@@ -278,8 +278,7 @@ std::string SetupText(const PictureSetup& setup)
 {
     std::string text = VersionLine() + "\n";
     text +=
-        "preset = " + std::string(setup.ChosenPreset ? PresetKey(*setup.ChosenPreset) : NoPreset) +
-        "\n";
+        "preset = " + std::string(setup.ChosenPreset ? setup.ChosenPreset->Key : NoPreset) + "\n";
     for (const TextKey& key : TextKeys)
         text += std::string(key.Name) + " = " + WrittenValue(setup.Panel.*key.Field) + "\n";
     for (const ViewOptionField& field : ViewOptionFields())

@@ -17,11 +17,12 @@ struct DefaultFormulas {
     {
     }
 
-    void Run(const Evaluator& form, double& x, double& y, double& z, std::string& errorText) const
+    void Run(const Evaluator& variables, double& x, double& y, double& z,
+             std::string& errorText) const
     {
-        X.Run(form, x, errorText);
-        Y.Run(form, y, errorText);
-        Z.Run(form, z, errorText);
+        X.Run(variables, x, errorText);
+        Y.Run(variables, y, errorText);
+        Z.Run(variables, z, errorText);
     }
 
     const PanelTexts Panel;
@@ -87,14 +88,14 @@ template <class Move>
 void RunDefaultFormulas(benchmark::State& state, Move move)
 {
     const DefaultFormulas formulas;
-    Evaluator form;
-    form.R = -1.225;
-    form.S = 3.14;
+    Evaluator variables;
+    variables.R = -1.225;
+    variables.S = 3.14;
     double x = 0, y = 0, z = 0;
     std::string errorText;
     for (auto _ : state) {
-        move(form);
-        formulas.Run(form, x, y, z, errorText);
+        move(variables);
+        formulas.Run(variables, x, y, z, errorText);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         benchmark::DoNotOptimize(z);
@@ -114,7 +115,9 @@ BENCHMARK(BM_CompiledDefaultFormulas);
 // are reused and only the products are computed.
 static void BM_CompiledDefaultFormulasAlongARow(benchmark::State& state)
 {
-    RunDefaultFormulas(state, [](Evaluator& form) { form.S = form.S < 1 ? form.S + 0.1 : -1; });
+    RunDefaultFormulas(state, [](Evaluator& variables) {
+        variables.S = variables.S < 1 ? variables.S + 0.1 : -1;
+    });
 }
 BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
 
@@ -122,7 +125,9 @@ BENCHMARK(BM_CompiledDefaultFormulasAlongARow);
 // of an extended argument cost most of it.
 static void BM_CompiledDefaultFormulasNewR(benchmark::State& state)
 {
-    RunDefaultFormulas(state, [](Evaluator& form) { form.R = form.R < 7 ? form.R + 0.175 : -7; });
+    RunDefaultFormulas(state, [](Evaluator& variables) {
+        variables.R = variables.R < 7 ? variables.R + 0.175 : -7;
+    });
 }
 BENCHMARK(BM_CompiledDefaultFormulasNewR);
 
@@ -142,14 +147,14 @@ template <class Move>
 void RunSlowFormula(benchmark::State& state, const std::string& formula, Move move)
 {
     const CompiledFormula compiled = Compile(formula);
-    Evaluator form;
-    form.R = 1.0000001;
-    form.S = 0.5;
+    Evaluator variables;
+    variables.R = 1.0000001;
+    variables.S = 0.5;
     double value = 0;
     std::string errorText;
     for (auto _ : state) {
-        move(form);
-        compiled.Run(form, value, errorText);
+        move(variables);
+        compiled.Run(variables, value, errorText);
         benchmark::DoNotOptimize(value);
     }
     if (!errorText.empty())
@@ -157,16 +162,16 @@ void RunSlowFormula(benchmark::State& state, const std::string& formula, Move mo
 }
 
 // An R never used before.
-static void NextR(Evaluator& form)
+static void NextR(Evaluator& variables)
 {
-    form.R = std::nextafter(form.R, 2.0);
+    variables.R = std::nextafter(variables.R, 2.0);
 }
 
 // S at 1023, 1022 and 1021 in turn: one value more than a result memo
 // keeps, so every run computes every power.
-static void NearTopS(Evaluator& form)
+static void NearTopS(Evaluator& variables)
 {
-    form.S = form.S > 1021 ? form.S - 1 : 1023;
+    variables.S = variables.S > 1021 ? variables.S - 1 : 1023;
 }
 
 static void BM_CompiledSlowPowers(benchmark::State& state)
@@ -177,9 +182,9 @@ BENCHMARK(BM_CompiledSlowPowers)->Unit(benchmark::kMicrosecond);
 
 static void BM_CompiledSlowQuotients(benchmark::State& state)
 {
-    RunSlowFormula(state, SlowQuotientsFormula(), [](Evaluator& form) {
-        NextR(form);
-        form.S = 1024;
+    RunSlowFormula(state, SlowQuotientsFormula(), [](Evaluator& variables) {
+        NextR(variables);
+        variables.S = 1024;
     });
 }
 BENCHMARK(BM_CompiledSlowQuotients)->Unit(benchmark::kMicrosecond);

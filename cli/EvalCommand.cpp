@@ -127,15 +127,15 @@ int RunEval(int argc, char** argv, const CliTexts& texts)
     }
     if (arguments->Explain)
         return Explain(arguments->Formula, texts);
-    Evaluator form;
-    form.R = arguments->R;
-    form.S = arguments->S;
+    Evaluator variables;
+    variables.R = arguments->R;
+    variables.S = arguments->S;
     double value = 0;
     std::string errorText;
     try {
         // The compiled form, which gives what Evaluate gives, so that this
         // command exercises the path built for repeated evaluation.
-        Compile(arguments->Formula).Run(form, value, errorText);
+        Compile(arguments->Formula).Run(variables, value, errorText);
     } catch (const FloatFault& fault) {
         std::fprintf(stderr, "%s\n", texts.Fault(fault.kind()).c_str());
         return 3;

@@ -50,7 +50,7 @@ std::string PresetNames(const std::string& indent)
 {
     std::string names;
     for (const Preset& preset : Presets) {
-        std::string key = "\n" + indent + std::string(PresetKey(preset));
+        std::string key = "\n" + indent + std::string(preset.Key);
         key.resize(1 + indent.size() + 16, ' ');
         names += key + "\"" + std::string(preset.Name) + "\"";
     }

@@ -61,27 +61,27 @@ Outcome Capture(Evaluation evaluate)
 
 Evaluator VariablesAt(double r, double s)
 {
-    Evaluator form;
-    form.R = r;
-    form.S = s;
-    return form;
+    Evaluator variables;
+    variables.R = r;
+    variables.S = s;
+    return variables;
 }
 
 // The rewriting evaluator, the reference.
 Outcome EvaluateByRewriting(const std::string& formula, double r, double s)
 {
-    const Evaluator form = VariablesAt(r, s);
+    const Evaluator evaluator = VariablesAt(r, s);
     return Capture(
-        [&](double& value, std::string& message) { form.Evaluate(formula, value, message); });
+        [&](double& value, std::string& message) { evaluator.Evaluate(formula, value, message); });
 }
 
 // The compiled form, replayed at (R, S): its value bits, message and fault
 // kind must equal the rewriting evaluator's.
 Outcome Replay(const CompiledFormula& compiled, double r, double s)
 {
-    const Evaluator form = VariablesAt(r, s);
+    const Evaluator variables = VariablesAt(r, s);
     return Capture(
-        [&](double& value, std::string& message) { compiled.Run(form, value, message); });
+        [&](double& value, std::string& message) { compiled.Run(variables, value, message); });
 }
 
 // A disagreement is a finding: it is reported and the run ends like a crash,

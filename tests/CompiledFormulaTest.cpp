@@ -94,17 +94,17 @@ const std::vector<double> EdgeValues = {0.0,
 class CompiledFormulaTest : public ::testing::Test {
 protected:
     void Compare(const std::string& formula, const std::vector<std::pair<double, double>>& points,
-                 Evaluator form = {})
+                 Evaluator evaluator = {})
     {
         SCOPED_TRACE("formula \"" + Printable(formula) + "\"");
         const CompiledFormula compiled = Compile(formula);
         for (const auto& [r, s] : points) {
-            form.R = r;
-            form.S = s;
+            evaluator.R = r;
+            evaluator.S = s;
             const Outcome expected =
-                Observe([&](double& v, std::string& e) { form.Evaluate(formula, v, e); });
+                Observe([&](double& v, std::string& e) { evaluator.Evaluate(formula, v, e); });
             const Outcome actual =
-                Observe([&](double& v, std::string& e) { compiled.Run(form, v, e); });
+                Observe([&](double& v, std::string& e) { compiled.Run(evaluator, v, e); });
             ASSERT_EQ(expected, actual) << "R = " << r << ", S = " << s;
             Count(expected);
         }
@@ -282,18 +282,18 @@ TEST_F(CompiledFormulaTest, ReusedResultsTellSignedZerosApart)
 // of its own; here each has its own value, so that a wrong binding shows.
 TEST_F(CompiledFormulaTest, EveryLetterReadsItsOwnVariable)
 {
-    Evaluator form;
-    form.X = 0.125;
-    form.Y = -0.25;
-    form.Z = 0.5;
-    form.T = 3;
-    form.J = -5;
-    form.C = 7.5;
-    form.N = -11;
+    Evaluator evaluator;
+    evaluator.X = 0.125;
+    evaluator.Y = -0.25;
+    evaluator.Z = 0.5;
+    evaluator.T = 3;
+    evaluator.J = -5;
+    evaluator.C = 7.5;
+    evaluator.N = -11;
     const std::vector<std::string> formulas = {
         "x", "y", "z", "t", "j", "r", "s", "c", "n", "x+2*y+4*z+8*t+16*j+32*r+64*s+128*c+256*n"};
     for (const std::string& formula : formulas)
-        Compare(formula, {{0.0625, -9}, {1e300, 1}}, form);
+        Compare(formula, {{0.0625, -9}, {1e300, 1}}, evaluator);
 }
 
 // Long texts: the compiler walks them once, and what it records must still

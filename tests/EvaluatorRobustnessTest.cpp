@@ -24,12 +24,12 @@ class EvaluatorRobustnessTest : public ::testing::Test {
 protected:
     void Run(const std::string& formula, double r, double s)
     {
-        Evaluator form;
-        form.R = r;
-        form.S = s;
+        Evaluator evaluator;
+        evaluator.R = r;
+        evaluator.S = s;
         double value = 0;
         std::string errorText;
-        if (!FaultText([&] { form.Evaluate(formula, value, errorText); }).empty()) {
+        if (!FaultText([&] { evaluator.Evaluate(formula, value, errorText); }).empty()) {
             ++faults_;
             return;
         }

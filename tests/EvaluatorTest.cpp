@@ -29,12 +29,12 @@ protected:
     void Check(const FormulaCase& c)
     {
         SCOPED_TRACE(std::string("\"") + c.Formula + "\": " + c.Reason);
-        Evaluator form;
-        form.R = c.R;
-        form.S = c.S;
+        Evaluator evaluator;
+        evaluator.R = c.R;
+        evaluator.S = c.S;
         double value = 0;
         std::string errorText = "left over";
-        form.Evaluate(c.Formula, value, errorText);
+        evaluator.Evaluate(c.Formula, value, errorText);
         if (c.Message) {
             EXPECT_EQ(c.Message, errorText);
             EXPECT_EQ(1e20, value);
@@ -209,12 +209,12 @@ TEST_F(EvaluatorTest, LongFormulasHaveNoCapacityLimit)
 
 TEST_F(EvaluatorTest, SuccessAfterFailureEmptiesErrorText)
 {
-    Evaluator form;
+    Evaluator evaluator;
     double value = 0;
     std::string errorText;
-    form.Evaluate("1/0", value, errorText);
+    evaluator.Evaluate("1/0", value, errorText);
     EXPECT_EQ(DivisionMessage, errorText);
-    form.Evaluate("1+1", value, errorText);
+    evaluator.Evaluate("1+1", value, errorText);
     EXPECT_EQ("", errorText);
     EXPECT_EQ(2, value);
 }
@@ -238,10 +238,10 @@ TEST_F(EvaluatorTest, FaultsLeaveValueUnset)
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.Formula.substr(0, 20) + ": " + c.Reason);
-        Evaluator form;
+        Evaluator evaluator;
         double value = 123;
         std::string errorText;
-        EXPECT_EQ(FaultText([&] { form.Evaluate(c.Formula, value, errorText); }), c.Fault);
+        EXPECT_EQ(FaultText([&] { evaluator.Evaluate(c.Formula, value, errorText); }), c.Fault);
         EXPECT_EQ(123, value);
     }
 }

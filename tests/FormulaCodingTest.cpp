@@ -69,12 +69,12 @@ struct SubstitutionCase {
     const char* Reason;
 };
 
-TEST(FormulaCodingTest, SubstituteOperandsMarksOperandsAndFillsTheirSlots)
+TEST(FormulaCodingTest, MarkedOperandsFillTheirSlots)
 {
-    Evaluator form;
-    form.R = 0.5;
-    form.S = 2;
-    form.N = 7;
+    Evaluator evaluator;
+    evaluator.R = 0.5;
+    evaluator.S = 2;
+    evaluator.N = 7;
     const double pi = std::numbers::pi;
     const SubstitutionCase cases[] = {
         {"(S*{200}(R))", "(h*{200}(h))", {{2, 2}, {6, 0.5}}, "worked example"},
@@ -92,8 +92,9 @@ TEST(FormulaCodingTest, SubstituteOperandsMarksOperandsAndFillsTheirSlots)
     };
     for (const SubstitutionCase& c : cases) {
         SCOPED_TRACE(std::string(c.Text) + ": " + c.Reason);
-        std::vector<double> values;
-        const std::string marked = SubstituteOperands(Coded(c.Text), form, values);
+        std::vector<Operand> operands;
+        const std::string marked = MarkOperands(Coded(c.Text), operands);
+        const std::vector<double> values = SlotValues(marked.size(), operands, evaluator);
         EXPECT_EQ(Coded(c.Expected), marked);
         std::vector<double> expected(marked.size(), 1e-20);
         for (const auto& [position, value] : c.Marks)
@@ -109,10 +110,11 @@ TEST(FormulaCodingTest, SlotTableGrowsWithTheText)
     for (int i = 0; i < 300; ++i)
         text += "R+";
     text += "1)";
-    Evaluator form;
-    form.R = 3;
-    std::vector<double> values;
-    const std::string marked = SubstituteOperands(text, form, values);
+    Evaluator evaluator;
+    evaluator.R = 3;
+    std::vector<Operand> operands;
+    const std::string marked = MarkOperands(text, operands);
+    const std::vector<double> values = SlotValues(marked.size(), operands, evaluator);
     ASSERT_EQ(text.size(), marked.size());
     ASSERT_EQ(marked.size(), values.size());
     EXPECT_EQ(3, values[599]);  // position 600: the last R

@@ -160,12 +160,12 @@ TEST(FormulaReadingTest, ThePresetsReadAsTypedWithoutWarnings)
 // steps are met in another order.
 std::string Outcome(const std::string& formula, double r, double s)
 {
-    Evaluator form;
-    form.R = r;
-    form.S = s;
+    Evaluator evaluator;
+    evaluator.R = r;
+    evaluator.S = s;
     double value = 0;
     std::string message;
-    const std::string fault = FaultText([&] { form.Evaluate(formula, value, message); });
+    const std::string fault = FaultText([&] { evaluator.Evaluate(formula, value, message); });
     return fault.empty() ? std::to_string(std::bit_cast<std::uint64_t>(value)) : fault;
 }
 

@@ -2,7 +2,7 @@
 
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
-#include "FormulaCoding.h"
+#include "Functions.h"
 #include "WholePower.h"
 
 #include "FaultText.h"

@@ -46,8 +46,7 @@ TEST(SetupFileTest, EveryPresetRoundTripsByItsKey)
         SCOPED_TRACE(preset.Name);
         const PictureSetup setup{PanelWithPreset(preset), &preset, {}};
         const std::string text = SetupText(setup);
-        EXPECT_NE(text.find("\npreset = " + std::string(PresetKey(preset)) + "\n"),
-                  std::string::npos)
+        EXPECT_NE(text.find("\npreset = " + std::string(preset.Key) + "\n"), std::string::npos)
             << "the key, not the Czech name, is stored:\n"
             << text;
         EXPECT_EQ(RoundTrip(setup), setup);

@@ -564,37 +564,6 @@
     </message>
 </context>
 <context>
-    <name>PresetNames</name>
-    <message>
-        <source>pravoúhlá uzavřená</source>
-        <translation>pravoúhlá uzavřená</translation>
-    </message>
-    <message>
-        <source>kosoúhlá uzavřená</source>
-        <translation>kosoúhlá uzavřená</translation>
-    </message>
-    <message>
-        <source>pravoúhlá otevřená</source>
-        <translation>pravoúhlá otevřená</translation>
-    </message>
-    <message>
-        <source>kosoúhlá otevřená</source>
-        <translation>kosoúhlá otevřená</translation>
-    </message>
-    <message>
-        <source>válcová</source>
-        <translation>válcová</translation>
-    </message>
-    <message>
-        <source>cyklická osová</source>
-        <translation>cyklická osová</translation>
-    </message>
-    <message>
-        <source>cyklická normální</source>
-        <translation>cyklická normální</translation>
-    </message>
-</context>
-<context>
     <name>RunningPass</name>
     <message>
         <source>Stop</source>

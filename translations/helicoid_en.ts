@@ -564,37 +564,6 @@
     </message>
 </context>
 <context>
-    <name>PresetNames</name>
-    <message>
-        <source>pravoúhlá uzavřená</source>
-        <translation>right closed helicoid</translation>
-    </message>
-    <message>
-        <source>kosoúhlá uzavřená</source>
-        <translation>oblique closed helicoid</translation>
-    </message>
-    <message>
-        <source>pravoúhlá otevřená</source>
-        <translation>right open helicoid</translation>
-    </message>
-    <message>
-        <source>kosoúhlá otevřená</source>
-        <translation>oblique open helicoid</translation>
-    </message>
-    <message>
-        <source>válcová</source>
-        <translation>cylindrical helicoid</translation>
-    </message>
-    <message>
-        <source>cyklická osová</source>
-        <translation>axial cyclic helicoid</translation>
-    </message>
-    <message>
-        <source>cyklická normální</source>
-        <translation>normal cyclic helicoid</translation>
-    </message>
-</context>
-<context>
     <name>RunningPass</name>
     <message>
         <source>Stop</source>
