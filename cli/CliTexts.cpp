@@ -2,10 +2,10 @@
 
 #include "EvaluatorMessages.h"
 #include "FieldWarnings.h"
+#include "FillPattern.h"
 #include "FormulaReading.h"
 #include "FormulaReport.h"
 #include "FormulaWarnings.h"
-#include "HandoutCaption.h"
 
 #include <cstdio>
 #include <cstring>
