@@ -30,31 +30,32 @@ void ReduceGroups(Evaluation& state)
         const int close = FirstClose(state);
         const int open = close == 0 ? 0 : OpenBefore(state, close);
         if (open == 0) {
-            state.ErrorText = MalformedMessage;
+            state.Message = MessageKind::RefusedMalformed;
             return;
         }
         ReduceGroup(state, open, close);
-        if (!state.ErrorText.empty())
+        if (state.Message)
             return;
     }
 }
 
 }  // namespace
 
-void Evaluator::Evaluate(const std::string& formula, double& value, std::string& errorText) const
+void Evaluator::Evaluate(const std::string& formula, double& value,
+                         std::optional<MessageKind>& message) const
 {
     if (HasForbiddenChar(formula)) {
-        errorText = ForbiddenCharMessage;
+        message = MessageKind::RefusedCharacter;
         value = FailureValue;
         return;
     }
     Evaluation state;
     state.Work = CodeFunctions("(" + formula + ")");
     state.Work = SubstituteOperands(state.Work, *this, state.Values);
-    errorText.clear();
+    message.reset();
     ReduceGroups(state);
-    if (!state.ErrorText.empty()) {
-        errorText = state.ErrorText;
+    if (state.Message) {
+        message = state.Message;
         value = FailureValue;
         return;
     }

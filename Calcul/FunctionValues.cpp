@@ -1,6 +1,5 @@
 #include "FunctionValues.h"
 
-#include "EvaluatorMessages.h"
 #include "FloatChecks.h"
 #include "FormulaCoding.h"
 #include "WholePower.h"
@@ -20,9 +19,9 @@ constexpr double Pi = 3.141592653589793;
 // Below or at this the logarithm is refused, though the argument is positive.
 constexpr Extended LogarithmFloor = 1e-10L;
 
-std::optional<double> Refuse(std::string& errorText, const char* message)
+std::optional<double> Refuse(std::optional<MessageKind>& message, MessageKind kind)
 {
-    errorText = message;
+    message = kind;
     return std::nullopt;
 }
 
@@ -33,7 +32,7 @@ Extended ArcSinInside(double x)
     return std::atan(e / std::sqrt(1 - e * e));
 }
 
-std::optional<double> ArcSin(double x, std::string& errorText)
+std::optional<double> ArcSin(double x, std::optional<MessageKind>& message)
 {
     if (x > -1 && x < 1)
         return StoreDouble(ArcSinInside(x));
@@ -41,11 +40,11 @@ std::optional<double> ArcSin(double x, std::string& errorText)
         return HalfPi;
     if (x == -1)
         return -HalfPi;
-    return Refuse(errorText, ArcSinMessage);
+    return Refuse(message, MessageKind::DomainArcSin);
 }
 
 // The arc tangent is rounded to double before it is taken from the extended pi/2.
-std::optional<double> ArcCos(double x, std::string& errorText)
+std::optional<double> ArcCos(double x, std::optional<MessageKind>& message)
 {
     if (x > -1 && x < 1) {
         const Extended arcTan = StoreDouble(ArcSinInside(x));
@@ -55,30 +54,31 @@ std::optional<double> ArcCos(double x, std::string& errorText)
         return 0.0;
     if (x == -1)
         return Pi;
-    return Refuse(errorText, ArcCosMessage);
+    return Refuse(message, MessageKind::DomainArcCos);
 }
 
 // Only an extended cosine of exactly 0 is refused; near it the quotient is
 // merely large.
-std::optional<double> Tangent(double x, std::string& errorText)
+std::optional<double> Tangent(double x, std::optional<MessageKind>& message)
 {
     const Extended cosine = std::cos(static_cast<Extended>(x));
     if (cosine == 0)
-        return Refuse(errorText, TangentMessage);
+        return Refuse(message, MessageKind::DomainTangent);
     return StoreDouble(std::sin(static_cast<Extended>(x)) / cosine);
 }
 
-std::optional<double> FactorialOf(double x, std::string& errorText)
+std::optional<double> FactorialOf(double x, std::optional<MessageKind>& message)
 {
     // The whole-number test truncates to 32 bits and faults beyond that range.
     if (x > 0 && TruncToInt32(x) == x)
         return Factorial(x);
-    return Refuse(errorText, FactorialMessage);
+    return Refuse(message, MessageKind::DomainFactorial);
 }
 
 }  // namespace
 
-std::optional<double> FunctionValue(unsigned char code, double value, std::string& errorText)
+std::optional<double> FunctionValue(unsigned char code, double value,
+                                    std::optional<MessageKind>& message)
 {
     const Extended x = value;
     switch (code) {
@@ -88,18 +88,18 @@ std::optional<double> FunctionValue(unsigned char code, double value, std::strin
     case CodeLn:
         if (x > LogarithmFloor)
             return StoreDouble(std::log(x));
-        return Refuse(errorText, LogarithmMessage);
+        return Refuse(message, MessageKind::DomainLogarithm);
     case CodeArcTan: return StoreDouble(std::atan(x));
-    case CodeTan: return Tangent(value, errorText);
+    case CodeTan: return Tangent(value, message);
     case CodeSqr: return StoreDouble(x * x);
     case CodeSqrt:
         if (value >= 0)
             return StoreDouble(std::sqrt(x));
-        return Refuse(errorText, SquareRootMessage);
+        return Refuse(message, MessageKind::DomainSquareRoot);
     case CodeAbs: return std::fabs(value);
-    case CodeArcSin: return ArcSin(x, errorText);
-    case CodeArcCos: return ArcCos(x, errorText);
-    case CodeFactorial: return FactorialOf(x, errorText);
+    case CodeArcSin: return ArcSin(x, message);
+    case CodeArcCos: return ArcCos(x, message);
+    case CodeFactorial: return FactorialOf(x, message);
     default: return value;  // not a function code; reduction never passes one
     }
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "MessageKind.h"
+
 #include <optional>
-#include <string>
 
 // The functions that group reduction applies, each computed in extended
 // precision and rounded to double as its result is stored.
 
 // The value of the function with code Code (200 to 211, see FunctionCode)
 // at X, angles in radians. When X fails the function's domain test,
-// ErrorText receives the test's message and the result is empty.
-std::optional<double> FunctionValue(unsigned char code, double x, std::string& errorText);
+// Message receives the test's message and the result is empty.
+std::optional<double> FunctionValue(unsigned char code, double x,
+                                    std::optional<MessageKind>& message);
 
 // Base raised to Exponent. A whole exponent gives WholePower: repeated
 // products (or quotients) rounded to double, or past WholePowerSteps the

@@ -1,5 +1,6 @@
-#include "Evaluator.h"
 #include "CompiledFormula.h"
+#include "Evaluator.h"
+#include "EvaluatorMessages.h"
 #include "FunctionValues.h"
 #include "PanelTexts.h"
 #include "WholePower.h"
@@ -17,11 +18,12 @@ struct DefaultFormulas {
     {
     }
 
-    void Run(const Evaluator& form, double& x, double& y, double& z, std::string& errorText) const
+    void Run(const Evaluator& form, double& x, double& y, double& z,
+             std::optional<MessageKind>& message) const
     {
-        X.Run(form, x, errorText);
-        Y.Run(form, y, errorText);
-        Z.Run(form, z, errorText);
+        X.Run(form, x, message);
+        Y.Run(form, y, message);
+        Z.Run(form, z, message);
     }
 
     const PanelTexts Panel;
@@ -91,10 +93,10 @@ void RunDefaultFormulas(benchmark::State& state, Move move)
     form.R = -1.225;
     form.S = 3.14;
     double x = 0, y = 0, z = 0;
-    std::string errorText;
+    std::optional<MessageKind> message;
     for (auto _ : state) {
         move(form);
-        formulas.Run(form, x, y, z, errorText);
+        formulas.Run(form, x, y, z, message);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         benchmark::DoNotOptimize(z);
@@ -146,14 +148,14 @@ void RunSlowFormula(benchmark::State& state, const std::string& formula, Move mo
     form.R = 1.0000001;
     form.S = 0.5;
     double value = 0;
-    std::string errorText;
+    std::optional<MessageKind> message;
     for (auto _ : state) {
         move(form);
-        compiled.Run(form, value, errorText);
+        compiled.Run(form, value, message);
         benchmark::DoNotOptimize(value);
     }
-    if (!errorText.empty())
-        state.SkipWithError(errorText.c_str());
+    if (message)
+        state.SkipWithError(UntranslatedText(*message));
 }
 
 // An R never used before.

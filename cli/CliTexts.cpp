@@ -1,36 +1,13 @@
 #include "CliTexts.h"
 
-#include "EvaluatorMessages.h"
 #include "FieldWarnings.h"
-#include "FillPattern.h"
 #include "FormulaReading.h"
 #include "FormulaReport.h"
 #include "FormulaWarnings.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
-
-struct MessageText {
-    const char* Core;
-    const char* English;
-    const char* Czech;  // the evaluator's text, its spelling corrected
-};
-
-const MessageText Messages[] = {
-    {LogarithmMessage, "Logarithm of an argument that is not positive",
-     "Záporný argument logaritmu"},
-    {TangentMessage, "Undefined tangent", "Nedefinovaný tangens"},
-    {SquareRootMessage, "Square root of a negative argument", "Záporný argument odmocniny"},
-    {ArcSinMessage, "Argument of arcsin outside -1 to 1", "Nepřípustný argument arcsin"},
-    {ArcCosMessage, "Argument of arccos outside -1 to 1", "Nepřípustný argument arccos"},
-    {FactorialMessage, "Factorial of an argument that is not a positive whole number",
-     "Nepřípustný argument faktoriálu"},
-    {DivisionMessage, "Division by zero", "Dělení nulou"},
-    {MalformedMessage, "Malformed formula", "Chybný zápis vzorce"},
-    {ForbiddenCharMessage, "Character not allowed in a formula", "Nepřípustný znak ve vzorci"},
-};
 
 bool StartsCzech(const char* value)
 {
@@ -38,80 +15,33 @@ bool StartsCzech(const char* value)
            (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
 }
 
-// A parameter value as a user reads it: six significant digits at most.
-std::string Short(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
-
 }  // namespace
 
-std::optional<CliLanguage> CliLanguageOfCode(std::string_view code)
+std::optional<MessageLanguage> CliLanguageOfCode(std::string_view code)
 {
     if (code == "cs")
-        return CliLanguage::Czech;
+        return MessageLanguage::Czech;
     if (code == "en")
-        return CliLanguage::English;
+        return MessageLanguage::English;
     return std::nullopt;
 }
 
-CliLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
+MessageLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
 {
     for (const char* value : {lcAll, lcMessages, lang})
         if (value != nullptr && *value != '\0')
-            return StartsCzech(value) ? CliLanguage::Czech : CliLanguage::English;
-    return CliLanguage::English;
-}
-
-std::string CliTexts::EvaluatorMessage(const std::string& message) const
-{
-    for (const MessageText& known : Messages)
-        if (message == known.Core)
-            return Pick(known.English, known.Czech);
-    return message;
-}
-
-std::string CliTexts::Fault(FloatFault::Kind kind) const
-{
-    switch (kind) {
-    case FloatFault::Kind::DivisionByZero:
-        return Pick("Floating point division by zero", "Dělení nulou v pohyblivé řádové čárce");
-    case FloatFault::Kind::Overflow:
-        return Pick("Floating point overflow", "Přetečení v pohyblivé řádové čárce");
-    case FloatFault::Kind::InvalidOperation: break;
-    }
-    return Pick("Invalid floating point operation", "Neplatná operace v pohyblivé řádové čárce");
-}
-
-std::string CliTexts::FaultOfText(const std::string& what) const
-{
-    for (FloatFault::Kind kind : {FloatFault::Kind::DivisionByZero, FloatFault::Kind::Overflow,
-                                  FloatFault::Kind::InvalidOperation})
-        if (what == FloatFault(kind).what())
-            return Fault(kind);
-    return what;
+            return StartsCzech(value) ? MessageLanguage::Czech : MessageLanguage::English;
+    return MessageLanguage::English;
 }
 
 std::vector<std::string> CliTexts::OutcomeLines(const FormulaOutcome& outcome) const
 {
-    std::vector<std::string> lines;
-    for (const FormulaOutcome::MessageCount& entry : outcome.Messages)
-        lines.push_back(FillPattern(Pick("%1: %2 of %3 points", "%1: %2 z %3 bodů"),
-                                    {EvaluatorMessage(entry.Message), GroupedCount(entry.Points),
-                                     GroupedCount(outcome.Points)}));
-    if (!outcome.Fault.empty())
-        lines.push_back(FillPattern(
-            Pick("%1 at r = %2, s = %3: the drawing stopped there",
-                 "%1 v bodě r = %2, s = %3: kreslení tam skončilo"),
-            {FaultOfText(outcome.Fault), Short(outcome.FaultR), Short(outcome.FaultS)}));
-    return lines;
+    return ::OutcomeLines(outcome, language_);
 }
 
 std::string CliTexts::Reading(const FormulaReading& reading, int formulaSize) const
 {
-    if (language_ == CliLanguage::English)
+    if (language_ == MessageLanguage::English)
         return ReadingLine(reading, formulaSize);
     const std::string position = std::to_string(reading.Position);
     switch (reading.Kind) {
@@ -147,7 +77,7 @@ std::string CliTexts::Instead(const FormulaWarning& w) const
 
 std::string CliTexts::FormulaWarningText(const FormulaWarning& w) const
 {
-    if (language_ == CliLanguage::English)
+    if (language_ == MessageLanguage::English)
         return ::FormulaWarningText(w);
     const std::string typed = "'" + w.Typed + "' " + Place(w);
     switch (w.Trap) {
@@ -197,7 +127,7 @@ std::string CliTexts::FieldComplaint(const FieldWarning& warning) const
     std::string complaint =
         Pick("is not a number; read as ", "není číslo; čte se jako ") + warning.ReadAs;
     // A decimal comma is what a Czech hand types first.
-    if (language_ == CliLanguage::Czech && warning.Text.find(',') != std::string::npos)
+    if (language_ == MessageLanguage::Czech && warning.Text.find(',') != std::string::npos)
         complaint += ": desetinná čárka číslo ukončí, pište tečku";
     return complaint;
 }

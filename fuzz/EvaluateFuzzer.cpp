@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,7 +31,7 @@ struct Outcome {
     bool Faulted = false;
     FloatFault::Kind Fault = FloatFault::Kind::Overflow;
     std::uint64_t ValueBits = 0;
-    std::string Message;
+    std::optional<MessageKind> Message;
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
@@ -41,7 +42,8 @@ std::string Describe(const Outcome& o)
         return std::string("fault: ") + FloatFault(o.Fault).what();
     char value[64];
     std::snprintf(value, sizeof value, "%a", std::bit_cast<double>(o.ValueBits));
-    return std::string("value ") + value + ", message [" + o.Message + "]";
+    return std::string("value ") + value + ", message [" +
+           (o.Message ? UntranslatedText(*o.Message) : "") + "]";
 }
 
 // What Evaluate(Value, Message) gives: a value and a message, or a fault.
@@ -71,8 +73,9 @@ Evaluator VariablesAt(double r, double s)
 Outcome EvaluateByRewriting(const std::string& formula, double r, double s)
 {
     const Evaluator form = VariablesAt(r, s);
-    return Capture(
-        [&](double& value, std::string& message) { form.Evaluate(formula, value, message); });
+    return Capture([&](double& value, std::optional<MessageKind>& message) {
+        form.Evaluate(formula, value, message);
+    });
 }
 
 // The compiled form, replayed at (R, S): its value bits, message and fault
@@ -80,8 +83,9 @@ Outcome EvaluateByRewriting(const std::string& formula, double r, double s)
 Outcome Replay(const CompiledFormula& compiled, double r, double s)
 {
     const Evaluator form = VariablesAt(r, s);
-    return Capture(
-        [&](double& value, std::string& message) { compiled.Run(form, value, message); });
+    return Capture([&](double& value, std::optional<MessageKind>& message) {
+        compiled.Run(form, value, message);
+    });
 }
 
 // A disagreement is a finding: it is reported and the run ends like a crash,
@@ -108,9 +112,10 @@ void RequireReadingAgrees(const std::string& formula, const FormulaReading& read
     const auto failed = [](const Outcome& o) {
         return o.Faulted || o.ValueBits == std::bit_cast<std::uint64_t>(FailureValue);
     };
-    const bool agree = original.Faulted || back.Faulted
-                           ? failed(original) && failed(back)
-                           : original.ValueBits == back.ValueBits && back.Message != MalformedMessage;
+    const bool agree =
+        original.Faulted || back.Faulted
+            ? failed(original) && failed(back)
+            : original.ValueBits == back.ValueBits && back.Message != MessageKind::RefusedMalformed;
     if (agree)
         return;
     std::fprintf(stderr,

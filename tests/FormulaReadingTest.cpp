@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -164,7 +165,7 @@ std::string Outcome(const std::string& formula, double r, double s)
     form.R = r;
     form.S = s;
     double value = 0;
-    std::string message;
+    std::optional<MessageKind> message;
     const std::string fault = FaultText([&] { form.Evaluate(formula, value, message); });
     return fault.empty() ? std::to_string(std::bit_cast<std::uint64_t>(value)) : fault;
 }
@@ -172,13 +173,13 @@ std::string Outcome(const std::string& formula, double r, double s)
 bool Readable(const std::string& formula)
 {
     double value = 0;
-    std::string message;
+    std::optional<MessageKind> message;
     try {
         Compile(formula).Run(Evaluator{}, value, message);
     } catch (const FloatFault&) {
         return true;
     }
-    return message != "Chybný zápis vzorce";
+    return message != MessageKind::RefusedMalformed;
 }
 
 const std::vector<std::pair<double, double>> Points = {

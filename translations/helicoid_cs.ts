@@ -385,65 +385,6 @@
     </message>
 </context>
 <context>
-    <name>MessageTexts</name>
-    <message>
-        <source>Záporný argument logaritmu</source>
-        <translation>Záporný argument logaritmu</translation>
-    </message>
-    <message>
-        <source>Nedefinovaný tangens</source>
-        <translation>Nedefinovaný tangens</translation>
-    </message>
-    <message>
-        <source>Záporný argument odmocniny</source>
-        <translation>Záporný argument odmocniny</translation>
-    </message>
-    <message>
-        <source>Nepřípustný argument arcsin</source>
-        <translation>Nepřípustný argument arcsin</translation>
-    </message>
-    <message>
-        <source>Nepřípustný argument arccos</source>
-        <translation>Nepřípustný argument arccos</translation>
-    </message>
-    <message>
-        <source>Nepřípustný argument faktoriálu</source>
-        <translation>Nepřípustný argument faktoriálu</translation>
-    </message>
-    <message>
-        <source>Děleni nulou</source>
-        <translation>Dělení nulou</translation>
-    </message>
-    <message>
-        <source>Chybný zápis vzorce</source>
-        <translation>Chybný zápis vzorce</translation>
-    </message>
-    <message>
-        <source>Nepřípustný znak ve vzorci</source>
-        <translation>Nepřípustný znak ve vzorci</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero</source>
-        <translation>Dělení nulou v pohyblivé řádové čárce</translation>
-    </message>
-    <message>
-        <source>Floating point overflow</source>
-        <translation>Přetečení v pohyblivé řádové čárce</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>Neplatná operace v pohyblivé řádové čárce</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 points</source>
-        <translation>%1: %2 z %3 bodů</translation>
-    </message>
-    <message>
-        <source>%1 at r = %2, s = %3: the drawing stopped there</source>
-        <translation>%1 v bodě r = %2, s = %3: kreslení tam skončilo</translation>
-    </message>
-</context>
-<context>
     <name>PanelLayout</name>
     <message>
         <source>Perspective</source>

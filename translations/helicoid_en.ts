@@ -385,65 +385,6 @@
     </message>
 </context>
 <context>
-    <name>MessageTexts</name>
-    <message>
-        <source>Záporný argument logaritmu</source>
-        <translation>Logarithm of an argument that is not positive</translation>
-    </message>
-    <message>
-        <source>Nedefinovaný tangens</source>
-        <translation>Undefined tangent</translation>
-    </message>
-    <message>
-        <source>Záporný argument odmocniny</source>
-        <translation>Square root of a negative argument</translation>
-    </message>
-    <message>
-        <source>Nepřípustný argument arcsin</source>
-        <translation>Argument of arcsin outside -1 to 1</translation>
-    </message>
-    <message>
-        <source>Nepřípustný argument arccos</source>
-        <translation>Argument of arccos outside -1 to 1</translation>
-    </message>
-    <message>
-        <source>Nepřípustný argument faktoriálu</source>
-        <translation>Factorial of an argument that is not a positive whole number</translation>
-    </message>
-    <message>
-        <source>Děleni nulou</source>
-        <translation>Division by zero</translation>
-    </message>
-    <message>
-        <source>Chybný zápis vzorce</source>
-        <translation>Malformed formula</translation>
-    </message>
-    <message>
-        <source>Nepřípustný znak ve vzorci</source>
-        <translation>Character not allowed in a formula</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero</source>
-        <translation>Floating point division by zero</translation>
-    </message>
-    <message>
-        <source>Floating point overflow</source>
-        <translation>Floating point overflow</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>Invalid floating point operation</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 points</source>
-        <translation>%1: %2 of %3 points</translation>
-    </message>
-    <message>
-        <source>%1 at r = %2, s = %3: the drawing stopped there</source>
-        <translation>%1 at r = %2, s = %3: the drawing stopped there</translation>
-    </message>
-</context>
-<context>
     <name>PanelLayout</name>
     <message>
         <source>Perspective</source>
