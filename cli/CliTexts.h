@@ -51,13 +51,5 @@ public:
     std::string FieldComplaint(const FieldWarning& warning) const;
 
 private:
-    std::string Place(const FormulaWarning& warning) const;
-    std::string Instead(const FormulaWarning& warning) const;
-    // The English text or the Czech one, in this catalogue's language.
-    const char* Pick(const char* english, const char* czech) const
-    {
-        return language_ == MessageLanguage::Czech ? czech : english;
-    }
-
     MessageLanguage language_;
 };

@@ -9,11 +9,11 @@
 // value bits at both points, unless a step faults in either, where the
 // other may meet a failing step first and give 1e20.
 
-#include "Evaluator.h"
 #include "CompiledFormula.h"
+#include "Evaluator.h"
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
-#include "FormulaWarnings.h"
+#include "FormulaWarningText.h"
 #include "FuzzVariables.h"
 
 #include <bit>
@@ -137,8 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(reinterpret_cast<const std::uint8_t*>(choices.data()), choices.size());
     const CompiledFormula compiled = Compile(formula);
     const FormulaExplanation explanation = ExplainFormula(formula);
-    for (const FormulaWarning& warning : explanation.Warnings)
+    for (const FormulaWarning& warning : explanation.Warnings) {
         (void)FormulaWarningText(warning);
+        (void)FormulaWarningText(warning, MessageLanguage::Czech, SpanDash::EnDash);
+    }
     for (int point = 0; point < 2; ++point) {
         const double r = ChooseVariable(data);
         const double s = ChooseVariable(data);

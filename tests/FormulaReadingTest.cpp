@@ -2,6 +2,7 @@
 
 #include "CompiledFormula.h"
 #include "Evaluator.h"
+#include "FormulaWarningText.h"
 #include "Presets.h"
 
 #include "FaultText.h"
@@ -77,6 +78,28 @@ TEST(FormulaReadingTest, ReadingsInOrdinaryNotation)
     }
 }
 
+// The command line's readings in Czech, where they are worded otherwise
+// than the panel's ("odmítnut", a malformed end without "Nelze přečíst").
+TEST(FormulaReadingTest, ReadingsInCzech)
+{
+    const struct {
+        std::string Formula;
+        const char* Reading;
+    } cases[] = {
+        {"2*p*r/", "čte se tak, jak je napsán"},
+        {"s*r", "chybný zápis na pozici 3"},
+        {"a", "chybný zápis na konci"},
+        {"r\xC4\x9B", "odmítnut: znak na pozici 2 není ASCII"},
+        {std::string(400, '9'), "chyba už při čtení: Přetečení v pohyblivé řádové čárce"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Formula.substr(0, 20));
+        EXPECT_EQ(ReadingLine(ExplainFormula(c.Formula).Reading, static_cast<int>(c.Formula.size()),
+                              MessageLanguage::Czech),
+                  c.Reading);
+    }
+}
+
 struct ExpectedWarning {
     FormulaTrap Trap;
     int First;
@@ -139,8 +162,8 @@ TEST(FormulaReadingTest, WarningTextsSayWhatIsReadAndWhatToType)
     EXPECT_EQ(FormulaWarningText(ExplainFormula("s*r").Warnings[1]),
               "'s*r' at positions 1-3 is read as the name sqr: names are known by the places of "
               "their letters");
-    EXPECT_EQ(text("1e3"), "the formula cannot be read past position 2: every point gets 1e+20");
-    EXPECT_EQ(text("a"), "the formula cannot be read past its end: every point gets 1e+20");
+    EXPECT_EQ(text("1e3"), "the formula cannot be read past position 2: every point gets 1e20");
+    EXPECT_EQ(text("a"), "the formula cannot be read past its end: every point gets 1e20");
 }
 
 TEST(FormulaReadingTest, ThePresetsReadAsTypedWithoutWarnings)
