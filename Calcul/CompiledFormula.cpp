@@ -30,41 +30,41 @@ CompiledFormula::CompiledFormula(FormulaProgram program)
 }
 
 void CompiledFormula::Run(const Evaluator& variables, double& value,
-                           std::string& errorText) const
+                          std::optional<MessageKind>& message) const
 {
     switch (program_.Start) {
     case ProgramStart::ForbiddenChar:
-        errorText = ForbiddenCharMessage;
+        message = MessageKind::RefusedCharacter;
         value = FailureValue;
         return;
     case ProgramStart::NumberFault: throw FloatFault(program_.Fault);
     case ProgramStart::Reduce: break;
     }
-    errorText.clear();
+    message.reset();
     LoadVariables(variables, registers_.data() + FirstVariableRegister);
     for (const Instruction& step : program_.Instructions) {
-        if (!Execute(step, errorText)) {
+        if (!Execute(step, message)) {
             value = FailureValue;
             return;
         }
     }
     if (program_.EndsMalformed) {
-        errorText = MalformedMessage;
+        message = MessageKind::RefusedMalformed;
         value = FailureValue;
         return;
     }
     value = registers_[program_.Result];
 }
 
-// False when a domain test fails, with its message in ErrorText. A costly
+// False when a domain test fails, with its message in Message. A costly
 // operation whose operands repeat is looked up instead of computed.
-bool CompiledFormula::Execute(const Instruction& step, std::string& errorText) const
+bool CompiledFormula::Execute(const Instruction& step, std::optional<MessageKind>& message) const
 {
     double* r = registers_.data();
     const double left = r[step.Left];
     const double right = r[step.Right];
     if (step.Memo < 0)
-        return ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], errorText);
+        return ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], message);
     ResultMemo& memo = memos_[step.Memo];
     if (const double* known = memo.Find(left, right)) {
         r[step.Target] = *known;
@@ -75,7 +75,7 @@ bool CompiledFormula::Execute(const Instruction& step, std::string& errorText) c
         memo.Remember(left, right, *known);
         return true;
     }
-    if (!ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], errorText))
+    if (!ApplyOperation(step.Operation, step.Code, left, right, r[step.Target], message))
         return false;
     memo.Remember(left, right, r[step.Target]);
     table_.Remember(step.Memo, left, right, r[step.Target]);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FormulaProgram.h"
+#include "MessageKind.h"
 #include "ResultMemo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +21,15 @@ public:
 
     // The contract of Evaluate. Value receives the result, or 1e20 when a
     // domain test fails or the formula cannot be read, with the message in
-    // ErrorText; ErrorText is emptied otherwise. A floating-point fault
-    // throws FloatFault and leaves Value unset, and ErrorText too when the
-    // fault comes from reading a number of the formula.
+    // Message; Message is emptied otherwise. A floating-point fault throws
+    // FloatFault and leaves Value unset, and Message too when the fault
+    // comes from reading a number of the formula.
     // A run writes into working space and result memos held by this object,
     // so one compiled formula must not run on two threads at once.
-    void Run(const Evaluator& variables, double& value, std::string& errorText) const;
+    void Run(const Evaluator& variables, double& value, std::optional<MessageKind>& message) const;
 
 private:
-    bool Execute(const Instruction& step, std::string& errorText) const;
+    bool Execute(const Instruction& step, std::optional<MessageKind>& message) const;
 
     FormulaProgram program_;
     mutable std::vector<double> registers_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MessageKind.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,7 @@ constexpr double EmptySlotValue = 1e-20;
 struct Evaluation {
     std::string Work;
     std::vector<double> Values;
-    std::string ErrorText;
+    std::optional<MessageKind> Message;
 
     int Length() const { return static_cast<int>(Work.size()); }
 

@@ -31,22 +31,23 @@ void ReduceGroups(Evaluation& state)
         const int close = FirstClose(state);
         const int open = close == 0 ? 0 : OpenBefore(state, close);
         if (open == 0) {
-            state.ErrorText = MalformedMessage;
+            state.Message = MessageKind::RefusedMalformed;
             return;
         }
         ReduceGroup(state, open, close);
-        if (!state.ErrorText.empty())
+        if (state.Message)
             return;
     }
 }
 
 }  // namespace
 
-void Evaluator::Evaluate(const std::string& formula, double& value, std::string& errorText) const
+void Evaluator::Evaluate(const std::string& formula, double& value,
+                         std::optional<MessageKind>& message) const
 {
     MarkedFormula marked = MarkFormula(formula);
     if (marked.Start == ProgramStart::ForbiddenChar) {
-        errorText = ForbiddenCharMessage;
+        message = MessageKind::RefusedCharacter;
         value = FailureValue;
         return;
     }
@@ -55,10 +56,10 @@ void Evaluator::Evaluate(const std::string& formula, double& value, std::string&
     Evaluation state;
     state.Values = SlotValues(marked.Marked.size(), marked.Operands, *this);
     state.Work = std::move(marked.Marked);
-    errorText.clear();
+    message.reset();
     ReduceGroups(state);
-    if (!state.ErrorText.empty()) {
-        errorText = state.ErrorText;
+    if (state.Message) {
+        message = state.Message;
         value = FailureValue;
         return;
     }

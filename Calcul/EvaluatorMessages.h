@@ -1,20 +1,16 @@
 #pragma once
 
+#include "MessageKind.h"
+
 // The value a failed evaluation yields with its message, exactly 10^20.
 inline constexpr double FailureValue = 1e20;
 
-// The texts that Evaluate puts into ErrorText. The first seven report a
-// failed domain test; the last two refuse a formula the evaluator cannot
-// read at all.
-inline constexpr const char* LogarithmMessage = "Záporný argument logaritmu";
-inline constexpr const char* TangentMessage = "Nedefinovaný tangens";
-inline constexpr const char* SquareRootMessage = "Záporný argument odmocniny";
-inline constexpr const char* ArcSinMessage = "Nepřípustný argument arcsin";
-inline constexpr const char* ArcCosMessage = "Nepřípustný argument arccos";
-inline constexpr const char* FactorialMessage = "Nepřípustný argument faktoriálu";
-inline constexpr const char* DivisionMessage = "Děleni nulou";
+// The evaluator's own text of one of its nine messages (the Domain and
+// Refused kinds of MessageKind), exactly as it has always written it:
+// Czech, "Děleni nulou" included. Null for any other kind.
+const char* EvaluatorText(MessageKind kind);
 
-// Parentheses that do not pair up, or a group too short for its operators.
-inline constexpr const char* MalformedMessage = "Chybný zápis vzorce";
-// A byte above 127, which could be mistaken for a function code.
-inline constexpr const char* ForbiddenCharMessage = "Nepřípustný znak ve vzorci";
+// The text of a kind before a language is chosen: the evaluator's own text
+// for its messages, the English one for every other kind. The core's plain
+// report lines and a window without a translation show these.
+const char* UntranslatedText(MessageKind kind);

@@ -1,6 +1,7 @@
 #include "FormulaReading.h"
 
 #include "Evaluation.h"
+#include "FillPattern.h"
 #include "Functions.h"
 #include "ReadNumber.h"
 
@@ -388,20 +389,21 @@ FormulaReading ReadFormula(const std::string& formula)
     return ReadFormula(ReadStructure(formula));
 }
 
-std::string ReadingLine(const FormulaReading& reading, int formulaSize)
+std::string ReadingLine(const FormulaReading& reading, int formulaSize, MessageLanguage language)
 {
+    const std::string position = std::to_string(reading.Position);
     switch (reading.Kind) {
     case ReadingKind::Reading: return reading.Text;
-    case ReadingKind::AsWritten: return "read as written";
+    case ReadingKind::AsWritten: return MessageText(MessageKind::ReadingAsWritten, language);
     case ReadingKind::Malformed:
         if (reading.Position > formulaSize)
-            return "malformed at the end";
-        return "malformed at position " + std::to_string(reading.Position);
+            return MessageText(MessageKind::ReadingMalformedAtEnd, language);
+        return FillPattern(MessageText(MessageKind::ReadingMalformedAt, language), {position});
     case ReadingKind::Refused:
-        return "refused: the character at position " + std::to_string(reading.Position) +
-               " is not ASCII";
+        return FillPattern(MessageText(MessageKind::ReadingRefused, language), {position});
     case ReadingKind::NumberFault:
-        return std::string("faults as it is read: ") + FloatFault(reading.Fault).what();
+        return FillPattern(MessageText(MessageKind::ReadingNumberFault, language),
+                           {MessageText(FaultMessage(reading.Fault), language)});
     }
     return {};
 }

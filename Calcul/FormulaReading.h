@@ -2,6 +2,7 @@
 
 #include "FloatFault.h"
 #include "FormulaStructure.h"
+#include "MessageTable.h"
 
 #include <optional>
 #include <string>
@@ -44,9 +45,10 @@ std::optional<std::string> NodeText(const FormulaStructure& structure, int node)
 // value.
 bool ComputesOnlyItsValue(const FormulaStructure& structure);
 
-// The reading in one line of English, for the command line: the reading
+// The reading in one line of Language, for the command line: the reading
 // itself, "read as written", or what stops the formula.
-std::string ReadingLine(const FormulaReading& reading, int formulaSize);
+std::string ReadingLine(const FormulaReading& reading, int formulaSize,
+                        MessageLanguage language = MessageLanguage::English);
 
 // Where a malformed formula stops, from 1 (Size + 1: at its end): the first
 // operator that reached beyond its group or into another operator, the

@@ -284,28 +284,6 @@ private:
     std::set<int> emptyOperands_;
 };
 
-std::string Quoted(const std::string& text)
-{
-    return "'" + text + "'";
-}
-
-std::string Place(const FormulaWarning& w)
-{
-    if (w.Typed.empty())
-        return "at the end";
-    if (w.First == w.Last)
-        return "at position " + std::to_string(w.First);
-    return "at positions " + std::to_string(w.First) + "-" + std::to_string(w.Last);
-}
-
-std::string InsteadText(const FormulaWarning& w)
-{
-    std::string text;
-    for (std::size_t i = 0; i < w.Instead.size(); ++i)
-        text += (i == 0 ? "; write " : " or ") + w.Instead[i];
-    return text;
-}
-
 }  // namespace
 
 FormulaExplanation ExplainFormula(const std::string& formula)
@@ -315,40 +293,4 @@ FormulaExplanation ExplainFormula(const std::string& formula)
     explanation.Reading = ReadFormula(structure);
     explanation.Warnings = WarningFinder(structure, explanation.Reading).Find();
     return explanation;
-}
-
-std::string FormulaWarningText(const FormulaWarning& w)
-{
-    const std::string typed = Quoted(w.Typed) + " " + Place(w);
-    switch (w.Trap) {
-    case FormulaTrap::Refused:
-        return "the character " + Place(w) + " is not ASCII: the formula is refused";
-    case FormulaTrap::NumberTooLarge: return "a number is too large to be read: every point faults";
-    case FormulaTrap::Malformed:
-        return "the formula cannot be read past " +
-               (w.Typed.empty() ? "its end" : "position " + std::to_string(w.First)) +
-               ": every point gets 1e+20";
-    case FormulaTrap::LetterReadAsZero: return typed + " is read as 0: only r and s have values";
-    case FormulaTrap::DigitsBeforeName:
-        return typed + " is read as the number " + w.ReadAs + InsteadText(w);
-    case FormulaTrap::FunctionPower:
-        return typed + " is read as " + (w.ReadAs.empty() ? "a power of the argument" : w.ReadAs) +
-               ": the power goes to the argument" + InsteadText(w);
-    case FormulaTrap::NameByPosition:
-        return typed + " is read as the name " + w.ReadAs +
-               ": names are known by the places of their letters";
-    case FormulaTrap::Factorial:
-        return typed + " is read as the factorial: f and whatever character follows it";
-    case FormulaTrap::Space:
-        return std::string(w.First == w.Last ? "a space " : "spaces ") + Place(w) +
-               ": spaces are not skipped";
-    case FormulaTrap::ExponentForm: return typed + ": exponents are not read" + InsteadText(w);
-    case FormulaTrap::UnmatchedParenthesis: return "unmatched " + typed;
-    case FormulaTrap::UnknownCharacter: return typed + " is no part of a formula";
-    case FormulaTrap::NoOperand:
-        if (w.Typed.empty())
-            return "an operand is missing at the end: 1e-20 is used";
-        return typed + " stands for an operand: 1e-20 is used";
-    }
-    return {};
 }

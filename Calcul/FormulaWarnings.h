@@ -7,8 +7,8 @@
 #include <vector>
 
 // The places where a formula is read otherwise than a newcomer would expect,
-// found in its structure (FormulaStructure.h). The command line prints them
-// in English (FormulaWarningText); the window words them through tr().
+// found in its structure (FormulaStructure.h). FormulaWarningText.h words
+// them for the command line and the window.
 
 enum class FormulaTrap {
     Refused,               // a byte above 127: the formula is refused
@@ -44,6 +44,3 @@ struct FormulaExplanation {
 };
 
 FormulaExplanation ExplainFormula(const std::string& formula);
-
-// One warning in English, as "'s*r' at positions 1-3 is read as the name sqr".
-std::string FormulaWarningText(const FormulaWarning& warning);

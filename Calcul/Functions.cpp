@@ -1,6 +1,6 @@
 #include "Functions.h"
 
-#include "EvaluatorMessages.h"
+#include "MessageKind.h"
 #include "FloatChecks.h"
 #include "FunctionValues.h"
 
@@ -19,62 +19,62 @@ constexpr double Pi = 3.141592653589793;
 // Below or at this the logarithm is refused, though the argument is positive.
 constexpr Extended LogarithmFloor = 1e-10L;
 
-std::optional<double> Refuse(std::string& errorText, const char* message)
+std::optional<double> Refuse(std::optional<MessageKind>& message, MessageKind kind)
 {
-    errorText = message;
+    message = kind;
     return std::nullopt;
 }
 
-std::optional<double> Sine(double x, std::string&)
+std::optional<double> Sine(double x, std::optional<MessageKind>&)
 {
     return StoreDouble(std::sin(static_cast<Extended>(x)));
 }
 
-std::optional<double> Cosine(double x, std::string&)
+std::optional<double> Cosine(double x, std::optional<MessageKind>&)
 {
     return StoreDouble(std::cos(static_cast<Extended>(x)));
 }
 
-std::optional<double> Exponential(double x, std::string&)
+std::optional<double> Exponential(double x, std::optional<MessageKind>&)
 {
     return StoreDouble(std::exp(static_cast<Extended>(x)));
 }
 
-std::optional<double> Logarithm(double x, std::string& errorText)
+std::optional<double> Logarithm(double x, std::optional<MessageKind>& message)
 {
     if (x > LogarithmFloor)
         return StoreDouble(std::log(static_cast<Extended>(x)));
-    return Refuse(errorText, LogarithmMessage);
+    return Refuse(message, MessageKind::DomainLogarithm);
 }
 
-std::optional<double> ArcTangent(double x, std::string&)
+std::optional<double> ArcTangent(double x, std::optional<MessageKind>&)
 {
     return StoreDouble(std::atan(static_cast<Extended>(x)));
 }
 
 // Only an extended cosine of exactly 0 is refused; near it the quotient is
 // merely large.
-std::optional<double> Tangent(double x, std::string& errorText)
+std::optional<double> Tangent(double x, std::optional<MessageKind>& message)
 {
     const Extended cosine = std::cos(static_cast<Extended>(x));
     if (cosine == 0)
-        return Refuse(errorText, TangentMessage);
+        return Refuse(message, MessageKind::DomainTangent);
     return StoreDouble(std::sin(static_cast<Extended>(x)) / cosine);
 }
 
-std::optional<double> Square(double x, std::string&)
+std::optional<double> Square(double x, std::optional<MessageKind>&)
 {
     return StoreDouble(static_cast<Extended>(x) * x);
 }
 
-std::optional<double> SquareRoot(double x, std::string& errorText)
+std::optional<double> SquareRoot(double x, std::optional<MessageKind>& message)
 {
     if (x >= 0)
         return StoreDouble(std::sqrt(static_cast<Extended>(x)));
-    return Refuse(errorText, SquareRootMessage);
+    return Refuse(message, MessageKind::DomainSquareRoot);
 }
 
-std::optional<double> Magnitude(double x, std::string&)
+std::optional<double> Magnitude(double x, std::optional<MessageKind>&)
 {
     return std::fabs(x);
 }
@@ -86,7 +86,7 @@ Extended ArcSinInside(double x)
     return std::atan(e / std::sqrt(1 - e * e));
 }
 
-std::optional<double> ArcSin(double x, std::string& errorText)
+std::optional<double> ArcSin(double x, std::optional<MessageKind>& message)
 {
     if (x > -1 && x < 1)
         return StoreDouble(ArcSinInside(x));
@@ -94,11 +94,11 @@ std::optional<double> ArcSin(double x, std::string& errorText)
         return HalfPi;
     if (x == -1)
         return -HalfPi;
-    return Refuse(errorText, ArcSinMessage);
+    return Refuse(message, MessageKind::DomainArcSin);
 }
 
 // The arc tangent is rounded to double before it is taken from the extended pi/2.
-std::optional<double> ArcCos(double x, std::string& errorText)
+std::optional<double> ArcCos(double x, std::optional<MessageKind>& message)
 {
     if (x > -1 && x < 1) {
         const Extended arcTan = StoreDouble(ArcSinInside(x));
@@ -108,15 +108,15 @@ std::optional<double> ArcCos(double x, std::string& errorText)
         return 0.0;
     if (x == -1)
         return Pi;
-    return Refuse(errorText, ArcCosMessage);
+    return Refuse(message, MessageKind::DomainArcCos);
 }
 
-std::optional<double> FactorialOf(double x, std::string& errorText)
+std::optional<double> FactorialOf(double x, std::optional<MessageKind>& message)
 {
     // The whole-number test truncates to 32 bits and faults beyond that range.
     if (x > 0 && TruncToInt32(x) == x)
         return Factorial(x);
-    return Refuse(errorText, FactorialMessage);
+    return Refuse(message, MessageKind::DomainFactorial);
 }
 
 constexpr int FixedLetters(std::string_view pattern)
@@ -259,10 +259,11 @@ const char* FunctionName(unsigned char code)
     return function == nullptr ? "" : function->Name;
 }
 
-std::optional<double> FunctionValue(unsigned char code, double x, std::string& errorText)
+std::optional<double> FunctionValue(unsigned char code, double x,
+                                    std::optional<MessageKind>& message)
 {
     const Function* function = FunctionOf(code);
     if (function == nullptr)
         return x;
-    return function->Compute(x, errorText);
+    return function->Compute(x, message);
 }

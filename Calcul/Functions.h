@@ -1,9 +1,10 @@
 #pragma once
 
+#include "MessageKind.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // The functions of a formula, said once: the code that stands for each in
@@ -32,9 +33,10 @@ enum FunctionCode : unsigned char {
 
 // The function's value at X, angles in radians, computed in extended
 // precision and rounded to double as it is stored. When X fails the
-// function's domain test, ErrorText receives the test's message and the
-// result is empty. A floating-point fault throws FloatFault.
-using FunctionComputation = std::optional<double> (*)(double x, std::string& errorText);
+// function's domain test, Message receives the test's kind and the result
+// is empty. A floating-point fault throws FloatFault.
+using FunctionComputation = std::optional<double> (*)(double x,
+                                                      std::optional<MessageKind>& message);
 
 struct Function {
     FunctionCode Code;
@@ -72,4 +74,5 @@ const char* FunctionName(unsigned char code);
 
 // The value of the function with code Code at X (see FunctionComputation).
 // A byte that is no function code gives X; reduction never passes one.
-std::optional<double> FunctionValue(unsigned char code, double x, std::string& errorText);
+std::optional<double> FunctionValue(unsigned char code, double x,
+                                    std::optional<MessageKind>& message);

@@ -1,6 +1,5 @@
 #include "GroupReduction.h"
 
-#include "EvaluatorMessages.h"
 #include "Operators.h"
 #include "SlotArithmetic.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 bool Malformed(Evaluation& state)
 {
-    state.ErrorText = MalformedMessage;
+    state.Message = MessageKind::RefusedMalformed;
     return false;
 }
 
@@ -25,7 +24,7 @@ bool ApplyAt(Evaluation& state, int b, int& close)
         return Malformed(state);
     double result = 0;
     if (!ApplyOperation(op.Operation, code, state.Slot(target), state.Slot(b + 1), result,
-                        state.ErrorText))
+                        state.Message))
         return false;
     state.Slot(target) = result;
     const int removed = op.Binary ? 2 : 1;

@@ -9,7 +9,7 @@
 // functions, products and quotients, the leading minus, sums and differences.
 // Operands are the slots directly beside an operator or behind a function
 // code, whatever character stands there.
-// When a domain test fails, State.ErrorText receives its message and Work is
+// When a domain test fails, State.Message receives its message and Work is
 // left as it stood. An operand or parenthesis that would lie outside Work
 // gives the malformed-formula message instead.
 void ReduceGroup(Evaluation& state, int openPos, int closePos);

@@ -56,7 +56,7 @@ bool ProgramBuilder::Fold(const Instruction& step, int& target)
     if (!constant_[step.Left] || !constant_[step.Right])
         return false;
     double result = 0;
-    std::string message;
+    std::optional<MessageKind> message;
     try {
         if (!ApplyOperation(step.Operation, step.Code, program_.Registers[step.Left],
                             program_.Registers[step.Right], result, message))

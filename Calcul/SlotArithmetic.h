@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EvaluatorMessages.h"
 #include "FloatChecks.h"
 #include "FunctionValues.h"
 #include "Functions.h"
@@ -8,7 +7,6 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 // The operations of a group applied to its operand slots: each is computed
 // in extended precision and rounded to double as it is stored. Group
@@ -25,10 +23,11 @@ inline double Product(double left, double right)
 
 // Left / Right, or nothing with the division message when Right is too
 // close to zero.
-inline std::optional<double> Quotient(double left, double right, std::string& errorText)
+inline std::optional<double> Quotient(double left, double right,
+                                      std::optional<MessageKind>& message)
 {
     if (std::fabs(static_cast<Extended>(right)) <= DivisorFloor) {
-        errorText = DivisionMessage;
+        message = MessageKind::DomainDivision;
         return std::nullopt;
     }
     return StoreDouble(static_cast<Extended>(left) / right);
@@ -47,16 +46,16 @@ inline double Difference(double left, double right)
 // Result := Operation(Left, Right); Code is the operator's character, which
 // names the function for Opcode::Function. A function and the leading minus
 // read only Right, the slot behind them. Returns false when a domain test
-// fails, with its message in ErrorText; a fault throws FloatFault.
+// fails, with its message in Message; a fault throws FloatFault.
 inline bool ApplyOperation(Opcode operation, unsigned char code, double left, double right,
-                           double& result, std::string& errorText)
+                           double& result, std::optional<MessageKind>& message)
 {
     std::optional<double> value;
     switch (operation) {
     case Opcode::Power: result = Power(left, right); return true;
-    case Opcode::Function: value = FunctionValue(code, right, errorText); break;
+    case Opcode::Function: value = FunctionValue(code, right, message); break;
     case Opcode::Multiply: result = Product(left, right); return true;
-    case Opcode::Divide: value = Quotient(left, right, errorText); break;
+    case Opcode::Divide: value = Quotient(left, right, message); break;
     case Opcode::Add: result = Sum(left, right); return true;
     case Opcode::Subtract: result = Difference(left, right); return true;
     case Opcode::Negate: result = -right; return true;

@@ -1,11 +1,18 @@
 #include "FloatFault.h"
 
+#include "MessageTable.h"
+
 const char* FloatFault::what() const noexcept
 {
-    switch (kind_) {
-    case Kind::DivisionByZero: return "Floating point division by zero";
-    case Kind::Overflow: return "Floating point overflow";
-    case Kind::InvalidOperation: break;
+    return MessageText(FaultMessage(kind_), MessageLanguage::English);
+}
+
+MessageKind FaultMessage(FloatFault::Kind kind)
+{
+    switch (kind) {
+    case FloatFault::Kind::DivisionByZero: return MessageKind::FaultDivisionByZero;
+    case FloatFault::Kind::Overflow: return MessageKind::FaultOverflow;
+    case FloatFault::Kind::InvalidOperation: break;
     }
-    return "Invalid floating point operation";
+    return MessageKind::FaultInvalidOperation;
 }

@@ -36,7 +36,7 @@ void AddOutcome(FormulaOutcome& outcome, const FormulaOutcome& from)
             known = outcome.Messages.insert(outcome.Messages.end(), {entry.Message, 0});
         known->Points += entry.Points;
     }
-    if (!from.Fault.empty()) {
+    if (from.Fault) {
         outcome.Fault = from.Fault;
         outcome.FaultR = from.FaultR;
         outcome.FaultS = from.FaultS;
@@ -112,11 +112,11 @@ void EvaluatedGrid::Keep(GridKey key, const Scene& scene, int first, const Evalu
 
 bool NotedNothing(const FormulaReport& report)
 {
-    if (!report.ErrorText.empty())
+    if (report.Message)
         return false;
     return std::all_of(std::begin(Coordinates), std::end(Coordinates), [&report](Coordinate c) {
         const FormulaOutcome& outcome = report.Outcome(c);
-        return outcome.Points == 0 && outcome.Messages.empty() && outcome.Fault.empty();
+        return outcome.Points == 0 && outcome.Messages.empty() && !outcome.Fault;
     });
 }
 
@@ -124,5 +124,5 @@ void AddReport(FormulaReport& report, const FormulaReport& from)
 {
     for (const Coordinate c : Coordinates)
         AddOutcome(report.Outcome(c), from.Outcome(c));
-    report.ErrorText = from.ErrorText;
+    report.Message = from.Message;
 }

@@ -10,7 +10,8 @@
 // A pass reads the view angles as the spin edits' integers and every other
 // numeric field by ReadNumber, which never refuses a text: "4O" is read as
 // 4, "6,28" as 6, the angle "30.5" as 0. The command line and the window
-// word these warnings each in their own way.
+// word these warnings from the message table (MessageTable.h), each after
+// its own label of the field.
 
 enum class FieldProblem {
     NotANumber,         // read as the digits before the first unusable character

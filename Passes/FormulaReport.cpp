@@ -1,6 +1,7 @@
 #include "FormulaReport.h"
 
-#include "FloatFault.h"
+#include "EvaluatorMessages.h"
+#include "FillPattern.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,31 +31,37 @@ const char* FormulaName(Coordinate formula)
 void FormulaReport::NoteFault(Coordinate formula, const FloatFault& fault, double r, double s)
 {
     FormulaOutcome& outcome = Outcome(formula);
-    outcome.Fault = fault.what();
+    outcome.Fault = fault.kind();
     outcome.FaultR = r;
     outcome.FaultS = s;
 }
 
-void FormulaReport::NoteMessage(FormulaOutcome& outcome)
+void FormulaReport::NoteMessage(FormulaOutcome& outcome, MessageKind message)
 {
     // A formula gives one or two kinds of message at most, so a search of
     // the few met so far is all it takes.
     auto known = std::find_if(outcome.Messages.begin(), outcome.Messages.end(),
-                              [this](const auto& entry) { return entry.Message == ErrorText; });
+                              [message](const auto& entry) { return entry.Message == message; });
     if (known == outcome.Messages.end())
-        known = outcome.Messages.insert(outcome.Messages.end(), {ErrorText, 0});
+        known = outcome.Messages.insert(outcome.Messages.end(), {message, 0});
     ++known->Points;
 }
 
-std::vector<std::string> OutcomeLines(const FormulaOutcome& outcome)
+std::vector<std::string> OutcomeLines(const FormulaOutcome& outcome,
+                                      std::optional<MessageLanguage> language)
 {
+    const auto text = [language](MessageKind kind) {
+        return language ? MessageText(kind, *language) : UntranslatedText(kind);
+    };
     std::vector<std::string> lines;
     for (const FormulaOutcome::MessageCount& entry : outcome.Messages)
-        lines.push_back(entry.Message + ": " + GroupedCount(entry.Points) + " of " +
-                        GroupedCount(outcome.Points) + " points");
-    if (!outcome.Fault.empty())
-        lines.push_back(outcome.Fault + " at r = " + Short(outcome.FaultR) +
-                        ", s = " + Short(outcome.FaultS) + ": the drawing stopped there");
+        lines.push_back(FillPattern(
+            text(MessageKind::OutcomeMessage),
+            {text(entry.Message), GroupedCount(entry.Points), GroupedCount(outcome.Points)}));
+    if (outcome.Fault)
+        lines.push_back(FillPattern(
+            text(MessageKind::OutcomeFault),
+            {text(FaultMessage(*outcome.Fault)), Short(outcome.FaultR), Short(outcome.FaultS)}));
     return lines;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "FloatFault.h"
+#include "MessageKind.h"
+#include "MessageTable.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
-
-class FloatFault;
 
 // The three coordinate formulas of a pass, in the order they are evaluated.
 enum class Coordinate { X, Y, Z };
@@ -18,36 +21,36 @@ const char* FormulaName(Coordinate formula);
 // a row in each frame, and counts its corners again).
 struct FormulaOutcome {
     struct MessageCount {
-        std::string Message;  // the evaluator's text, as it gave it
+        MessageKind Message;  // as the evaluator gave it
         long long Points = 0;
     };
 
-    long long Points = 0;                 // evaluations that gave a value or a message
-    std::vector<MessageCount> Messages;  // in the order they first came
-    std::string Fault;                    // the fault's text when one ended the pass here
-    double FaultR = 0;                    // the parameters of the faulting evaluation
+    long long Points = 0;                   // evaluations that gave a value or a message
+    std::vector<MessageCount> Messages;     // in the order they first came
+    std::optional<FloatFault::Kind> Fault;  // when a fault ended the pass here
+    double FaultR = 0;                      // the parameters of the faulting evaluation
     double FaultS = 0;
 
     // True when there is something to show: a message or a fault.
-    bool Marked() const { return !Messages.empty() || !Fault.empty(); }
+    bool Marked() const { return !Messages.empty() || Fault.has_value(); }
 };
 
 // Filled by the passes beside the evaluation, without changing it: after
-// each evaluation the pass looks at the text the evaluator left, and a fault
-// is noted on its way out.
+// each evaluation the pass looks at the message the evaluator left, and a
+// fault is noted on its way out.
 class FormulaReport {
 public:
-    // The evaluator's text for the evaluation being made: emptied by it and
-    // set to its message.
-    std::string ErrorText;
+    // The evaluator's message for the evaluation being made: emptied by it
+    // and set to its message.
+    std::optional<MessageKind> Message;
 
-    // Counts the evaluation just made, and its message if ErrorText has one.
+    // Counts the evaluation just made, and its message if it gave one.
     void Note(Coordinate formula)
     {
         FormulaOutcome& outcome = Outcome(formula);
         ++outcome.Points;
-        if (!ErrorText.empty())
-            NoteMessage(outcome);
+        if (Message)
+            NoteMessage(outcome, *Message);
     }
     // The evaluation of Formula at (R, S) ended in Fault.
     void NoteFault(Coordinate formula, const FloatFault& fault, double r, double s);
@@ -59,16 +62,18 @@ public:
     }
 
 private:
-    void NoteMessage(FormulaOutcome& outcome);
+    static void NoteMessage(FormulaOutcome& outcome, MessageKind message);
 
     std::array<FormulaOutcome, 3> outcomes_;
 };
 
 // What the user is told about one formula, a line for each message and one
-// for a fault: "Záporný argument logaritmu: 1 204 of 6 804 points",
-// "Floating point overflow at r = 3.15, s = 0: the drawing stopped there".
-// Empty when the formula is not marked. UTF-8.
-std::vector<std::string> OutcomeLines(const FormulaOutcome& outcome);
+// for a fault, in Language: "Division by zero: 162 of 6 804 points". Without
+// a language, the core's own texts: "Záporný argument logaritmu: 1 204 of
+// 6 804 points", "Floating point overflow at r = 3.15, s = 0: the drawing
+// stopped there". Empty when the formula is not marked. UTF-8.
+std::vector<std::string> OutcomeLines(const FormulaOutcome& outcome,
+                                      std::optional<MessageLanguage> language = std::nullopt);
 
 // A count of points with its thousands set apart by blanks: 6804 as
 // "6 804".

@@ -14,7 +14,7 @@ void EvaluateCoordinate(Coordinate which, const CompiledFormula& formula,
                         const Evaluator& variables, double& value, FormulaReport& report)
 {
     try {
-        formula.Run(variables, value, report.ErrorText);
+        formula.Run(variables, value, report.Message);
     } catch (const FloatFault& fault) {
         report.NoteFault(which, fault, variables.R, variables.S);
         throw;
@@ -51,7 +51,7 @@ void SurfaceFormulas::EvaluateCorner(const Evaluator& variables, Point3D& corner
         corner.X = place.Value.X;
         corner.Y = place.Value.Y;
         corner.Z = place.Value.Z;
-        report.ErrorText.clear();
+        report.Message.reset();
         report.Note(Coordinate::X);
         report.Note(Coordinate::Y);
         report.Note(Coordinate::Z);
@@ -59,11 +59,11 @@ void SurfaceFormulas::EvaluateCorner(const Evaluator& variables, Point3D& corner
     }
     bool plain = true;
     EvaluateCoordinate(Coordinate::X, x_, variables, corner.X, report);
-    plain = plain && report.ErrorText.empty();
+    plain = plain && !report.Message;
     EvaluateCoordinate(Coordinate::Y, y_, variables, corner.Y, report);
-    plain = plain && report.ErrorText.empty();
+    plain = plain && !report.Message;
     EvaluateCoordinate(Coordinate::Z, z_, variables, corner.Z, report);
-    plain = plain && report.ErrorText.empty();
+    plain = plain && !report.Message;
     if (plain)
         place = {r, s, corner, true};
 }

@@ -34,10 +34,6 @@ struct CaptionWords {
 HandoutCaption CaptionOf(const PictureSetup& setup, std::string_view title,
                          const CaptionWords& words = {});
 
-// Pattern with %1, %2, ... replaced by the texts in one pass (a text that
-// holds %2 itself stays as it is).
-std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> texts);
-
 // Text as a page can show it: UTF-8 with every byte that begins no
 // well-formed sequence, and every control character, replaced by U+FFFD.
 std::string ShowableText(std::string_view text);

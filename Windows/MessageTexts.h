@@ -1,27 +1,27 @@
 #pragma once
 
 #include "FloatFault.h"
+#include "MessageKind.h"
+#include "MessageTable.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <string>
+#include <optional>
 
 struct FormulaOutcome;
 
 // The core's messages as the window shows them, in the interface's
-// language: the evaluator's texts (kept exactly as the evaluator gives them
-// inside the core), the floating-point faults, and the lines of a formula
-// field's tooltip with their counts of points.
+// language, from the message table that helicoid-cli speaks from too
+// (MessageTable.h): the evaluator's messages, the floating-point faults,
+// and the lines of a formula field's tooltip with their counts of points.
+// Before a language is chosen, the core's own texts (UntranslatedText).
 class MessageTexts {
-    Q_DECLARE_TR_FUNCTIONS(MessageTexts)
-
 public:
-    // One of the evaluator's messages; a text it does not know is shown as
-    // it came.
-    static QString Evaluator(const std::string& message);
-    static QString Fault(FloatFault::Kind kind);
+    // The interface's language, or nothing before one is chosen.
+    static std::optional<MessageLanguage> InterfaceLanguage();
+    static QString Text(MessageKind kind);
+    static QString Fault(FloatFault::Kind kind) { return Text(FaultMessage(kind)); }
     static QString Fault(const FloatFault& fault) { return Fault(fault.kind()); }
     // What a formula field's tooltip says of one formula, a line for each
     // message and one for a fault; empty when the formula is not marked.

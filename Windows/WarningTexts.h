@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "MessageKind.h"
+
 #include <QString>
 
 struct FieldWarning;
@@ -8,11 +9,10 @@ struct FormulaReading;
 struct FormulaWarning;
 
 // The window's words for a formula's reading and for the warnings of the
-// formula and numeric fields (FormulaWarnings.h, FieldWarnings.h); the
-// command line words the same warnings in English of its own.
+// formula and numeric fields (FormulaWarnings.h, FieldWarnings.h), in the
+// interface's language, from the message table the command line speaks
+// from too. Each starts with a capital, as a line of the panel does.
 class WarningTexts {
-    Q_DECLARE_TR_FUNCTIONS(WarningTexts)
-
 public:
     // "Read as: sin(r^2)", or what keeps the formula from being read.
     static QString Reading(const FormulaReading& reading, int formulaSize);
@@ -20,6 +20,6 @@ public:
     static QString Field(const FieldWarning& warning);
 
 private:
-    static QString Place(const FormulaWarning& warning);
-    static QString Instead(const FormulaWarning& warning);
+    // A message kind's text with its first letter a capital.
+    static QString Line(MessageKind kind);
 };

@@ -1,5 +1,6 @@
-#include "Evaluator.h"
 #include "CompiledFormula.h"
+#include "Evaluator.h"
+#include "EvaluatorMessages.h"
 #include "FunctionValues.h"
 #include "PanelTexts.h"
 #include "WholePower.h"
@@ -18,11 +19,11 @@ struct DefaultFormulas {
     }
 
     void Run(const Evaluator& variables, double& x, double& y, double& z,
-             std::string& errorText) const
+             std::optional<MessageKind>& message) const
     {
-        X.Run(variables, x, errorText);
-        Y.Run(variables, y, errorText);
-        Z.Run(variables, z, errorText);
+        X.Run(variables, x, message);
+        Y.Run(variables, y, message);
+        Z.Run(variables, z, message);
     }
 
     const PanelTexts Panel;
@@ -92,10 +93,10 @@ void RunDefaultFormulas(benchmark::State& state, Move move)
     variables.R = -1.225;
     variables.S = 3.14;
     double x = 0, y = 0, z = 0;
-    std::string errorText;
+    std::optional<MessageKind> message;
     for (auto _ : state) {
         move(variables);
-        formulas.Run(variables, x, y, z, errorText);
+        formulas.Run(variables, x, y, z, message);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         benchmark::DoNotOptimize(z);
@@ -151,14 +152,14 @@ void RunSlowFormula(benchmark::State& state, const std::string& formula, Move mo
     variables.R = 1.0000001;
     variables.S = 0.5;
     double value = 0;
-    std::string errorText;
+    std::optional<MessageKind> message;
     for (auto _ : state) {
         move(variables);
-        compiled.Run(variables, value, errorText);
+        compiled.Run(variables, value, message);
         benchmark::DoNotOptimize(value);
     }
-    if (!errorText.empty())
-        state.SkipWithError(errorText.c_str());
+    if (message)
+        state.SkipWithError(UntranslatedText(*message));
 }
 
 // An R never used before.

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <optional>
 
 // The three start-up formulas at one grid point, as a pass evaluates them
 // at every corner.
@@ -14,11 +14,11 @@ static void BM_EvaluateDefaultFormulas(benchmark::State& state)
     evaluator.R = -1.225;
     evaluator.S = 3.14;
     double x = 0, y = 0, z = 0;
-    std::string errorText;
+    std::optional<MessageKind> message;
     for (auto _ : state) {
-        evaluator.Evaluate(panel.FormulaX, x, errorText);
-        evaluator.Evaluate(panel.FormulaY, y, errorText);
-        evaluator.Evaluate(panel.FormulaZ, z, errorText);
+        evaluator.Evaluate(panel.FormulaX, x, message);
+        evaluator.Evaluate(panel.FormulaY, y, message);
+        evaluator.Evaluate(panel.FormulaZ, z, message);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         benchmark::DoNotOptimize(z);

@@ -1,36 +1,14 @@
 #include "CliTexts.h"
 
-#include "EvaluatorMessages.h"
 #include "FieldWarnings.h"
+#include "FillPattern.h"
 #include "FormulaReading.h"
 #include "FormulaReport.h"
-#include "FormulaWarnings.h"
-#include "HandoutCaption.h"
+#include "FormulaWarningText.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
-
-struct MessageText {
-    const char* Core;
-    const char* English;
-    const char* Czech;  // the evaluator's text, its spelling corrected
-};
-
-const MessageText Messages[] = {
-    {LogarithmMessage, "Logarithm of an argument that is not positive",
-     "Záporný argument logaritmu"},
-    {TangentMessage, "Undefined tangent", "Nedefinovaný tangens"},
-    {SquareRootMessage, "Square root of a negative argument", "Záporný argument odmocniny"},
-    {ArcSinMessage, "Argument of arcsin outside -1 to 1", "Nepřípustný argument arcsin"},
-    {ArcCosMessage, "Argument of arccos outside -1 to 1", "Nepřípustný argument arccos"},
-    {FactorialMessage, "Factorial of an argument that is not a positive whole number",
-     "Nepřípustný argument faktoriálu"},
-    {DivisionMessage, "Division by zero", "Dělení nulou"},
-    {MalformedMessage, "Malformed formula", "Chybný zápis vzorce"},
-    {ForbiddenCharMessage, "Character not allowed in a formula", "Nepřípustný znak ve vzorci"},
-};
 
 bool StartsCzech(const char* value)
 {
@@ -38,166 +16,53 @@ bool StartsCzech(const char* value)
            (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
 }
 
-// A parameter value as a user reads it: six significant digits at most.
-std::string Short(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
-
 }  // namespace
 
-std::optional<CliLanguage> CliLanguageOfCode(std::string_view code)
+std::optional<MessageLanguage> CliLanguageOfCode(std::string_view code)
 {
     if (code == "cs")
-        return CliLanguage::Czech;
+        return MessageLanguage::Czech;
     if (code == "en")
-        return CliLanguage::English;
+        return MessageLanguage::English;
     return std::nullopt;
 }
 
-CliLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
+MessageLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang)
 {
     for (const char* value : {lcAll, lcMessages, lang})
         if (value != nullptr && *value != '\0')
-            return StartsCzech(value) ? CliLanguage::Czech : CliLanguage::English;
-    return CliLanguage::English;
-}
-
-std::string CliTexts::EvaluatorMessage(const std::string& message) const
-{
-    for (const MessageText& known : Messages)
-        if (message == known.Core)
-            return Pick(known.English, known.Czech);
-    return message;
-}
-
-std::string CliTexts::Fault(FloatFault::Kind kind) const
-{
-    switch (kind) {
-    case FloatFault::Kind::DivisionByZero:
-        return Pick("Floating point division by zero", "Dělení nulou v pohyblivé řádové čárce");
-    case FloatFault::Kind::Overflow:
-        return Pick("Floating point overflow", "Přetečení v pohyblivé řádové čárce");
-    case FloatFault::Kind::InvalidOperation: break;
-    }
-    return Pick("Invalid floating point operation", "Neplatná operace v pohyblivé řádové čárce");
-}
-
-std::string CliTexts::FaultOfText(const std::string& what) const
-{
-    for (FloatFault::Kind kind : {FloatFault::Kind::DivisionByZero, FloatFault::Kind::Overflow,
-                                  FloatFault::Kind::InvalidOperation})
-        if (what == FloatFault(kind).what())
-            return Fault(kind);
-    return what;
+            return StartsCzech(value) ? MessageLanguage::Czech : MessageLanguage::English;
+    return MessageLanguage::English;
 }
 
 std::vector<std::string> CliTexts::OutcomeLines(const FormulaOutcome& outcome) const
 {
-    std::vector<std::string> lines;
-    for (const FormulaOutcome::MessageCount& entry : outcome.Messages)
-        lines.push_back(FillPattern(Pick("%1: %2 of %3 points", "%1: %2 z %3 bodů"),
-                                    {EvaluatorMessage(entry.Message), GroupedCount(entry.Points),
-                                     GroupedCount(outcome.Points)}));
-    if (!outcome.Fault.empty())
-        lines.push_back(FillPattern(
-            Pick("%1 at r = %2, s = %3: the drawing stopped there",
-                 "%1 v bodě r = %2, s = %3: kreslení tam skončilo"),
-            {FaultOfText(outcome.Fault), Short(outcome.FaultR), Short(outcome.FaultS)}));
-    return lines;
+    return ::OutcomeLines(outcome, language_);
 }
 
 std::string CliTexts::Reading(const FormulaReading& reading, int formulaSize) const
 {
-    if (language_ == CliLanguage::English)
-        return ReadingLine(reading, formulaSize);
-    const std::string position = std::to_string(reading.Position);
-    switch (reading.Kind) {
-    case ReadingKind::Reading: return reading.Text;
-    case ReadingKind::AsWritten: return "čte se tak, jak je napsán";
-    case ReadingKind::Malformed:
-        if (reading.Position > formulaSize)
-            return "chybný zápis na konci";
-        return "chybný zápis na pozici " + position;
-    case ReadingKind::Refused: return "odmítnut: znak na pozici " + position + " není ASCII";
-    case ReadingKind::NumberFault: return "chyba už při čtení: " + Fault(reading.Fault);
-    }
-    return {};
+    return ReadingLine(reading, formulaSize, language_);
 }
 
-std::string CliTexts::Place(const FormulaWarning& w) const
+std::string CliTexts::FormulaWarningText(const FormulaWarning& warning) const
 {
-    if (w.Typed.empty())
-        return Pick("at the end", "na konci");
-    if (w.First == w.Last)
-        return Pick("at position ", "na pozici ") + std::to_string(w.First);
-    return Pick("at positions ", "na pozicích ") + std::to_string(w.First) + "-" +
-           std::to_string(w.Last);
-}
-
-std::string CliTexts::Instead(const FormulaWarning& w) const
-{
-    std::string text;
-    for (std::size_t i = 0; i < w.Instead.size(); ++i)
-        text += (i == 0 ? "; pište " : " nebo ") + w.Instead[i];
-    return text;
-}
-
-std::string CliTexts::FormulaWarningText(const FormulaWarning& w) const
-{
-    if (language_ == CliLanguage::English)
-        return ::FormulaWarningText(w);
-    const std::string typed = "'" + w.Typed + "' " + Place(w);
-    switch (w.Trap) {
-    case FormulaTrap::Refused: return "znak " + Place(w) + " není ASCII: vzorec je odmítnut";
-    case FormulaTrap::NumberTooLarge:
-        return "číslo je příliš velké, než aby se dalo přečíst: každý bod skončí chybou";
-    case FormulaTrap::Malformed:
-        return "vzorec nelze přečíst " +
-               (w.Typed.empty() ? std::string("až do konce")
-                                : "za pozici " + std::to_string(w.First)) +
-               ": každý bod dostane 1e+20";
-    case FormulaTrap::LetterReadAsZero: return typed + " se čte jako 0: hodnotu mají jen r a s";
-    case FormulaTrap::DigitsBeforeName:
-        return typed + " se čte jako číslo " + w.ReadAs + Instead(w);
-    case FormulaTrap::FunctionPower:
-        return typed + " se čte jako " + (w.ReadAs.empty() ? "mocnina argumentu" : w.ReadAs) +
-               ": mocnina patří argumentu" + Instead(w);
-    case FormulaTrap::NameByPosition:
-        return typed + " se čte jako název " + w.ReadAs +
-               ": názvy se poznávají podle poloh svých písmen";
-    case FormulaTrap::Factorial: return typed + " se čte jako faktoriál: f a jakýkoli znak za ním";
-    case FormulaTrap::Space:
-        return std::string(w.First == w.Last ? "mezera " : "mezery ") + Place(w) +
-               ": mezery se nepřeskakují";
-    case FormulaTrap::ExponentForm: return typed + ": exponenty se nečtou" + Instead(w);
-    case FormulaTrap::UnmatchedParenthesis: return "nepárová závorka " + typed;
-    case FormulaTrap::UnknownCharacter: return typed + " do vzorce nepatří";
-    case FormulaTrap::NoOperand:
-        if (w.Typed.empty())
-            return "na konci chybí operand: použije se 1e-20";
-        return typed + " stojí na místě operandu: použije se 1e-20";
-    }
-    return {};
+    return ::FormulaWarningText(warning, language_);
 }
 
 std::string CliTexts::FieldComplaint(const FieldWarning& warning) const
 {
     switch (warning.Problem) {
     case FieldProblem::NotAnInteger:
-        return Pick("is not an integer; read as ", "není celé číslo; čte se jako ") +
-               warning.ReadAs;
-    case FieldProblem::DigitsOverflow:
-        return Pick("is not a number, and its digits overflow",
-                    "není číslo a jeho číslice přetékají");
+        return FillPattern(Text(MessageKind::FieldNotAnInteger), {warning.ReadAs});
+    case FieldProblem::DigitsOverflow: return Text(MessageKind::FieldDigitsOverflow);
     default: break;
     }
-    std::string complaint =
-        Pick("is not a number; read as ", "není číslo; čte se jako ") + warning.ReadAs;
-    // A decimal comma is what a Czech hand types first.
-    if (language_ == CliLanguage::Czech && warning.Text.find(',') != std::string::npos)
-        complaint += ": desetinná čárka číslo ukončí, pište tečku";
-    return complaint;
+    // A decimal comma is what a Czech hand types first: the Czech complaint
+    // adds how to write the number.
+    const bool comma =
+        language_ == MessageLanguage::Czech && warning.Text.find(',') != std::string::npos;
+    return FillPattern(
+        Text(comma ? MessageKind::FieldNotANumberComma : MessageKind::FieldNotANumber),
+        {warning.ReadAs});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FloatFault.h"
+#include "MessageKind.h"
+#include "MessageTable.h"
 
 #include <optional>
 #include <string>
@@ -12,35 +14,29 @@ struct FormulaOutcome;
 struct FormulaReading;
 struct FormulaWarning;
 
-// The language helicoid-cli writes its messages in.
-enum class CliLanguage { Czech, English };
-
-// "cs" or "en"; nullopt for any other text.
-std::optional<CliLanguage> CliLanguageOfCode(std::string_view code);
+// "cs" or "en": the language helicoid-cli writes its messages in; nullopt
+// for any other text.
+std::optional<MessageLanguage> CliLanguageOfCode(std::string_view code);
 // The language the environment's locale asks for: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty; Czech for "cs" and
 // "cs_*", English for anything else (C, POSIX, unset included).
-CliLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
+MessageLanguage CliLanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
 // What helicoid-cli tells the user about formulas and numbers, in one
-// language: the evaluator's messages (the core keeps them exactly as the
-// evaluator gives them), the floating-point faults, the counts of the
-// points a message hit, how a formula is read and its warnings, and the
-// numeric options that are not wholly numbers. Usage, help and file errors
-// are English in both languages. Qt-free; the window has its own
-// translations of the same texts.
+// language: the evaluator's messages, the floating-point faults, the counts
+// of the points a message hit, how a formula is read and its warnings, and
+// the numeric options that are not wholly numbers. The texts are the
+// message table's (MessageTable.h), which the window shows too. Usage,
+// help and file errors are English in both languages.
 class CliTexts {
 public:
-    explicit CliTexts(CliLanguage language = CliLanguage::English) : language_(language) {}
+    explicit CliTexts(MessageLanguage language = MessageLanguage::English) : language_(language) {}
 
-    CliLanguage Language() const { return language_; }
+    MessageLanguage Language() const { return language_; }
 
-    // One of the evaluator's messages; a text it does not know is returned
-    // as it is.
-    std::string EvaluatorMessage(const std::string& message) const;
-    std::string Fault(FloatFault::Kind kind) const;
-    // A fault as the core keeps it, by its English text.
-    std::string FaultOfText(const std::string& what) const;
+    // A message, as in "Division by zero".
+    std::string Text(MessageKind kind) const { return MessageText(kind, language_); }
+    std::string Fault(FloatFault::Kind kind) const { return Text(FaultMessage(kind)); }
     // A line for each message of the formula and one for a fault, as in
     // "Division by zero: 162 of 6 804 points".
     std::vector<std::string> OutcomeLines(const FormulaOutcome& outcome) const;
@@ -55,13 +51,5 @@ public:
     std::string FieldComplaint(const FieldWarning& warning) const;
 
 private:
-    std::string Place(const FormulaWarning& warning) const;
-    std::string Instead(const FormulaWarning& warning) const;
-    // The English text or the Czech one, in this catalogue's language.
-    const char* Pick(const char* english, const char* czech) const
-    {
-        return language_ == CliLanguage::Czech ? czech : english;
-    }
-
-    CliLanguage language_;
+    MessageLanguage language_;
 };

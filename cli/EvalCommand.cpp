@@ -131,17 +131,17 @@ int RunEval(int argc, char** argv, const CliTexts& texts)
     variables.R = arguments->R;
     variables.S = arguments->S;
     double value = 0;
-    std::string errorText;
+    std::optional<MessageKind> message;
     try {
         // The compiled form, which gives what Evaluate gives, so that this
         // command exercises the path built for repeated evaluation.
-        Compile(arguments->Formula).Run(variables, value, errorText);
+        Compile(arguments->Formula).Run(variables, value, message);
     } catch (const FloatFault& fault) {
         std::fprintf(stderr, "%s\n", texts.Fault(fault.kind()).c_str());
         return 3;
     }
     const bool printed = PrintValue(value);
-    if (!errorText.empty())
-        std::fprintf(stderr, "%s\n", texts.EvaluatorMessage(errorText).c_str());
-    return printed && errorText.empty() ? 0 : 1;
+    if (message)
+        std::fprintf(stderr, "%s\n", texts.Text(*message).c_str());
+    return printed && !message ? 0 : 1;
 }

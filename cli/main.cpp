@@ -24,7 +24,7 @@ const char* const Usage = "usage: helicoid-cli eval FORMULA [--r R] [--s S]\n"
 // --lang CODE or --lang=CODE anywhere on the line, taken out of the
 // arguments; the last one counts. Without it, the locale decides.
 struct LanguageArgument {
-    CliLanguage Language;
+    MessageLanguage Language;
     std::vector<char*> Rest;  // the other arguments, the program's name first
     const char* BadCode = nullptr;
 };
@@ -43,7 +43,7 @@ LanguageArgument TakeLanguage(int argc, char** argv)
             continue;
         }
         const char* code = separate ? (i + 1 < argc ? argv[++i] : "") : argv[i] + 7;
-        const std::optional<CliLanguage> language = CliLanguageOfCode(code);
+        const std::optional<MessageLanguage> language = CliLanguageOfCode(code);
         if (!language)
             taken.BadCode = code;
         else

@@ -9,17 +9,18 @@
 // value bits at both points, unless a step faults in either, where the
 // other may meet a failing step first and give 1e20.
 
-#include "Evaluator.h"
 #include "CompiledFormula.h"
+#include "Evaluator.h"
 #include "EvaluatorMessages.h"
 #include "FloatFault.h"
-#include "FormulaWarnings.h"
+#include "FormulaWarningText.h"
 #include "FuzzVariables.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,7 +31,7 @@ struct Outcome {
     bool Faulted = false;
     FloatFault::Kind Fault = FloatFault::Kind::Overflow;
     std::uint64_t ValueBits = 0;
-    std::string Message;
+    std::optional<MessageKind> Message;
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
@@ -41,7 +42,8 @@ std::string Describe(const Outcome& o)
         return std::string("fault: ") + FloatFault(o.Fault).what();
     char value[64];
     std::snprintf(value, sizeof value, "%a", std::bit_cast<double>(o.ValueBits));
-    return std::string("value ") + value + ", message [" + o.Message + "]";
+    return std::string("value ") + value + ", message [" +
+           (o.Message ? UntranslatedText(*o.Message) : "") + "]";
 }
 
 // What Evaluate(Value, Message) gives: a value and a message, or a fault.
@@ -71,8 +73,9 @@ Evaluator VariablesAt(double r, double s)
 Outcome EvaluateByRewriting(const std::string& formula, double r, double s)
 {
     const Evaluator evaluator = VariablesAt(r, s);
-    return Capture(
-        [&](double& value, std::string& message) { evaluator.Evaluate(formula, value, message); });
+    return Capture([&](double& value, std::optional<MessageKind>& message) {
+        evaluator.Evaluate(formula, value, message);
+    });
 }
 
 // The compiled form, replayed at (R, S): its value bits, message and fault
@@ -80,8 +83,9 @@ Outcome EvaluateByRewriting(const std::string& formula, double r, double s)
 Outcome Replay(const CompiledFormula& compiled, double r, double s)
 {
     const Evaluator variables = VariablesAt(r, s);
-    return Capture(
-        [&](double& value, std::string& message) { compiled.Run(variables, value, message); });
+    return Capture([&](double& value, std::optional<MessageKind>& message) {
+        compiled.Run(variables, value, message);
+    });
 }
 
 // A disagreement is a finding: it is reported and the run ends like a crash,
@@ -108,9 +112,10 @@ void RequireReadingAgrees(const std::string& formula, const FormulaReading& read
     const auto failed = [](const Outcome& o) {
         return o.Faulted || o.ValueBits == std::bit_cast<std::uint64_t>(FailureValue);
     };
-    const bool agree = original.Faulted || back.Faulted
-                           ? failed(original) && failed(back)
-                           : original.ValueBits == back.ValueBits && back.Message != MalformedMessage;
+    const bool agree =
+        original.Faulted || back.Faulted
+            ? failed(original) && failed(back)
+            : original.ValueBits == back.ValueBits && back.Message != MessageKind::RefusedMalformed;
     if (agree)
         return;
     std::fprintf(stderr,
@@ -132,8 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(reinterpret_cast<const std::uint8_t*>(choices.data()), choices.size());
     const CompiledFormula compiled = Compile(formula);
     const FormulaExplanation explanation = ExplainFormula(formula);
-    for (const FormulaWarning& warning : explanation.Warnings)
+    for (const FormulaWarning& warning : explanation.Warnings) {
         (void)FormulaWarningText(warning);
+        (void)FormulaWarningText(warning, MessageLanguage::Czech, SpanDash::EnDash);
+    }
     for (int point = 0; point < 2; ++point) {
         const double r = ChooseVariable(data);
         const double s = ChooseVariable(data);

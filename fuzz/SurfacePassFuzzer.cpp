@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ struct PassOutcome {
     Picture Image{PictureWidth, PictureHeight};
     int QuadCount = 0;
     std::vector<std::string> Report;
+    std::optional<MessageKind> LastMessage;
     double R = 0;
     double S = 0;
 
@@ -106,7 +108,7 @@ PassOutcome Run(const PanelTexts& panel, Scene& scene, Evaluator& evaluator)
     for (const Coordinate c : {Coordinate::X, Coordinate::Y, Coordinate::Z})
         for (const std::string& line : OutcomeLines(report.Outcome(c)))
             outcome.Report.push_back(line);
-    outcome.Report.push_back(report.ErrorText);
+    outcome.LastMessage = report.Message;
     outcome.R = evaluator.R;
     outcome.S = evaluator.S;
     return outcome;

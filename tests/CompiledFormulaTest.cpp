@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,12 +20,12 @@
 
 namespace {
 
-// Everything a caller can observe of one evaluation. Value and ErrorText
+// Everything a caller can observe of one evaluation. Value and Message
 // start with values that no evaluation writes, so "left untouched" shows.
 struct Outcome {
     std::string Fault;
     std::uint64_t ValueBits;
-    std::string ErrorText;
+    std::optional<MessageKind> Message;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -35,9 +36,9 @@ template <class Evaluation>
 Outcome Observe(Evaluation evaluation)
 {
     double value = Untouched;
-    std::string errorText = "left over";
-    const std::string fault = FaultText([&] { evaluation(value, errorText); });
-    return {fault, std::bit_cast<std::uint64_t>(value), errorText};
+    std::optional<MessageKind> message = MessageKind::FaultInvalidOperation;
+    const std::string fault = FaultText([&] { evaluation(value, message); });
+    return {fault, std::bit_cast<std::uint64_t>(value), message};
 }
 
 std::string Printable(const std::string& formula)
@@ -59,8 +60,8 @@ std::string Printable(const std::string& formula)
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
 {
     return out << "{fault \"" << outcome.Fault << "\", value "
-               << std::bit_cast<double>(outcome.ValueBits) << ", message \"" << outcome.ErrorText
-               << "\"}";
+               << std::bit_cast<double>(outcome.ValueBits) << ", message \""
+               << (outcome.Message ? UntranslatedText(*outcome.Message) : "") << "\"}";
 }
 
 // Values of R and S: the edges of the double range, zeros of both signs,
@@ -101,10 +102,10 @@ protected:
         for (const auto& [r, s] : points) {
             evaluator.R = r;
             evaluator.S = s;
-            const Outcome expected =
-                Observe([&](double& v, std::string& e) { evaluator.Evaluate(formula, v, e); });
-            const Outcome actual =
-                Observe([&](double& v, std::string& e) { compiled.Run(evaluator, v, e); });
+            const Outcome expected = Observe(
+                [&](double& v, std::optional<MessageKind>& e) { evaluator.Evaluate(formula, v, e); });
+            const Outcome actual = Observe(
+                [&](double& v, std::optional<MessageKind>& e) { compiled.Run(evaluator, v, e); });
             ASSERT_EQ(expected, actual) << "R = " << r << ", S = " << s;
             Count(expected);
         }
@@ -135,7 +136,7 @@ protected:
     {
         if (!outcome.Fault.empty())
             ++faults_;
-        else if (!outcome.ErrorText.empty())
+        else if (outcome.Message)
             ++messages_;
         else
             ++values_;

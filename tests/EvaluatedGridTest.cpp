@@ -5,8 +5,8 @@
 
 #include "EvaluatedGrid.h"
 
-#include "EvaluatorMessages.h"
 #include "FaultText.h"
+#include "MessagePrinting.h"
 #include "PassTestSupport.h"
 #include "QuadBuild.h"
 #include "ReadParameters.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct Outcome {
     Picture Image;
     int QuadCount = 0;
     std::vector<std::string> Report;
-    std::string LastErrorText;
+    std::optional<MessageKind> LastMessage;
     double R = 0;
     double S = 0;
     std::vector<std::string> Calls;
@@ -49,7 +50,7 @@ Outcome RunPass(const PanelTexts& panel, PassWorld& world)
     for (const Coordinate c : {Coordinate::X, Coordinate::Y, Coordinate::Z})
         for (const std::string& line : OutcomeLines(report.Outcome(c)))
             outcome.Report.push_back(FormulaName(c) + std::string(": ") + line);
-    outcome.LastErrorText = report.ErrorText;
+    outcome.LastMessage = report.Message;
     outcome.R = world.FormulaEvaluator.R;
     outcome.S = world.FormulaEvaluator.S;
     outcome.Calls = host.Calls;
@@ -112,7 +113,7 @@ TEST(EvaluatedGridTest, ASecondPassLeavesWhatItLeavesWithoutTheKeptGrid)
         EXPECT_EQ(actual.Fault, expected.Fault);
         EXPECT_EQ(actual.QuadCount, expected.QuadCount);
         EXPECT_EQ(actual.Report, expected.Report);
-        EXPECT_EQ(actual.LastErrorText, expected.LastErrorText);
+        EXPECT_EQ(actual.LastMessage, expected.LastMessage);
         EXPECT_EQ(actual.Calls, expected.Calls);
         EXPECT_TRUE(actual == expected) << "the pictures or the evaluator's r and s differ";
     }
@@ -130,9 +131,9 @@ TEST(EvaluatedGridTest, TheReportComesBackAsTheEvaluationNotedIt)
     const Outcome first = RunPass(panel, world);
     const Outcome second = RunPass(Turned(panel, "60", "45"), world);
     ASSERT_EQ(first.Report.size(), 2u);
-    EXPECT_EQ(first.Report[1], "y(r,s): " + std::string(DivisionMessage) + ": 162 of 6 804 points");
+    EXPECT_EQ(first.Report[1], "y(r,s): Děleni nulou: 162 of 6 804 points");
     EXPECT_EQ(second.Report, first.Report);
-    EXPECT_EQ(second.LastErrorText, first.LastErrorText);
+    EXPECT_EQ(second.LastMessage, first.LastMessage);
 }
 
 Scene SceneWithEye(const Point3D& eye)
@@ -156,7 +157,7 @@ TEST(EvaluatedGridTest, ADepthThatOverflowsTakesNothing)
     evaluator.S = 4;
     FormulaReport noted;
     noted.Outcome(Coordinate::X).Points = 12;
-    noted.ErrorText = "last";
+    noted.Message = MessageKind::DomainTangent;
     PassInputs inputs;
     const GridKey key = KeyOf(inputs, built.Grid, evaluator);
     EvaluatedGrid grid;
@@ -169,7 +170,7 @@ TEST(EvaluatedGridTest, ADepthThatOverflowsTakesNothing)
     EXPECT_EQ(near.Quads.Count(), 1);
     EXPECT_EQ(near.Quads[0].Depth, DepthOf({0, 0, huge}, {0, 0, huge / 2}));
     EXPECT_EQ(report.Outcome(Coordinate::X).Points, 12);
-    EXPECT_EQ(report.ErrorText, "last");
+    EXPECT_EQ(report.Message, MessageKind::DomainTangent);
     EXPECT_EQ(later.R, 3);
     EXPECT_EQ(later.S, 4);
 
@@ -221,25 +222,28 @@ TEST(EvaluatedGridTest, KeysDifferInEveryBitThatDecidesACorner)
 // report's own.
 TEST(EvaluatedGridTest, AddingAReportIsNotingItsEvaluationsAfterwards)
 {
-    const auto note = [](FormulaReport& report, Coordinate c, const std::string& text) {
-        report.ErrorText = text;
+    const auto note = [](FormulaReport& report, Coordinate c, std::optional<MessageKind> message) {
+        report.Message = message;
         report.Note(c);
     };
     FormulaReport together;
     FormulaReport before;
     FormulaReport after;
+    using enum MessageKind;
     const struct {
         Coordinate Formula;
-        const char* Text;
+        std::optional<MessageKind> Message;
         bool Later;
     } notes[] = {
-        {Coordinate::X, "", false}, {Coordinate::X, "a", false}, {Coordinate::Z, "b", false},
-        {Coordinate::X, "c", true}, {Coordinate::X, "a", true},  {Coordinate::Y, "", true},
-        {Coordinate::Z, "b", true}, {Coordinate::Y, "d", true},  {Coordinate::Y, "", true},
+        {Coordinate::X, std::nullopt, false},   {Coordinate::X, DomainLogarithm, false},
+        {Coordinate::Z, DomainDivision, false}, {Coordinate::X, DomainArcSin, true},
+        {Coordinate::X, DomainLogarithm, true}, {Coordinate::Y, std::nullopt, true},
+        {Coordinate::Z, DomainDivision, true},  {Coordinate::Y, RefusedMalformed, true},
+        {Coordinate::Y, std::nullopt, true},
     };
     for (const auto& n : notes) {
-        note(together, n.Formula, n.Text);
-        note(n.Later ? after : before, n.Formula, n.Text);
+        note(together, n.Formula, n.Message);
+        note(n.Later ? after : before, n.Formula, n.Message);
     }
     AddReport(before, after);
     for (const Coordinate c : {Coordinate::X, Coordinate::Y, Coordinate::Z}) {
@@ -247,7 +251,7 @@ TEST(EvaluatedGridTest, AddingAReportIsNotingItsEvaluationsAfterwards)
         EXPECT_EQ(OutcomeLines(before.Outcome(c)), OutcomeLines(together.Outcome(c)));
         EXPECT_EQ(before.Outcome(c).Points, together.Outcome(c).Points);
     }
-    EXPECT_EQ(before.ErrorText, together.ErrorText);
+    EXPECT_EQ(before.Message, together.Message);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include "FormulaCorpus.h"
 
 #include "FaultText.h"
+#include "MessagePrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,17 @@ protected:
         evaluator.R = r;
         evaluator.S = s;
         double value = 0;
-        std::string errorText;
-        if (!FaultText([&] { evaluator.Evaluate(formula, value, errorText); }).empty()) {
+        std::optional<MessageKind> message;
+        if (!FaultText([&] { evaluator.Evaluate(formula, value, message); }).empty()) {
             ++faults_;
             return;
         }
-        if (errorText.empty()) {
+        if (!message) {
             EXPECT_TRUE(std::isfinite(value)) << "formula: " << formula;
             ++values_;
         } else {
-            EXPECT_TRUE(messages_.count(errorText))
-                << "formula: " << formula << " -> " << errorText;
+            EXPECT_NE(EvaluatorText(*message), nullptr)
+                << "formula: " << formula << " -> " << ::testing::PrintToString(*message);
             EXPECT_EQ(1e20, value) << "formula: " << formula;
             ++failures_;
         }
@@ -50,9 +51,6 @@ protected:
     int values_ = 0;
     int failures_ = 0;
     int faults_ = 0;
-    const std::set<std::string> messages_ = {
-        LogarithmMessage, TangentMessage,  SquareRootMessage, ArcSinMessage,       ArcCosMessage,
-        FactorialMessage, DivisionMessage, MalformedMessage,  ForbiddenCharMessage};
 };
 
 TEST_F(EvaluatorRobustnessTest, TokenSoup)

@@ -1,9 +1,9 @@
 #include "Evaluator.h"
 
-#include "EvaluatorMessages.h"
 #include "FloatFault.h"
 
 #include "FaultText.h"
+#include "MessagePrinting.h"
 #include "SameDouble.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +11,19 @@
 #include <bit>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
+
+using enum MessageKind;
 
 struct FormulaCase {
     const char* Formula;
     double R;
     double S;
-    double Expected;      // when Message is null
-    const char* Message;  // expected ErrorText, or null for success
+    double Expected;                     // when Message is empty
+    std::optional<MessageKind> Message;  // the message expected, or none for success
     const char* Reason;
 };
 
@@ -33,13 +36,13 @@ protected:
         evaluator.R = c.R;
         evaluator.S = c.S;
         double value = 0;
-        std::string errorText = "left over";
-        evaluator.Evaluate(c.Formula, value, errorText);
+        std::optional<MessageKind> message = FaultInvalidOperation;  // no evaluation gives it
+        evaluator.Evaluate(c.Formula, value, message);
         if (c.Message) {
-            EXPECT_EQ(c.Message, errorText);
+            EXPECT_EQ(c.Message, message);
             EXPECT_EQ(1e20, value);
         } else {
-            EXPECT_EQ("", errorText);
+            EXPECT_EQ(std::nullopt, message);
             ExpectSameDouble(c.Expected, value);
         }
     }
@@ -52,7 +55,7 @@ protected:
     }
 };
 
-const char* const Ok = nullptr;
+constexpr std::optional<MessageKind> Ok;
 
 TEST_F(EvaluatorTest, BasicsAndWorkedExample)
 {
@@ -89,8 +92,8 @@ TEST_F(EvaluatorTest, Precedence)
         {"sinr", 0.5, 0, 0.47942553860420301, Ok, "function without parentheses"},
         {"SIN2", 0, 0, 0.90929742682568171, Ok, "function of a number"},
         {"2*(-3)", 0, 0, -6, Ok, "negated group as an operand"},
-        {"1/0+(ln(0))", 0, 0, 0, LogarithmMessage, "inner group reduced before the outer division"},
-        {"sqrt(-4)+1/0", 0, 0, 0, SquareRootMessage, "functions before divisions in a group"},
+        {"1/0+(ln(0))", 0, 0, 0, DomainLogarithm, "inner group reduced before the outer division"},
+        {"sqrt(-4)+1/0", 0, 0, 0, DomainSquareRoot, "functions before divisions in a group"},
     };
     CheckAll(cases);
 }
@@ -127,18 +130,18 @@ TEST_F(EvaluatorTest, EveryDomainMessage)
     // "Nedefinovaný tangens" needs an extended cosine of exactly 0, which no
     // double argument has; TAN near its pole is checked in FunctionValuesTest.
     const FormulaCase cases[] = {
-        {"ln(0)", 0, 0, 0, LogarithmMessage, "zero"},
-        {"ln(0.00000000001)", 0, 0, 0, LogarithmMessage, "positive but not above 1e-10"},
-        {"sqrt(-0.5)", 0, 0, 0, SquareRootMessage, "negative root"},
-        {"arcsin(1.5)", 0, 0, 0, ArcSinMessage, "outside -1 to 1"},
-        {"arccos(-1.5)", 0, 0, 0, ArcCosMessage, "outside -1 to 1"},
-        {"fa(0)", 0, 0, 0, FactorialMessage, "zero"},
-        {"fa(2.5)", 0, 0, 0, FactorialMessage, "not whole"},
-        {"fa(-3)", 0, 0, 0, FactorialMessage, "negative"},
-        {"1/0", 0, 0, 0, DivisionMessage, "zero divisor"},
-        {"5/0.000000000001", 0, 0, 0, DivisionMessage,
+        {"ln(0)", 0, 0, 0, DomainLogarithm, "zero"},
+        {"ln(0.00000000001)", 0, 0, 0, DomainLogarithm, "positive but not above 1e-10"},
+        {"sqrt(-0.5)", 0, 0, 0, DomainSquareRoot, "negative root"},
+        {"arcsin(1.5)", 0, 0, 0, DomainArcSin, "outside -1 to 1"},
+        {"arccos(-1.5)", 0, 0, 0, DomainArcCos, "outside -1 to 1"},
+        {"fa(0)", 0, 0, 0, DomainFactorial, "zero"},
+        {"fa(2.5)", 0, 0, 0, DomainFactorial, "not whole"},
+        {"fa(-3)", 0, 0, 0, DomainFactorial, "negative"},
+        {"1/0", 0, 0, 0, DomainDivision, "zero divisor"},
+        {"5/0.000000000001", 0, 0, 0, DomainDivision,
          "the double nearest 1e-12 is at the threshold"},
-        {"1/(-0.000000000001)", 0, 0, 0, DivisionMessage, "magnitude counts"},
+        {"1/(-0.000000000001)", 0, 0, 0, DomainDivision, "magnitude counts"},
     };
     CheckAll(cases);
 }
@@ -146,18 +149,18 @@ TEST_F(EvaluatorTest, EveryDomainMessage)
 TEST_F(EvaluatorTest, PositionalTraps)
 {
     const FormulaCase cases[] = {
-        {"s*r", 2, 3, 0, MalformedMessage,
+        {"s*r", 2, 3, 0, RefusedMalformed,
          "S*R read as SQR, which swallows *R and the parenthesis"},
         {"r*s", 2, 3, 6, Ok, "the safe order"},
         {"s*(r)", 2, 3, 6, Ok, "the safe parentheses"},
-        {"s+n", 0, 3, 0, MalformedMessage, "S+N read as SIN"},
+        {"s+n", 0, 3, 0, RefusedMalformed, "S+N read as SIN"},
         {"abs(s)", 0, -2, 2, Ok, "ABS with parentheses"},
-        {"abss", 0, -2, 0, MalformedMessage, "ABS followed by S read as ARCSIN"},
-        {"f(4)", 0, 0, 0, MalformedMessage, "F swallows the opening parenthesis"},
-        {"l(r)", 1, 0, 0, MalformedMessage, "L swallows the opening parenthesis"},
+        {"abss", 0, -2, 0, RefusedMalformed, "ABS followed by S read as ARCSIN"},
+        {"f(4)", 0, 0, 0, RefusedMalformed, "F swallows the opening parenthesis"},
+        {"l(r)", 1, 0, 0, RefusedMalformed, "L swallows the opening parenthesis"},
         {"pi", 0, 0, std::numbers::pi, Ok, "P swallows the I"},
         {"px", 0, 0, std::numbers::pi, Ok, "P swallows whatever follows"},
-        {"p", 0, 0, 0, MalformedMessage, "P swallows the closing parenthesis"},
+        {"p", 0, 0, 0, RefusedMalformed, "P swallows the closing parenthesis"},
         {"r+q", 0, 0, 1e-20, Ok, "Q contributes its slot 1e-20"},
         {"2*e", 0, 0, 2 * 1e-20, Ok, "E without X contributes 1e-20"},
     };
@@ -169,17 +172,17 @@ TEST_F(EvaluatorTest, PositionalTraps)
 TEST_F(EvaluatorTest, MalformedFormulas)
 {
     const FormulaCase cases[] = {
-        {"(2", 0, 0, 0, MalformedMessage, "unclosed parenthesis"},
-        {"2)", 0, 0, 0, MalformedMessage, "closing parenthesis without opening"},
-        {")(", 0, 0, 0, MalformedMessage, "reversed pair"},
-        {"2^", 0, 0, 0, MalformedMessage, "operator at the end"},
-        {"-", 0, 0, 0, MalformedMessage, "lone minus"},
-        {"^", 0, 0, 0, MalformedMessage, "lone power"},
-        {"2 3", 0, 0, 0, MalformedMessage, "two operands side by side"},
-        {"2*-3", 0, 0, 0, MalformedMessage, "minus after an operator"},
-        {"+2", 0, 0, 0, MalformedMessage, "unary plus"},
-        {"sincos(r)", 0, 0, 0, MalformedMessage, "function directly after a function"},
-        {"()", 0, 0, 0, MalformedMessage, "empty inner group eats the enclosing parenthesis"},
+        {"(2", 0, 0, 0, RefusedMalformed, "unclosed parenthesis"},
+        {"2)", 0, 0, 0, RefusedMalformed, "closing parenthesis without opening"},
+        {")(", 0, 0, 0, RefusedMalformed, "reversed pair"},
+        {"2^", 0, 0, 0, RefusedMalformed, "operator at the end"},
+        {"-", 0, 0, 0, RefusedMalformed, "lone minus"},
+        {"^", 0, 0, 0, RefusedMalformed, "lone power"},
+        {"2 3", 0, 0, 0, RefusedMalformed, "two operands side by side"},
+        {"2*-3", 0, 0, 0, RefusedMalformed, "minus after an operator"},
+        {"+2", 0, 0, 0, RefusedMalformed, "unary plus"},
+        {"sincos(r)", 0, 0, 0, RefusedMalformed, "function directly after a function"},
+        {"()", 0, 0, 0, RefusedMalformed, "empty inner group eats the enclosing parenthesis"},
     };
     CheckAll(cases);
 }
@@ -187,9 +190,9 @@ TEST_F(EvaluatorTest, MalformedFormulas)
 TEST_F(EvaluatorTest, BytesAbove127AreRefused)
 {
     const FormulaCase cases[] = {
-        {"r+\xC4\x9B", 0, 0, 0, ForbiddenCharMessage, "UTF-8 letter"},
-        {"\xC8(r)", 0, 0, 0, ForbiddenCharMessage, "the byte of the sine code"},
-        {"\xFF", 0, 0, 0, ForbiddenCharMessage, "byte 255"},
+        {"r+\xC4\x9B", 0, 0, 0, RefusedCharacter, "UTF-8 letter"},
+        {"\xC8(r)", 0, 0, 0, RefusedCharacter, "the byte of the sine code"},
+        {"\xFF", 0, 0, 0, RefusedCharacter, "byte 255"},
     };
     CheckAll(cases);
 }
@@ -207,15 +210,15 @@ TEST_F(EvaluatorTest, LongFormulasHaveNoCapacityLimit)
     CheckAll(cases);
 }
 
-TEST_F(EvaluatorTest, SuccessAfterFailureEmptiesErrorText)
+TEST_F(EvaluatorTest, SuccessAfterFailureEmptiesTheMessage)
 {
     Evaluator evaluator;
     double value = 0;
-    std::string errorText;
-    evaluator.Evaluate("1/0", value, errorText);
-    EXPECT_EQ(DivisionMessage, errorText);
-    evaluator.Evaluate("1+1", value, errorText);
-    EXPECT_EQ("", errorText);
+    std::optional<MessageKind> message;
+    evaluator.Evaluate("1/0", value, message);
+    EXPECT_EQ(DomainDivision, message);
+    evaluator.Evaluate("1+1", value, message);
+    EXPECT_EQ(std::nullopt, message);
     EXPECT_EQ(2, value);
 }
 
@@ -240,8 +243,8 @@ TEST_F(EvaluatorTest, FaultsLeaveValueUnset)
         SCOPED_TRACE(c.Formula.substr(0, 20) + ": " + c.Reason);
         Evaluator evaluator;
         double value = 123;
-        std::string errorText;
-        EXPECT_EQ(FaultText([&] { evaluator.Evaluate(c.Formula, value, errorText); }), c.Fault);
+        std::optional<MessageKind> message;
+        EXPECT_EQ(FaultText([&] { evaluator.Evaluate(c.Formula, value, message); }), c.Fault);
         EXPECT_EQ(123, value);
     }
 }

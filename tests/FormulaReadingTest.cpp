@@ -2,6 +2,7 @@
 
 #include "CompiledFormula.h"
 #include "Evaluator.h"
+#include "FormulaWarningText.h"
 #include "Presets.h"
 
 #include "FaultText.h"
@@ -11,6 +12,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -76,6 +78,28 @@ TEST(FormulaReadingTest, ReadingsInOrdinaryNotation)
     }
 }
 
+// The command line's readings in Czech, where they are worded otherwise
+// than the panel's ("odmítnut", a malformed end without "Nelze přečíst").
+TEST(FormulaReadingTest, ReadingsInCzech)
+{
+    const struct {
+        std::string Formula;
+        const char* Reading;
+    } cases[] = {
+        {"2*p*r/", "čte se tak, jak je napsán"},
+        {"s*r", "chybný zápis na pozici 3"},
+        {"a", "chybný zápis na konci"},
+        {"r\xC4\x9B", "odmítnut: znak na pozici 2 není ASCII"},
+        {std::string(400, '9'), "chyba už při čtení: Přetečení v pohyblivé řádové čárce"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Formula.substr(0, 20));
+        EXPECT_EQ(ReadingLine(ExplainFormula(c.Formula).Reading, static_cast<int>(c.Formula.size()),
+                              MessageLanguage::Czech),
+                  c.Reading);
+    }
+}
+
 struct ExpectedWarning {
     FormulaTrap Trap;
     int First;
@@ -138,8 +162,8 @@ TEST(FormulaReadingTest, WarningTextsSayWhatIsReadAndWhatToType)
     EXPECT_EQ(FormulaWarningText(ExplainFormula("s*r").Warnings[1]),
               "'s*r' at positions 1-3 is read as the name sqr: names are known by the places of "
               "their letters");
-    EXPECT_EQ(text("1e3"), "the formula cannot be read past position 2: every point gets 1e+20");
-    EXPECT_EQ(text("a"), "the formula cannot be read past its end: every point gets 1e+20");
+    EXPECT_EQ(text("1e3"), "the formula cannot be read past position 2: every point gets 1e20");
+    EXPECT_EQ(text("a"), "the formula cannot be read past its end: every point gets 1e20");
 }
 
 TEST(FormulaReadingTest, ThePresetsReadAsTypedWithoutWarnings)
@@ -164,7 +188,7 @@ std::string Outcome(const std::string& formula, double r, double s)
     evaluator.R = r;
     evaluator.S = s;
     double value = 0;
-    std::string message;
+    std::optional<MessageKind> message;
     const std::string fault = FaultText([&] { evaluator.Evaluate(formula, value, message); });
     return fault.empty() ? std::to_string(std::bit_cast<std::uint64_t>(value)) : fault;
 }
@@ -172,13 +196,13 @@ std::string Outcome(const std::string& formula, double r, double s)
 bool Readable(const std::string& formula)
 {
     double value = 0;
-    std::string message;
+    std::optional<MessageKind> message;
     try {
         Compile(formula).Run(Evaluator{}, value, message);
     } catch (const FloatFault&) {
         return true;
     }
-    return message != "Chybný zápis vzorce";
+    return message != MessageKind::RefusedMalformed;
 }
 
 const std::vector<std::pair<double, double>> Points = {

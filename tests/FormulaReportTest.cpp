@@ -1,6 +1,5 @@
 #include "FormulaReport.h"
 
-#include "EvaluatorMessages.h"
 #include "FaultText.h"
 #include "PassTestSupport.h"
 #include "ScrewAnimation.h"
@@ -36,8 +35,8 @@ TEST(FormulaReportTest, EachMessageAndTheFaultHaveTheirLine)
     outcome.Points = 6804;
     EXPECT_EQ(OutcomeLines(outcome), Lines{}) << "nothing to say";
 
-    outcome.Messages = {{LogarithmMessage, 1204}, {DivisionMessage, 3}};
-    outcome.Fault = Overflow;
+    outcome.Messages = {{MessageKind::DomainLogarithm, 1204}, {MessageKind::DomainDivision, 3}};
+    outcome.Fault = FloatFault::Kind::Overflow;
     outcome.FaultR = 3.1500000000000004;
     outcome.FaultS = 0;
     EXPECT_EQ(OutcomeLines(outcome),

@@ -1,11 +1,11 @@
 #include "FunctionValues.h"
 
-#include "EvaluatorMessages.h"
 #include "FloatFault.h"
 #include "Functions.h"
 #include "WholePower.h"
 
 #include "FaultText.h"
+#include "MessagePrinting.h"
 #include "SameDouble.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +14,18 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
 
+using enum MessageKind;
+
 struct FunctionCase {
     unsigned char Code;
     double X;
-    double Expected;      // when Message is null
-    const char* Message;  // the domain test's message, or null
+    double Expected;                     // when Message is empty
+    std::optional<MessageKind> Message;  // the domain test's message, if it fails
     const char* Reason;
 };
 
@@ -30,73 +33,73 @@ TEST(FunctionValuesTest, ValuesAndDomainTests)
 {
     const double halfPi = 1.5707963267948966;
     const FunctionCase cases[] = {
-        {CodeSin, 0, 0, nullptr, "sine"},
-        {CodeCos, 0, 1, nullptr, "cosine"},
-        {CodeExp, 1, 2.718281828459045, nullptr, "e"},
-        {CodeExp, -1e5, 0, nullptr, "exp underflows silently"},
-        {CodeLn, 1, 0, nullptr, "ln 1"},
-        {CodeLn, 1e-10, -23.025850929940457, nullptr,
+        {CodeSin, 0, 0, std::nullopt, "sine"},
+        {CodeCos, 0, 1, std::nullopt, "cosine"},
+        {CodeExp, 1, 2.718281828459045, std::nullopt, "e"},
+        {CodeExp, -1e5, 0, std::nullopt, "exp underflows silently"},
+        {CodeLn, 1, 0, std::nullopt, "ln 1"},
+        {CodeLn, 1e-10, -23.025850929940457, std::nullopt,
          "the double nearest 1e-10 lies above the threshold"},
-        {CodeLn, 1e-11, 0, LogarithmMessage, "positive but below the threshold"},
-        {CodeLn, 0, 0, LogarithmMessage, "zero"},
-        {CodeLn, -2, 0, LogarithmMessage, "negative"},
-        {CodeArcTan, 1, std::numbers::pi / 4, nullptr, "arc tangent"},
-        {CodeTan, 0, 0, nullptr, "tangent"},
-        {CodeSqr, -3, 9, nullptr, "square"},
-        {CodeSqrt, 0, 0, nullptr, "root of 0 is allowed"},
-        {CodeSqrt, 2, 1.4142135623730951, nullptr, "root"},
-        {CodeSqrt, -0.5, 0, SquareRootMessage, "negative root"},
-        {CodeAbs, -2.5, 2.5, nullptr, "magnitude"},
-        {CodeArcSin, 1, halfPi, nullptr, "fixed pi/2"},
-        {CodeArcSin, -1, -halfPi, nullptr, "fixed -pi/2"},
-        {CodeArcSin, 0.5, 0.52359877559829893, nullptr,
+        {CodeLn, 1e-11, 0, DomainLogarithm, "positive but below the threshold"},
+        {CodeLn, 0, 0, DomainLogarithm, "zero"},
+        {CodeLn, -2, 0, DomainLogarithm, "negative"},
+        {CodeArcTan, 1, std::numbers::pi / 4, std::nullopt, "arc tangent"},
+        {CodeTan, 0, 0, std::nullopt, "tangent"},
+        {CodeSqr, -3, 9, std::nullopt, "square"},
+        {CodeSqrt, 0, 0, std::nullopt, "root of 0 is allowed"},
+        {CodeSqrt, 2, 1.4142135623730951, std::nullopt, "root"},
+        {CodeSqrt, -0.5, 0, DomainSquareRoot, "negative root"},
+        {CodeAbs, -2.5, 2.5, std::nullopt, "magnitude"},
+        {CodeArcSin, 1, halfPi, std::nullopt, "fixed pi/2"},
+        {CodeArcSin, -1, -halfPi, std::nullopt, "fixed -pi/2"},
+        {CodeArcSin, 0.5, 0.52359877559829893, std::nullopt,
          "arctan(x/sqrt(1-x x)): not the double nearest pi/6"},
-        {CodeArcSin, 1.5, 0, ArcSinMessage, "above 1"},
-        {CodeArcSin, -1.0000000000000002, 0, ArcSinMessage, "just below -1"},
-        {CodeArcCos, 1, 0, nullptr, "fixed 0"},
-        {CodeArcCos, -1, std::numbers::pi, nullptr, "fixed pi"},
-        {CodeArcCos, 0, halfPi, nullptr, "extended pi/2 rounded"},
-        {CodeArcCos, -0.99985990000000002, 3.1248532825468183, nullptr,
+        {CodeArcSin, 1.5, 0, DomainArcSin, "above 1"},
+        {CodeArcSin, -1.0000000000000002, 0, DomainArcSin, "just below -1"},
+        {CodeArcCos, 1, 0, std::nullopt, "fixed 0"},
+        {CodeArcCos, -1, std::numbers::pi, std::nullopt, "fixed pi"},
+        {CodeArcCos, 0, halfPi, std::nullopt, "extended pi/2 rounded"},
+        {CodeArcCos, -0.99985990000000002, 3.1248532825468183, std::nullopt,
          "arc tangent rounded to double, then taken from the extended pi/2"},
-        {CodeArcCos, -1.5, 0, ArcCosMessage, "below -1"},
-        {CodeFactorial, 4, 24, nullptr, "4!"},
-        {CodeFactorial, 1, 1, nullptr, "1!"},
-        {CodeFactorial, 0, 0, FactorialMessage, "zero"},
-        {CodeFactorial, 2.5, 0, FactorialMessage, "not whole"},
-        {CodeFactorial, -3, 0, FactorialMessage, "negative"},
-        {CodeFactorial, -3e10, 0, FactorialMessage,
+        {CodeArcCos, -1.5, 0, DomainArcCos, "below -1"},
+        {CodeFactorial, 4, 24, std::nullopt, "4!"},
+        {CodeFactorial, 1, 1, std::nullopt, "1!"},
+        {CodeFactorial, 0, 0, DomainFactorial, "zero"},
+        {CodeFactorial, 2.5, 0, DomainFactorial, "not whole"},
+        {CodeFactorial, -3, 0, DomainFactorial, "negative"},
+        {CodeFactorial, -3e10, 0, DomainFactorial,
          "negative beyond 32 bits: the sign test comes first"},
     };
     for (const FunctionCase& c : cases) {
         SCOPED_TRACE(std::string(c.Reason) + ", code " + std::to_string(c.Code));
-        std::string errorText;
-        const std::optional<double> value = FunctionValue(c.Code, c.X, errorText);
+        std::optional<MessageKind> message;
+        const std::optional<double> value = FunctionValue(c.Code, c.X, message);
         if (c.Message) {
             EXPECT_FALSE(value.has_value());
-            EXPECT_EQ(c.Message, errorText);
+            EXPECT_EQ(c.Message, message);
         } else {
-            ASSERT_TRUE(value.has_value()) << errorText;
+            ASSERT_TRUE(value.has_value()) << ::testing::PrintToString(message);
             ExpectSameDouble(c.Expected, *value);
-            EXPECT_EQ("", errorText);
+            EXPECT_EQ(std::nullopt, message);
         }
     }
 }
 
 TEST(FunctionValuesTest, TangentNearItsPoleIsLargeButNoError)
 {
-    std::string errorText;
-    const std::optional<double> value = FunctionValue(CodeTan, std::numbers::pi / 2, errorText);
+    std::optional<MessageKind> message;
+    const std::optional<double> value = FunctionValue(CodeTan, std::numbers::pi / 2, message);
     ASSERT_TRUE(value.has_value());
     EXPECT_GT(*value, 1e16);
-    EXPECT_EQ("", errorText);
+    EXPECT_EQ(std::nullopt, message);
 }
 
 TEST(FunctionValuesTest, FunctionFaults)
 {
-    std::string errorText;
-    EXPECT_EQ(FaultText([&] { FunctionValue(CodeExp, 710, errorText); }), Overflow);
-    EXPECT_EQ(FaultText([&] { FunctionValue(CodeSqr, 1e200, errorText); }), Overflow);
-    EXPECT_EQ(FaultText([&] { FunctionValue(CodeFactorial, 2147483648.0, errorText); }),
+    std::optional<MessageKind> message;
+    EXPECT_EQ(FaultText([&] { FunctionValue(CodeExp, 710, message); }), Overflow);
+    EXPECT_EQ(FaultText([&] { FunctionValue(CodeSqr, 1e200, message); }), Overflow);
+    EXPECT_EQ(FaultText([&] { FunctionValue(CodeFactorial, 2147483648.0, message); }),
               InvalidOperation);
 }
 

@@ -71,9 +71,9 @@ TEST(FunctionsTest, OtherBytesAreNoFunction)
         SCOPED_TRACE(c.Reason);
         EXPECT_EQ(nullptr, FunctionOf(c.Code));
         EXPECT_EQ(std::string(), FunctionName(c.Code));
-        std::string errorText;
-        EXPECT_EQ(2.5, FunctionValue(c.Code, 2.5, errorText)) << "the argument, unchanged";
-        EXPECT_EQ(std::string(), errorText);
+        std::optional<MessageKind> message;
+        EXPECT_EQ(2.5, FunctionValue(c.Code, 2.5, message)) << "the argument, unchanged";
+        EXPECT_EQ(std::nullopt, message);
     }
 }
 

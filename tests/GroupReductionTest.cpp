@@ -1,9 +1,9 @@
 #include "GroupReduction.h"
 
-#include "EvaluatorMessages.h"
 #include "FormulaCoding.h"
 
 #include "CodedText.h"
+#include "MessagePrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(GroupReductionTest, WorkedExampleGroupByGroup)
     ReduceGroup(state, 1, 6);
     EXPECT_EQ("h", state.Work);
     EXPECT_EQ(0.95885107720840601, state.Slot(1));
-    EXPECT_EQ("", state.ErrorText);
+    EXPECT_EQ(std::nullopt, state.Message);
 }
 
 TEST(GroupReductionTest, SlotsBehindTheGroupMoveWithTheirCharacters)
@@ -60,7 +60,7 @@ TEST(GroupReductionTest, EmptyGroupBecomesAMarkHolding1e20th)
     ReduceGroup(state, 1, 2);
     EXPECT_EQ("h", state.Work);
     EXPECT_EQ(1e-20, state.Slot(1));
-    EXPECT_EQ("", state.ErrorText);
+    EXPECT_EQ(std::nullopt, state.Message);
 }
 
 TEST(GroupReductionTest, FailedTestLeavesWorkAsItStood)
@@ -68,7 +68,7 @@ TEST(GroupReductionTest, FailedTestLeavesWorkAsItStood)
     // The functions pass has run when the division fails.
     Evaluation state = State("({206}h+h/h)", {{3, 3}, {5, 1}, {7, 0}});
     ReduceGroup(state, 1, 8);
-    EXPECT_EQ(DivisionMessage, state.ErrorText);
+    EXPECT_EQ(MessageKind::DomainDivision, state.Message);
     EXPECT_EQ("(h+h/h)", state.Work);
     EXPECT_EQ(9, state.Slot(2));
 }
@@ -77,7 +77,7 @@ TEST(GroupReductionTest, FunctionsAreTestedBeforeDivisions)
 {
     Evaluation state = State("(h/h+{207}h)", {{2, 1}, {4, 0}, {7, -4}});
     ReduceGroup(state, 1, 8);
-    EXPECT_EQ(SquareRootMessage, state.ErrorText);
+    EXPECT_EQ(MessageKind::DomainSquareRoot, state.Message);
 }
 
 struct MalformedCase {
@@ -101,7 +101,7 @@ TEST(GroupReductionTest, GroupThatRunsOutOfWorkIsMalformed)
         SCOPED_TRACE(std::string(c.Work) + ": " + c.Reason);
         Evaluation state = State(c.Work, {});
         ReduceGroup(state, c.Open, c.Close);
-        EXPECT_EQ(MalformedMessage, state.ErrorText);
+        EXPECT_EQ(MessageKind::RefusedMalformed, state.Message);
         EXPECT_EQ(state.Work.size(), state.Values.size());
     }
 }
@@ -112,7 +112,7 @@ TEST(GroupReductionTest, OperandParenthesisIsEatenWhenMoreTextFollows)
     // final step then takes the characters behind the group.
     Evaluation state = State("(h*)+h)", {{2, 3}, {6, 4}});
     ReduceGroup(state, 1, 4);
-    EXPECT_EQ("", state.ErrorText);
+    EXPECT_EQ(std::nullopt, state.Message);
     EXPECT_EQ("hh)", state.Work);
     EXPECT_DOUBLE_EQ(3e-20, state.Slot(1));
 }

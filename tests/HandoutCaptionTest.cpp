@@ -1,5 +1,7 @@
 #include "HandoutCaption.h"
 
+#include "FillPattern.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "QuadBuild.h"
 
-#include "EvaluatorMessages.h"
 #include "FaultText.h"
 #include "FormulaReport.h"
+#include "MessagePrinting.h"
 #include "PassTestSupport.h"
 #include "SurfaceFormulas.h"
 
@@ -145,11 +145,11 @@ TEST_F(QuadBuildRowTest, TheReportCountsEachFormulasMessagesByPoint)
     const FormulaOutcome& x = report.Outcome(Coordinate::X);
     EXPECT_EQ(x.Points, 20);
     ASSERT_EQ(x.Messages.size(), 2u);
-    EXPECT_EQ(x.Messages[0].Message, LogarithmMessage) << "met first, at (2, 0)";
+    EXPECT_EQ(x.Messages[0].Message, MessageKind::DomainLogarithm) << "met first, at (2, 0)";
     EXPECT_EQ(x.Messages[0].Points, 2) << "(2, 0) and (2.5, 0)";
-    EXPECT_EQ(x.Messages[1].Message, DivisionMessage);
+    EXPECT_EQ(x.Messages[1].Message, MessageKind::DomainDivision);
     EXPECT_EQ(x.Messages[1].Points, 9) << "r = 2 and s > 0";
-    EXPECT_TRUE(x.Fault.empty());
+    EXPECT_FALSE(x.Fault);
     for (Coordinate other : {Coordinate::Y, Coordinate::Z}) {
         EXPECT_EQ(report.Outcome(other).Points, 20);
         EXPECT_FALSE(report.Outcome(other).Marked());
@@ -163,7 +163,7 @@ TEST_F(QuadBuildRowTest, AFaultIsNotedOnTheFormulaThatRaisedIt)
     inputs.FormulaY = "2^(s*10000000000)";
     EXPECT_EQ(FaultText([&] { Build(); }), InvalidOperation);
     const FormulaOutcome& y = report.Outcome(Coordinate::Y);
-    EXPECT_EQ(y.Fault, InvalidOperation);
+    EXPECT_EQ(y.Fault, FloatFault::Kind::InvalidOperation);
     EXPECT_EQ(y.FaultR, 2);
     EXPECT_EQ(y.FaultS, 0.25);
     EXPECT_EQ(y.Points, 1) << "the faulting evaluation gave nothing";
