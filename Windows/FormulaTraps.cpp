@@ -34,11 +34,11 @@ std::vector<FormulaTrapRow> FormulaTraps::Rows()
     // Number fields read what they can and keep quiet about the rest.
     const std::optional<FieldWarning> comma = NumberFieldWarning(&PanelTexts::S2, "3,14");
     rows.push_back({tr("3,14 in a number field"),
-                    tr("Read as: %1").arg(QString::fromStdString(comma->ReadAs)),
+                    WarningTexts::Line(MessageKind::ReadingAs).arg(QString::fromStdString(comma->ReadAs)),
                     QStringLiteral("3.14")});
     const std::optional<FieldWarning> angle = NumberFieldWarning(&PanelTexts::Alpha, "30.5");
     rows.push_back({tr("30.5 as an angle"),
-                    tr("Read as: %1").arg(QString::fromStdString(angle->ReadAs)),
+                    WarningTexts::Line(MessageKind::ReadingAs).arg(QString::fromStdString(angle->ReadAs)),
                     tr("30 or 31: angles are whole degrees")});
     return rows;
 }

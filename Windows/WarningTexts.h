@@ -18,8 +18,7 @@ public:
     static QString Reading(const FormulaReading& reading, int formulaSize);
     static QString Formula(const FormulaWarning& warning);
     static QString Field(const FieldWarning& warning);
-
-private:
-    // A message kind's text with its first letter a capital.
+    // A message kind's text with its first letter a capital, as a line of
+    // the panel begins.
     static QString Line(MessageKind kind);
 };

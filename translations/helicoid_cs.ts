@@ -318,10 +318,6 @@
         <translation>3,14 v číselném poli</translation>
     </message>
     <message>
-        <source>Read as: %1</source>
-        <translation>Čte se jako: %1</translation>
-    </message>
-    <message>
         <source>30.5 as an angle</source>
         <translation>30.5 jako úhel</translation>
     </message>

@@ -318,10 +318,6 @@
         <translation>3,14 in a number field</translation>
     </message>
     <message>
-        <source>Read as: %1</source>
-        <translation>Read as: %1</translation>
-    </message>
-    <message>
         <source>30.5 as an angle</source>
         <translation>30.5 as an angle</translation>
     </message>
