@@ -1,12 +1,12 @@
 #include "FormulaReading.h"
 
+#include "BitCast.h"
 #include "Evaluation.h"
 #include "FillPattern.h"
 #include "Functions.h"
 #include "ReadNumber.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -27,7 +27,7 @@ constexpr const char* EmptySlotText = "0.00000000000000000001";
 std::optional<std::string> ReadBackText(const std::string& text, double value)
 {
     try {
-        if (std::bit_cast<std::uint64_t>(ReadNumber(text)) == std::bit_cast<std::uint64_t>(value))
+        if (BitCast<std::uint64_t>(ReadNumber(text)) == BitCast<std::uint64_t>(value))
             return text;
     } catch (const FloatFault&) {
     }
@@ -227,11 +227,11 @@ LeafValue ValueOf(const FormulaStructure& s, int node)
 {
     const Operand* operand = s.OperandOf(node);
     if (operand == nullptr)
-        return {0, std::bit_cast<std::uint64_t>(EmptySlotValue)};
+        return {0, BitCast<std::uint64_t>(EmptySlotValue)};
     if (operand->Letter == 'R' || operand->Letter == 'S')
         return {operand->Letter, 0};
     const double value = operand->Letter != 0 ? 0.0 : operand->Number;
-    return {0, std::bit_cast<std::uint64_t>(value)};
+    return {0, BitCast<std::uint64_t>(value)};
 }
 
 // The same operations on the same operands, node for node; with a stack

@@ -1,9 +1,9 @@
 #include "WholePower.h"
 
+#include "BitCast.h"
 #include "FloatChecks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -81,11 +81,11 @@ Extended X87Quotient(Extended r, Extended x)
 bool SurelyRoundedOnce(double rounded, double error)
 {
     constexpr std::uint64_t significand = (std::uint64_t{1} << 52) - 1;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t bits = BitCast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = bits >> 52;  // biased by 1023
     if (exponent < 1023 - 900 || exponent == 2047 || (bits & significand) == 0)
         return false;
-    const double halfUlp = std::bit_cast<double>((exponent - 53) << 52);
+    const double halfUlp = BitCast<double>((exponent - 53) << 52);
     return std::fabs(error) < halfUlp - halfUlp / 512;
 }
 
