@@ -1,6 +1,7 @@
 #include "FormulaReading.h"
 
 #include "BitCast.h"
+#include "DoubleToChars.h"
 #include "Evaluation.h"
 #include "FillPattern.h"
 #include "Functions.h"
@@ -39,7 +40,7 @@ std::string FixedText(double value)
 {
     char buffer[400];
     const std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        DoubleToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, end.ptr);
 }
 
