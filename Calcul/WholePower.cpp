@@ -2,6 +2,7 @@
 
 #include "BitCast.h"
 #include "FloatChecks.h"
+#include "FusedMultiplyAdd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,7 @@ bool SurelyRoundedOnce(double rounded, double error)
 }
 
 // r * x as the x87 unit rounds it, from a double product and its exact error.
-[[gnu::target("fma")]] double FastProduct(double r, double x)
+[[HELICOID_FMA_TARGET]] double FastProduct(double r, double x)
 {
     const double rounded = r * x;
     if (SurelyRoundedOnce(rounded, __builtin_fma(r, x, -rounded)))
@@ -100,7 +101,7 @@ bool SurelyRoundedOnce(double rounded, double error)
 
 // r / x as the x87 unit rounds it. The remainder r - rounded x is exact,
 // and the exact quotient is rounded + remainder / x.
-[[gnu::target("fma")]] double FastQuotient(double r, double x)
+[[HELICOID_FMA_TARGET]] double FastQuotient(double r, double x)
 {
     const double rounded = r / x;
     const double remainder = __builtin_fma(-rounded, x, r);
@@ -113,7 +114,7 @@ bool SurelyRoundedOnce(double rounded, double error)
 // next step needs only the double operation, while the check of its
 // rounding runs alongside.
 template <double (*Step)(double, double)>
-[[gnu::target("fma")]] std::optional<double> RepeatFast(double x, std::int64_t count)
+[[HELICOID_FMA_TARGET]] std::optional<double> RepeatFast(double x, std::int64_t count)
 {
     return Repeat<double, Step>(x, count);
 }
@@ -140,7 +141,7 @@ bool IsNormalPowerOfTwo(double base)
 // anyway, the others soon overflow or reach zero.
 bool FastStepsApply(double base)
 {
-    return __builtin_cpu_supports("fma") && std::fabs(base) >= 0x1p-32 && std::fabs(base) <= 0x1p32;
+    return HasFusedMultiplyAdd() && std::fabs(base) >= 0x1p-32 && std::fabs(base) <= 0x1p32;
 }
 
 std::optional<double> RepeatSteps(double base, std::int32_t n)
