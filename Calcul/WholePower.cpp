@@ -1,6 +1,7 @@
 #include "WholePower.h"
 
 #include "BitCast.h"
+#include "ExtendedMath.h"
 #include "FloatChecks.h"
 #include "FusedMultiplyAdd.h"
 
@@ -162,7 +163,7 @@ std::optional<double> RepeatSteps(double base, std::int32_t n)
 double ClosedWholePower(double base, std::int32_t n)
 {
     const Extended magnitude =
-        std::pow(std::fabs(static_cast<Extended>(base)), static_cast<Extended>(n));
+        ExtendedPower(std::fabs(static_cast<Extended>(base)), static_cast<Extended>(n));
     return StoreDouble(std::signbit(base) && n % 2 != 0 ? -magnitude : magnitude);
 }
 

@@ -58,6 +58,13 @@ const Cases = [
     {name: "OtherSize", args: ["--size", "320x200", "--y2", "0.5", "--alpha", "70", "--beta", "10"]},
     // Powers, roots and functions of the formula language, with domain errors.
     {name: "Functions", args: ["--x", "s*cos(r)^3", "--y", "sqrt(s)*sin(r)", "--z", "r/3+arctg(s)-fa(2)"]},
+    // Powers of a fraction and e^x, ln x: the C library of the WebAssembly
+    // build has these in double precision only, which differed here by 145
+    // pixels before the core computed them in binary128 (Binary128Math).
+    {name: "PowersAndLogarithms", args: ["--x", "s", "--y", "2", "--z", "sqrt(r/0.44/(s)^0.5)",
+                                         "--alpha", "52", "--beta", "17"]},
+    {name: "Exponentials", args: ["--x", "s*cos(r)*(s/6)^0.7", "--y", "s*sin(r)",
+                                  "--z", "exp(r/4)+ln(s+1)-10^(s/7)"]},
 ];
 
 // Pixels that differ, by case, with the reason; none so far.
