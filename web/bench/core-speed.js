@@ -74,6 +74,16 @@ async function measureWasm() {
     fresh();
     results["animation without its hold"] = time(() => module._helicoid_animate(session, 0), 10);
     results["pictures posted"] = pictures;
+    // The core alone: a session that was never announced posts nothing, so
+    // no picture is turned into RGBA or copied.
+    const quiet = module._helicoid_session_open(0);
+    results["core alone: redraw after a drag step"] = (() => {
+        module._helicoid_begin_drag(quiet, 0, 0);
+        return time(i => module._helicoid_drag_to(quiet, -((4 * (i + 1)) % 160), 0), repetitions * 3);
+    })();
+    module._helicoid_end_drag(quiet);
+    module._helicoid_new_setup(quiet);
+    results["core alone: animation without its hold"] = time(() => module._helicoid_animate(quiet, 0), 10);
     return results;
 }
 
@@ -99,12 +109,14 @@ const SameWork = {
     "redraw after a drag step": "BM_WorkbenchDragStep",
     "default pass, every corner evaluated": "BM_WorkbenchTypedFormula",
     "animation without its hold": "RunPass/BM_ScrewAnimationDefaults",
+    "core alone: redraw after a drag step": "BM_WorkbenchDragStep",
+    "core alone: animation without its hold": "RunPass/BM_ScrewAnimationDefaults",
 };
 
 (async () => {
     const wasm = await measureWasm();
     const native = measureNative();
-    console.log("median milliseconds      WebAssembly     x86   x86/wasm");
+    console.log("median milliseconds                      WebAssembly      x86  ratio");
     const posted = wasm["pictures posted"];
     delete wasm["pictures posted"];
     for (const [name, milliseconds] of Object.entries(wasm)) {
