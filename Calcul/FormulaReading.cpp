@@ -1,12 +1,13 @@
 #include "FormulaReading.h"
 
+#include "BitCast.h"
+#include "DoubleToChars.h"
 #include "Evaluation.h"
 #include "FillPattern.h"
 #include "Functions.h"
 #include "ReadNumber.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -27,7 +28,7 @@ constexpr const char* EmptySlotText = "0.00000000000000000001";
 std::optional<std::string> ReadBackText(const std::string& text, double value)
 {
     try {
-        if (std::bit_cast<std::uint64_t>(ReadNumber(text)) == std::bit_cast<std::uint64_t>(value))
+        if (BitCast<std::uint64_t>(ReadNumber(text)) == BitCast<std::uint64_t>(value))
             return text;
     } catch (const FloatFault&) {
     }
@@ -39,7 +40,7 @@ std::string FixedText(double value)
 {
     char buffer[400];
     const std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        DoubleToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, end.ptr);
 }
 
@@ -227,11 +228,11 @@ LeafValue ValueOf(const FormulaStructure& s, int node)
 {
     const Operand* operand = s.OperandOf(node);
     if (operand == nullptr)
-        return {0, std::bit_cast<std::uint64_t>(EmptySlotValue)};
+        return {0, BitCast<std::uint64_t>(EmptySlotValue)};
     if (operand->Letter == 'R' || operand->Letter == 'S')
         return {operand->Letter, 0};
     const double value = operand->Letter != 0 ? 0.0 : operand->Number;
-    return {0, std::bit_cast<std::uint64_t>(value)};
+    return {0, BitCast<std::uint64_t>(value)};
 }
 
 // The same operations on the same operands, node for node; with a stack

@@ -1,5 +1,6 @@
 #include "FormulaWarnings.h"
 
+#include "DoubleToChars.h"
 #include "Functions.h"
 #include "Operators.h"
 #include "ReadNumber.h"
@@ -18,7 +19,7 @@ bool IsLetter(char c)
 std::string ShortestText(double value)
 {
     char buffer[400];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::to_chars_result end = DoubleToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, end.ptr);
 }
 

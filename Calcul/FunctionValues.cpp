@@ -1,5 +1,6 @@
 #include "FunctionValues.h"
 
+#include "ExtendedMath.h"
 #include "FloatChecks.h"
 #include "WholePower.h"
 
@@ -14,8 +15,7 @@ double Power(double base, double exponent)
     if (n == exponent)
         return WholePower(base, n);
     if (base > 0)
-        return StoreDouble(
-            std::exp(static_cast<Extended>(exponent) * std::log(static_cast<Extended>(base))));
+        return StoreDouble(ExtendedExp(exponent * ExtendedLog(base)));
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "Functions.h"
 
 #include "MessageKind.h"
+#include "ExtendedMath.h"
 #include "FloatChecks.h"
 #include "FunctionValues.h"
 
@@ -37,13 +38,13 @@ std::optional<double> Cosine(double x, std::optional<MessageKind>&)
 
 std::optional<double> Exponential(double x, std::optional<MessageKind>&)
 {
-    return StoreDouble(std::exp(static_cast<Extended>(x)));
+    return StoreDouble(ExtendedExp(x));
 }
 
 std::optional<double> Logarithm(double x, std::optional<MessageKind>& message)
 {
     if (x > LogarithmFloor)
-        return StoreDouble(std::log(static_cast<Extended>(x)));
+        return StoreDouble(ExtendedLog(x));
     return Refuse(message, MessageKind::DomainLogarithm);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BitCast.h"
 #include "HashPlace.h"
 
 #include <bit>
@@ -44,7 +45,7 @@ private:
 
     static Key KeyOf(double left, double right)
     {
-        return {std::bit_cast<std::uint64_t>(left), std::bit_cast<std::uint64_t>(right)};
+        return {BitCast<std::uint64_t>(left), BitCast<std::uint64_t>(right)};
     }
 
     Key keys_[2] = {};
@@ -67,16 +68,16 @@ public:
     const double* Find(int memo, double left, double right) const
     {
         const Entry& entry = entries_[PlaceOf(memo, left, right)];
-        if (entry.Memo == memo && entry.Left == std::bit_cast<std::uint64_t>(left) &&
-            entry.Right == std::bit_cast<std::uint64_t>(right))
+        if (entry.Memo == memo && entry.Left == BitCast<std::uint64_t>(left) &&
+            entry.Right == BitCast<std::uint64_t>(right))
             return &entry.Result;
         return nullptr;
     }
 
     void Remember(int memo, double left, double right, double result)
     {
-        entries_[PlaceOf(memo, left, right)] = {std::bit_cast<std::uint64_t>(left),
-                                                std::bit_cast<std::uint64_t>(right), result, memo};
+        entries_[PlaceOf(memo, left, right)] = {BitCast<std::uint64_t>(left),
+                                                BitCast<std::uint64_t>(right), result, memo};
     }
 
 private:
@@ -94,8 +95,8 @@ private:
 
     static std::size_t PlaceOf(int memo, double left, double right)
     {
-        return HashPlace(std::bit_cast<std::uint64_t>(left) ^
-                             std::rotl(std::bit_cast<std::uint64_t>(right), 21) ^
+        return HashPlace(BitCast<std::uint64_t>(left) ^
+                             std::rotl(BitCast<std::uint64_t>(right), 21) ^
                              (static_cast<std::uint64_t>(memo) << 40),
                          PlaceBits);
     }

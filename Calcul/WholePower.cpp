@@ -1,9 +1,11 @@
 #include "WholePower.h"
 
+#include "BitCast.h"
+#include "ExtendedMath.h"
 #include "FloatChecks.h"
+#include "FusedMultiplyAdd.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -81,16 +83,16 @@ Extended X87Quotient(Extended r, Extended x)
 bool SurelyRoundedOnce(double rounded, double error)
 {
     constexpr std::uint64_t significand = (std::uint64_t{1} << 52) - 1;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t bits = BitCast<std::uint64_t>(rounded) & ~(std::uint64_t{1} << 63);
     const std::uint64_t exponent = bits >> 52;  // biased by 1023
     if (exponent < 1023 - 900 || exponent == 2047 || (bits & significand) == 0)
         return false;
-    const double halfUlp = std::bit_cast<double>((exponent - 53) << 52);
+    const double halfUlp = BitCast<double>((exponent - 53) << 52);
     return std::fabs(error) < halfUlp - halfUlp / 512;
 }
 
 // r * x as the x87 unit rounds it, from a double product and its exact error.
-[[gnu::target("fma")]] double FastProduct(double r, double x)
+[[HELICOID_FMA_TARGET]] double FastProduct(double r, double x)
 {
     const double rounded = r * x;
     if (SurelyRoundedOnce(rounded, __builtin_fma(r, x, -rounded)))
@@ -100,7 +102,7 @@ bool SurelyRoundedOnce(double rounded, double error)
 
 // r / x as the x87 unit rounds it. The remainder r - rounded x is exact,
 // and the exact quotient is rounded + remainder / x.
-[[gnu::target("fma")]] double FastQuotient(double r, double x)
+[[HELICOID_FMA_TARGET]] double FastQuotient(double r, double x)
 {
     const double rounded = r / x;
     const double remainder = __builtin_fma(-rounded, x, r);
@@ -113,7 +115,7 @@ bool SurelyRoundedOnce(double rounded, double error)
 // next step needs only the double operation, while the check of its
 // rounding runs alongside.
 template <double (*Step)(double, double)>
-[[gnu::target("fma")]] std::optional<double> RepeatFast(double x, std::int64_t count)
+[[HELICOID_FMA_TARGET]] std::optional<double> RepeatFast(double x, std::int64_t count)
 {
     return Repeat<double, Step>(x, count);
 }
@@ -140,7 +142,7 @@ bool IsNormalPowerOfTwo(double base)
 // anyway, the others soon overflow or reach zero.
 bool FastStepsApply(double base)
 {
-    return __builtin_cpu_supports("fma") && std::fabs(base) >= 0x1p-32 && std::fabs(base) <= 0x1p32;
+    return HasFusedMultiplyAdd() && std::fabs(base) >= 0x1p-32 && std::fabs(base) <= 0x1p32;
 }
 
 std::optional<double> RepeatSteps(double base, std::int32_t n)
@@ -161,7 +163,7 @@ std::optional<double> RepeatSteps(double base, std::int32_t n)
 double ClosedWholePower(double base, std::int32_t n)
 {
     const Extended magnitude =
-        std::pow(std::fabs(static_cast<Extended>(base)), static_cast<Extended>(n));
+        ExtendedPower(std::fabs(static_cast<Extended>(base)), static_cast<Extended>(n));
     return StoreDouble(std::signbit(base) && n % 2 != 0 ? -magnitude : magnitude);
 }
 

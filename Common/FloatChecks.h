@@ -5,10 +5,24 @@
 #include <limits>
 
 // Values are stored as doubles and computed with extended intermediates.
-// On this platform long double is the x87 format with a 64-bit significand.
+// On x86 long double is the x87 extended format: a 64-bit significand and
+// a 15-bit exponent, computed by the FPU. WebAssembly has no such format;
+// there (the browser edition, built with emscripten) long double is IEEE
+// binary128, computed in software. It is the nearest the platform offers:
+// the same 15-bit exponent range, so an intermediate overflows, and a
+// stored value faults, exactly where it does on x86; a 113-bit significand,
+// so a rare intermediate that x87 rounds at its 64th bit may round
+// differently there, and with it a stored value and the pixels it decides.
+// No other format is accepted.
 using Extended = long double;
+#if defined(__EMSCRIPTEN__)
+static_assert(std::numeric_limits<Extended>::digits == 113 &&
+                  std::numeric_limits<Extended>::max_exponent == 16384,
+              "long double must be IEEE binary128 in the WebAssembly build");
+#else
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "long double must be the 64-bit-significand extended format");
+#endif
 
 // The places where an extended computation can fault. Each either returns
 // the result or throws FloatFault, so a fault ends the computation at the

@@ -1,5 +1,13 @@
 #include "PageFaults.h"
 
+#if defined(__EMSCRIPTEN__)
+
+// WebAssembly's memory is one array that the module owns whole: there are
+// no pages for a kernel to map, and nothing to ask for.
+void MapPagesForWriting(void*, std::size_t) {}
+
+#else
+
 #include <cstdint>
 
 #include <sys/mman.h>
@@ -23,3 +31,5 @@ void MapPagesForWriting(void* start, std::size_t bytes)
     // An older kernel refuses the advice; the pages then fault when written.
     ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
+
+#endif

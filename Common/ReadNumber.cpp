@@ -1,5 +1,6 @@
 #include "ReadNumber.h"
 
+#include "ExtendedMath.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
 
@@ -123,7 +124,7 @@ Extended ApplyExponent(Extended whole, std::int64_t exponent)
 {
     if (whole == 0 || exponent == 0)
         return whole;
-    const Extended scale = std::pow(10.0L, static_cast<Extended>(std::llabs(exponent)));
+    const Extended scale = ExtendedPower(10.0L, static_cast<Extended>(std::llabs(exponent)));
     return exponent > 0 ? whole * scale : whole / scale;
 }
 

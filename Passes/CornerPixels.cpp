@@ -1,5 +1,6 @@
 #include "CornerPixels.h"
 
+#include "BitCast.h"
 #include "HashPlace.h"
 #include "PageFaults.h"
 
@@ -37,9 +38,9 @@ bool CornerPixels::Find(const Point3D& corner, PixelPoint& pixel) const
 {
     if (!used_)
         return false;
-    const Entry key{std::bit_cast<std::uint64_t>(corner.X),
-                    std::bit_cast<std::uint64_t>(corner.Y),
-                    std::bit_cast<std::uint64_t>(corner.Z),
+    const Entry key{BitCast<std::uint64_t>(corner.X),
+                    BitCast<std::uint64_t>(corner.Y),
+                    BitCast<std::uint64_t>(corner.Z),
                     {}};
     for (std::size_t slot = Slot(key); used_[slot]; slot = (slot + 1) & mask_) {
         const Entry& entry = entries_[slot];
@@ -76,6 +77,6 @@ void CornerPixels::Keep(const Point3D& corner, const PixelPoint& pixel)
             if (oldUsed[slot])
                 Insert(oldEntries[slot]);
     }
-    Insert({std::bit_cast<std::uint64_t>(corner.X), std::bit_cast<std::uint64_t>(corner.Y),
-            std::bit_cast<std::uint64_t>(corner.Z), pixel});
+    Insert({BitCast<std::uint64_t>(corner.X), BitCast<std::uint64_t>(corner.Y),
+            BitCast<std::uint64_t>(corner.Z), pixel});
 }

@@ -1,5 +1,6 @@
 #include "EvaluatedGrid.h"
 
+#include "BitCast.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "PageFaults.h"
@@ -8,14 +9,13 @@
 #include "Scene.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 namespace {
 
 bool SameBits(double a, double b)
 {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
 }
 
 template <std::size_t N>

@@ -1,5 +1,6 @@
 #include "FieldWarnings.h"
 
+#include "DoubleToChars.h"
 #include "FloatFault.h"
 #include "ReadInteger.h"
 #include "ReadNumber.h"
@@ -12,7 +13,7 @@ namespace {
 std::string ShortestText(double value)
 {
     char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::to_chars_result end = DoubleToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, end.ptr);
 }
 

@@ -1,9 +1,9 @@
 #include "QuadSort.h"
 
+#include "BitCast.h"
 #include "QuadStore.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -46,7 +46,7 @@ void Quicksort(std::vector<SortEntry>& entries, int first, int last)
 // the depths (negative ones too).
 std::uint64_t RadixKey(double depth)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(depth);
+    const auto bits = BitCast<std::uint64_t>(depth);
     return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 

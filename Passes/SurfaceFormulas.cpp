@@ -1,5 +1,6 @@
 #include "SurfaceFormulas.h"
 
+#include "BitCast.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "HashPlace.h"
@@ -44,8 +45,8 @@ SurfaceFormulas::KeptCorner& SurfaceFormulas::PlaceOf(std::uint64_t r, std::uint
 void SurfaceFormulas::EvaluateCorner(const Evaluator& variables, Point3D& corner,
                                       FormulaReport& report) const
 {
-    const auto r = std::bit_cast<std::uint64_t>(variables.R);
-    const auto s = std::bit_cast<std::uint64_t>(variables.S);
+    const auto r = BitCast<std::uint64_t>(variables.R);
+    const auto s = BitCast<std::uint64_t>(variables.S);
     KeptCorner& place = PlaceOf(r, s);
     if (place.Used && place.R == r && place.S == s) {
         corner.X = place.Value.X;

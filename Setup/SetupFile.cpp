@@ -1,6 +1,6 @@
 #include "SetupFile.h"
 
-#include "ImageFile.h"
+#include "FileWriting.h"
 #include "PresetKeys.h"
 #include "SetupValue.h"
 #include "Utf8.h"
