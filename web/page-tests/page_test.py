@@ -173,9 +173,15 @@ class PageTest(unittest.TestCase):
         return self.dialog()
 
     def press_dialog_button(self, text):
+        """Presses a button of the dialog, and waits for the dialog to close
+        (or to give way to the next one)."""
+        self.run_script("document.querySelector('#Dialog form').dataset.pressed = 'yes'")
         buttons = self.driver.find_elements(By.CSS_SELECTOR, "#Dialog .buttons button")
         next(button for button in buttons if button.text == text).click()
-        self.wait_for("return !document.getElementById('Dialog').open")
+        self.wait_for("""
+            const dialog = document.getElementById('Dialog');
+            return !dialog.open || dialog.querySelector('form[data-pressed]') === null;
+        """)
 
     def fill_dialog(self, *values):
         inputs = self.driver.find_elements(By.CSS_SELECTOR, "#Dialog input")

@@ -63,7 +63,7 @@ async function main() {
     watchOfflineReady(localStorage, () => notice.show(texts.web("Helicoid now works offline too.")));
 
     try {
-        await link.ready;
+        await link.started;
     } catch {
         return;  // the failure is shown
     }

@@ -20,6 +20,10 @@ export class WorkerLink {
             this.becomeReady = resolve;
             this.failToStart = reject;
         });
+        // Ready, and the first state is here: the session has started.
+        this.started = Promise.all([this.ready, new Promise(resolve => {
+            this.firstState = resolve;
+        })]);
         worker.addEventListener("message", event => this.receive(event.data));
         worker.addEventListener("error", event => this.fail(event.message || "worker.js"));
     }
@@ -84,6 +88,7 @@ export class WorkerLink {
         }
         case "state":
             this.state = message.state;
+            this.firstState();
             break;
         default:
             break;
