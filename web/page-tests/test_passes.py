@@ -165,5 +165,29 @@ class OutcomeTest(PageTest):
         self.assertEqual(self.field("FormulaZ").get_attribute("title"), "")
 
 
+class StartFailureTest(PageTest):
+    """A site whose core is missing."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        (cls.site.path / "worker.js").unlink()
+
+    def test_the_page_says_it_could_not_start(self):
+        self.driver.get(self.site.url)
+        dialog = self.wait_for_dialog()
+        self.assertEqual(dialog["title"], "Helicoid")
+        self.assertTrue(dialog["message"].startswith("Helicoid could not start: "), dialog["message"])
+
+
+class AboutTest(PageTest):
+    def test_about_gives_the_version(self):
+        self.open()
+        self.choose("Help", "About Helicoid")
+        dialog = self.wait_for_dialog()
+        self.assertEqual(dialog["title"], "About Helicoid")
+        self.assertTrue(dialog["message"].startswith("Helicoid stub"), dialog["message"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -42,31 +42,34 @@ async function main() {
     if (await startServiceWorker())
         return;
     const language = chooseLanguage(navigator.languages, rememberedLanguage(localStorage));
-    let texts = await textsOf(language);
-    showTexts(texts);
+    // The core loads while the texts do; its first picture is shown as
+    // soon as it comes.
     const link = WorkerLink.start(language);
-    const page = makePage(link, texts);
+    const view = new PictureView(byId("Picture"), byId("PictureArea"));
+    link.on("picture", message => view.show(message));
+    const texts = await textsOf(language);
+    showTexts(texts);
+    const page = makePage(link, texts, view);
     page.panel.fitCaptions();
-    const {dialogs, notice} = page;
-    page.useTexts = next => {
-        texts = next;
-    };
-    page.texts = () => texts;
+    const program = () => page.texts.desktop("PlatformActions", "Helicoid");
 
-    link.on("state", ({state}) => page.showState(state, texts));
-    link.on("picture", message => page.view.show(message));
+    link.on("state", ({state}) => page.showState(state));
+    if (link.state !== null)
+        page.showState(link.state);
     link.on("progress", message => page.running.showProgress(message));
     link.on("passEnded", () => page.running.end());
-    link.on("fault", ({text}) => dialogs.message(texts.desktop("PlatformActions", "Helicoid"), text));
-    link.on("failure", ({reason}) => dialogs.message(texts.desktop("PlatformActions", "Helicoid"),
-        texts.web("Helicoid could not start: %1", reason)));
-    watchOfflineReady(localStorage, () => notice.show(texts.web("Helicoid now works offline too.")));
+    link.on("fault", ({text}) => page.dialogs.message(program(), text));
+    watchOfflineReady(localStorage, () => page.notice.show(page.texts.web("Helicoid now works offline too.")));
 
+    // The worker could not be loaded (or stops later): nothing can be drawn.
+    const failed = reason => page.dialogs.message(program(), page.texts.web("Helicoid could not start: %1", reason));
     try {
         await link.started;
-    } catch {
-        return;  // the failure is shown
+    } catch (failure) {
+        failed(failure.message);
+        return;
     }
+    link.on("failure", ({reason}) => failed(reason));
     if (page.fitting.remembered) {
         await page.fitting.set(true);
         await link.send("makeStartingPoint");
@@ -77,14 +80,14 @@ async function main() {
     acceptFiles(page);
 }
 
-// Every piece of the page, made and wired to the worker.
-function makePage(link, texts) {
-    const page = {link};
+// Every piece of the page, made and wired to the worker. Page.texts are
+// the texts of the language shown.
+function makePage(link, texts, view) {
+    const page = {link, view, texts};
     page.dialogs = new Dialogs(byId("Dialog"), texts);
     page.notice = new Notice(byId("Notice"));
     page.commands = new Commands();
     page.panel = new ControlPanel(byId("Panel"), link, {startOrStop: () => page.commands.run("startOrStop")});
-    page.view = new PictureView(byId("Picture"), byId("PictureArea"));
     page.shortcuts = new Shortcuts(page.commands);
     const menuContext = {texts, commands: page.commands, shortcuts: page.shortcuts};
     page.exploration = new PictureExploration(page.view, link, {
@@ -108,16 +111,16 @@ function makePage(link, texts) {
 
     addPageCommands(page.commands, {
         ...page,
-        texts: () => page.texts(),
+        texts: () => page.texts,
         share: () => shareLink(page),
         savePicture: async () => download(await page.view.pngBlob(), pictureName(link.state)),
         copyPicture: () => navigator.clipboard?.write([new ClipboardItem({"image/png": page.view.pngBlob()})]),
         install,
         installOffered: () => installOffered,
         about: () => page.dialogs.ask({
-            title: page.texts().desktop("AboutBox", "About Helicoid"),
-            html: aboutText(page.texts(), link.version),
-            buttons: [{text: page.texts().web("OK"), value: "ok", main: true}],
+            title: page.texts.desktop("AboutBox", "About Helicoid"),
+            html: aboutText(page.texts, link.version),
+            buttons: [{text: page.texts.web("OK"), value: "ok", main: true}],
         }),
         togglePanel: () => {
             page.panel.root.hidden = !page.panel.root.hidden;
@@ -130,16 +133,19 @@ function makePage(link, texts) {
     page.menuBar = new MenuBar(byId("MenuBar"), MenuBarMenus, menuContext);
     page.menuContext = menuContext;
     page.shortcuts.listen(document);
-    page.showState = (state, shownTexts) => {
+    page.showState = state => {
         page.panel.showState(state);
         page.readings.showState(state);
         showFormulaMarks(page.panel, state.marks);
         page.running.showState(state);
-        document.title = titleOf(state.document, shownTexts);
+        document.title = titleOf(state.document, page.texts);
     };
+    // Leaving the page with changes not saved: the browser asks.
     window.addEventListener("beforeunload", event => {
-        if (link.state?.document.modified)
+        if (link.state?.document.modified) {
             event.preventDefault();
+            event.returnValue = "";
+        }
     });
     return page;
 }
@@ -150,14 +156,20 @@ function pictureName(state) {
     return `${setupName || "helicoid"}.png`;
 }
 
+// The About box's text, by its source in the desktop's AboutBox.
+const AboutSource = "<h3>Helicoid %1</h3><p>Draws helicoidal (screw) surfaces, and any parametric surface "
+    + "x(r,s), y(r,s), z(r,s), in central perspective with flat shading.</p><p>Helicoid is free software "
+    + "under the GNU General Public License, version 3 or (at your option) any later version "
+    + "(GPL-3.0-or-later). It comes with no warranty.</p>";
+
 function aboutText(texts, version) {
-    return texts.desktop("AboutBox", "<h3>Helicoid %1</h3><p>Draws helicoidal (screw) surfaces, and any parametric surface x(r,s), y(r,s), z(r,s), in central perspective with flat shading.</p><p>Helicoid is free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.</p>", version);
+    return texts.desktop("AboutBox", AboutSource, version);
 }
 
 async function switchLanguage(page, language) {
     rememberLanguage(localStorage, language);
     const texts = await textsOf(language);
-    page.useTexts(texts);
+    page.texts = texts;
     showTexts(texts);
     page.panel.fitCaptions();
     page.menuContext.texts = texts;
@@ -173,7 +185,7 @@ async function switchLanguage(page, language) {
 
 // Shows the share link of the setup as it stands, to copy.
 async function shareLink(page) {
-    const texts = page.texts();
+    const texts = page.texts;
     const text = await page.link.send("setupText");
     const url = shareLinkOf(location.href, text, baseName(page.link.state?.document.name ?? ""));
     const answer = await page.dialogs.ask({
@@ -203,7 +215,7 @@ async function openSharedSetup(page, hash, asking) {
         return;
     if (asking && !await page.files.mayDiscardChanges())
         return;
-    const texts = page.texts();
+    const texts = page.texts;
     if (shared.bytes === null) {
         await page.dialogs.message(texts.desktop("SetupCommands", "Open setup"),
             texts.web("The link does not hold a setup that can be opened."));
