@@ -16,6 +16,7 @@ FOLDER defaults to the current folder; --port 0 takes any free port;
 import argparse
 import functools
 import http.server
+import socket
 import sys
 
 TYPES = {
@@ -48,10 +49,18 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    def __init__(self, address, handler):
+        # An address with a colon is IPv6 (::1).
+        if ":" in address[0]:
+            self.address_family = socket.AF_INET6
+        super().__init__(address, handler)
+
+
 def make_server(folder, bind="127.0.0.1", port=8000, isolation=True):
     """A server of Folder, not yet serving; its address is server.server_address."""
     handler = functools.partial(type("Handler", (SiteHandler,), {"isolation": isolation}), directory=str(folder))
-    return http.server.ThreadingHTTPServer((bind, port), handler)
+    return SiteServer((bind, port), handler)
 
 
 def main(arguments):
@@ -67,7 +76,8 @@ def main(arguments):
         sys.stderr.write(f"serve.py: cannot serve on {options.bind}:{options.port}: {error.strerror}\n")
         return 1
     host, port = server.server_address[:2]
-    print(f"http://{host}:{port}/", flush=True)
+    shown = f"[{host}]" if ":" in host else host
+    print(f"http://{shown}:{port}/", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

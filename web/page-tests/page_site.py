@@ -2,26 +2,25 @@
 of the desktop's translations, and the stub worker in place of the core's,
 served on a free local port with (or without) the isolation headers."""
 
-import importlib.util
+import runpy
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
+import types
 from pathlib import Path
 
 WEB = Path(__file__).resolve().parent.parent
 REPOSITORY = WEB.parent
 
 
-def load_module(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+def load_module(path):
+    """The names a Python file defines (one whose name is no module name)."""
+    return types.SimpleNamespace(**runpy.run_path(str(path)))
 
 
-serve = load_module("serve", WEB / "serve.py")
+serve = load_module(WEB / "serve.py")
 
 
 def build_site(target):

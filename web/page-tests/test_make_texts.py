@@ -11,7 +11,7 @@ from xml.sax.saxutils import escape
 
 from page_site import REPOSITORY, WEB, load_module
 
-make_texts = load_module("make_texts", WEB / "make-texts.py")
+make_texts = load_module(WEB / "make-texts.py")
 
 
 def ts_file(folder, messages, language="cs"):
