@@ -15,7 +15,7 @@ class ServeTest(unittest.TestCase):
         folder = tempfile.TemporaryDirectory(prefix="helicoid-serve-")
         self.addCleanup(folder.cleanup)
         self.folder = Path(folder.name)
-        (self.folder / "helicoid.wasm").write_bytes(b"\0asm\1\0\0\0")
+        (self.folder / "helicoid-core.wasm").write_bytes(b"\0asm\1\0\0\0")
         (self.folder / "manifest.webmanifest").write_text("{}")
 
     def serve(self, *arguments):
@@ -28,7 +28,7 @@ class ServeTest(unittest.TestCase):
     def test_it_prints_its_address_and_sends_the_isolation_headers(self):
         _, address = self.serve("--port", "0")
         self.assertRegex(address, r"^http://127\.0\.0\.1:\d+/$")
-        with urllib.request.urlopen(address + "helicoid.wasm") as response:
+        with urllib.request.urlopen(address + "helicoid-core.wasm") as response:
             headers = response.headers
             self.assertEqual(response.read(), b"\0asm\1\0\0\0")
         self.assertEqual(headers["Cross-Origin-Opener-Policy"], "same-origin")
@@ -37,13 +37,13 @@ class ServeTest(unittest.TestCase):
 
     def test_each_file_has_its_type(self):
         _, address = self.serve("--port", "0")
-        for name, kind in [("helicoid.wasm", "application/wasm"), ("manifest.webmanifest", "application/manifest+json")]:
+        for name, kind in [("helicoid-core.wasm", "application/wasm"), ("manifest.webmanifest", "application/manifest+json")]:
             with self.subTest(name), urllib.request.urlopen(address + name) as response:
                 self.assertEqual(response.headers["Content-Type"], kind)
 
     def test_a_plain_host_sends_no_isolation_headers(self):
         _, address = self.serve("--port", "0", "--no-isolation")
-        with urllib.request.urlopen(address + "helicoid.wasm") as response:
+        with urllib.request.urlopen(address + "helicoid-core.wasm") as response:
             self.assertIsNone(response.headers["Cross-Origin-Opener-Policy"])
 
     def test_a_port_in_use_is_an_error(self):

@@ -54,8 +54,8 @@ const SiteFiles = [
     "icon-192.png",
     "icon-512.png",
     "worker.js",
-    "helicoid.js",
-    "helicoid.wasm",
+    "helicoid-core.js",
+    "helicoid-core.wasm",
 ];
 
 self.addEventListener("install", event => {

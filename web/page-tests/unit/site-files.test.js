@@ -17,7 +17,7 @@ import {addPageCommands} from "../../page/page-commands.js";
 const web = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const page = join(web, "page");
 // What the build adds to the page's files.
-const BuildFiles = ["texts-en.json", "texts-cs.json", "worker.js", "helicoid.js", "helicoid.wasm"];
+const BuildFiles = ["texts-en.json", "texts-cs.json", "worker.js", "helicoid-core.js", "helicoid-core.wasm"];
 // The page's files that are no part of the site a visitor uses.
 const NotKept = ["bench.html", "bench.js"];
 
