@@ -77,5 +77,25 @@ class ReadingTest(PageTest):
         self.wait_for("return document.querySelector('#FormulaXPlace .warning-icon:not([hidden])') === null")
 
 
+class CzechReadingTest(PageTest):
+    language = "cs-CZ"
+
+    def test_the_reading_line_has_room_for_the_accents_of_capitals(self):
+        # "Čte se jako": the caron of Č rises above the font's ascent, which
+        # a line as tall as the font (the panel's line-height of 1) cuts off.
+        self.open()
+        self.assertIn("Čte se jako", self.element("#ReadingLine").text)
+        text, box = self.run_script("""
+            const line = document.getElementById('ReadingLine');
+            const range = document.createRange();
+            range.selectNodeContents(line);
+            const text = range.getBoundingClientRect();
+            const box = line.getBoundingClientRect();
+            return [[text.top, text.bottom], [box.top, box.bottom]];
+        """)
+        self.assertGreaterEqual(text[0], box[0] + 1, "room above the text")
+        self.assertLessEqual(text[1], box[1], "room below the text")
+
+
 if __name__ == "__main__":
     unittest.main()
