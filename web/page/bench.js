@@ -2,16 +2,21 @@
 // worker and the picture put on the canvas as the page puts it.
 //   drag: a redraw after a drag step, from the step sent to the picture on
 //         the canvas (the start-up setup; each step turns the view a degree)
+//   redraw: a redraw (F5) of the start-up setup, from the command sent to
+//         the picture on the canvas: the workbench's pass as helicoid-bench
+//         times it natively (BM_WorkbenchRedraw), with the page around it
 //   animation: the whole screw animation as fast as it can be drawn,
 //         without its 3-s hold, from Start to its end
-// Each is run several times (?drags=40&animations=5) after one that warms
-// up; the results give the median and every time, in milliseconds.
+// Each is run several times (?drags=40&redraws=20&animations=5) after one
+// that warms up; the results give the median and every time, in
+// milliseconds.
 
 import {PictureView} from "./picture-view.js";
 import {WorkerLink} from "./worker-link.js";
 
 const settings = new URLSearchParams(location.search);
 const Drags = Number(settings.get("drags") ?? 40);
+const Redraws = Number(settings.get("redraws") ?? 20);
 const Animations = Number(settings.get("animations") ?? 5);
 
 export function median(values) {
@@ -48,6 +53,18 @@ async function timeDrags(bench, count) {
     return times;
 }
 
+async function timeRedraws(bench, count) {
+    const times = [];
+    for (let run = 0; run <= count; ++run) {
+        const shown = nextPicture(bench);
+        const start = performance.now();
+        await Promise.all([bench.link.send("draw"), shown]);
+        if (run > 0)
+            times.push(performance.now() - start);
+    }
+    return times;
+}
+
 async function timeAnimations(bench, count) {
     await bench.link.send("setOption", {name: "speed", value: "0"});
     const times = [];
@@ -75,6 +92,7 @@ async function main() {
             version: link.version,
             crossOriginIsolated: globalThis.crossOriginIsolated === true,
             drag: summary(await timeDrags(bench, Drags)),
+            redraw: summary(await timeRedraws(bench, Redraws)),
             animation: summary(await timeAnimations(bench, Animations)),
         };
         output.textContent = JSON.stringify(results, null, 1);
