@@ -19,7 +19,6 @@ import time
 import unittest
 from pathlib import Path
 
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 WEB = Path(__file__).resolve().parent.parent
@@ -226,8 +225,8 @@ class SiteTest(PageTest):
         return Picture.of_rgba(width, height, base64.b64decode(rgba))
 
     def pick(self, path):
-        """Opens Path through File → Open…, as the file dialog would pick it."""
-        self.choose("File", "Open…")
+        """Opens Path by Open (Ctrl+O), as the file dialog would pick it."""
+        self.press_keys(Keys.CONTROL, "o")
         self.run_script("document.getElementById('OpenFileInput').hidden = false")
         self.field("OpenFileInput").send_keys(str(path))
         self.run_script("document.getElementById('OpenFileInput').hidden = true")
@@ -271,6 +270,3 @@ def main():
             print(f"skipped: {needed} is not built")
             sys.exit(SKIPPED)
     unittest.main(module="__main__", verbosity=2)
-
-
-__all__ = ["By", "Keys", "Picture", "SiteTest", "main", "panel_options", "NODE", "WEB"]

@@ -7,8 +7,9 @@ helicoid-cli draws of that panel."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+from selenium.webdriver.common.keys import Keys
 
-from site_test import Keys, SiteTest, main, panel_options
+from site_test import SiteTest, main, panel_options
 
 # The start-up picture's window (u from x1 to x2, v from y1 to y2) and size.
 WINDOW = (-10.0, 10.0, -12.0, 10.0)

@@ -4,7 +4,9 @@ long shows its progress, and Cancel or Esc stops it and leaves the picture
 from before it; sin(r)^2 typed in x(r,s) shows how it is read and the
 warning the desktop gives, in either language."""
 
-from site_test import Keys, SiteTest, main
+from selenium.webdriver.common.keys import Keys
+
+from site_test import SiteTest, main
 
 # Whole powers near 1023 take the most rounded steps: thirty of them in each
 # formula make a pass of some five seconds in the browser, where the default
