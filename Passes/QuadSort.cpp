@@ -89,7 +89,7 @@ bool SortWithoutTies(std::vector<SortEntry>& entries, const QuadStore& quads)
     std::vector<SortEntry> sorted = RadixSorted(entries);
     for (std::size_t k = 1; k < sorted.size(); ++k)
         if (sorted[k].Depth == sorted[k - 1].Depth &&
-            !SameCorners(quads.Built(sorted[k].Index), quads.Built(sorted[k - 1].Index)))
+            !SameCorners(quads, quads.Built(sorted[k].Index), quads.Built(sorted[k - 1].Index)))
             return false;
     entries = std::move(sorted);
     return true;
