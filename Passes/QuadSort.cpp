@@ -106,6 +106,7 @@ void SortQuads(QuadStore& quads, int first, int last)
 {
     if (first > last)
         return;
+    quads.KeepShownOrder();
     const std::span<int> order = quads.Order();
     std::vector<SortEntry> entries;
     entries.reserve(static_cast<std::size_t>(last - first + 1));

@@ -56,6 +56,7 @@ void QuadStore::Grow()
 
 void QuadStore::Clear()
 {
+    shown_ = {};
     count_ = 0;
     records_.clear();
     order_.clear();
@@ -72,6 +73,7 @@ void QuadStore::Clear()
 
 void QuadStore::KeepFirst(int count)
 {
+    shown_ = {};
     const auto kept = static_cast<std::size_t>(count);
     records_.resize(kept);
     order_.resize(kept);
@@ -109,4 +111,49 @@ std::size_t QuadStore::BytesHeld() const
         bytes += views_[view].capacity() * sizeof(Point3D) +
                  pixels_[view].capacity() * sizeof(PixelPoint) + known_[view].capacity();
     return bytes;
+}
+
+void QuadStore::MarkShown()
+{
+    shown_.Marked = true;
+    shown_.Count = count_;
+    shown_.Points = PointCount();
+    shown_.OrderKept = false;
+}
+
+void QuadStore::KeepShownOrder()
+{
+    if (!shown_.Marked || shown_.OrderKept)
+        return;
+    shown_.Order.assign(order_.begin(), order_.begin() + shown_.Count);
+    shown_.OrderKept = true;
+}
+
+void QuadStore::BackToShown()
+{
+    if (!shown_.Marked)
+        return;
+    const auto count = static_cast<std::size_t>(shown_.Count);
+    if (shown_.OrderKept) {
+        std::copy(shown_.Order.begin(), shown_.Order.end(), order_.begin());
+    } else {
+        // The earlier records, in the order the merges kept among them.
+        std::size_t to = 0;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k)
+            if (order_[k] < shown_.Count)
+                order_[to++] = order_[k];
+    }
+    count_ = shown_.Count;
+    records_.resize(count);
+    order_.resize(count);
+    const auto points = static_cast<std::size_t>(shown_.Points);
+    points_.resize(points);
+    for (std::size_t view = 0; view < 2; ++view) {
+        views_[view].resize(std::min(views_[view].size(), points));
+        pixels_[view].resize(std::min(pixels_[view].size(), points));
+        known_[view].resize(std::min(known_[view].size(), points));
+    }
+    rows_.Last.clear();
+    rows_.Current.clear();
+    shown_ = {};
 }

@@ -247,6 +247,17 @@ public:
     // Every pixel unknown: the view changed.
     void ForgetPixels();
 
+    // --- The frame shown last ------------------------------------------------
+    // The animation marks the store as each frame shows it; a stop then
+    // takes the store back to that frame: the records and points built
+    // since go, and the rest stand in that frame's order. A merge keeps the
+    // earlier records' order among themselves, so the order is copied only
+    // when a whole sort is about to change it (KeepShownOrder).
+    void MarkShown();
+    void KeepShownOrder();
+    bool HasShown() const { return shown_.Marked; }
+    void BackToShown();
+
     // The bytes the store holds for its records, points and pixels.
     std::size_t BytesHeld() const;
 
@@ -273,6 +284,15 @@ private:
     std::array<std::vector<Point3D>, 2> views_;  // a Monge sheet's front and plan points
     std::array<std::vector<PixelPoint>, 2> pixels_;
     std::array<std::vector<std::uint8_t>, 2> known_;
+
+    struct Shown {
+        bool Marked = false;
+        int Count = 0;
+        int Points = 0;
+        bool OrderKept = false;
+        std::vector<int> Order;
+    };
+    Shown shown_;
 };
 
 // Whether two records have the same corners in every bit, in the space of

@@ -235,6 +235,8 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
     for (;;) {
         evaluator.R = frameStart;
         BuildAndPaintFrame(formulas, *frameEnd, scene, evaluator, report, painter, host);
+        // What a stop goes back to (QuadStore::BackToShown).
+        scene.Quads.MarkShown();
         host.RepaintImage();
         if (frameStart == *frameEnd)
             host.Pause(FirstFramePause);

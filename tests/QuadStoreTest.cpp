@@ -3,11 +3,13 @@
 
 #include "QuadStore.h"
 
+#include "QuadSort.h"
 #include "StoreRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,47 @@ TEST(QuadStoreTest, ACopyIsAStoreOfItsOwn)
     EXPECT_EQ(copy.CornerOf(copy[0], 1).Y, 5);
     EXPECT_TRUE(copy.PixelKnown(MongeView::Front, 1));
     EXPECT_EQ(copy.PixelOf(MongeView::Front, 1).Y, 9);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> OrderOf(const QuadStore& store)
+{
+    return {store.Order().begin(), store.Order().end()};
+}
+
+// A stop takes the animation's store back to the frame it showed last: the
+// records and points built since go, and the rest stand in the frame's
+// order, also when a whole sort has moved records of equal depth since.
+TEST(QuadStoreTest, BackToTheFrameShownInItsOrder)
+{
+    for (const bool wholeSort : {false, true}) {
+        SCOPED_TRACE(wholeSort ? "after a whole sort" : "after a merge");
+        QuadStore store;
+        AddRecord(store, {Point3D{1, 0, 0}}, 1);
+        AddRecord(store, {Point3D{2, 0, 0}}, 1);
+        AddRecord(store, {Point3D{3, 0, 0}}, 0);
+        std::reverse(store.Order().begin(), store.Order().end());
+        const std::vector<int> shown = OrderOf(store);
+        store.MarkShown();
+        AddRecord(store, {Point3D{4, 0, 0}}, 0.5);
+        if (wholeSort) {
+            SortQuads(store, 0, store.Count() - 1);
+            ASSERT_NE(OrderOf(store), (std::vector<int>{2, 3, 1, 0})) << "the ties moved";
+        } else {
+            // A merge puts the new record among the others, keeping theirs.
+            store.Order()[3] = 0;
+            store.Order()[0] = 2;
+            store.Order()[1] = 3;
+            store.Order()[2] = 1;
+        }
+        store.BackToShown();
+        EXPECT_EQ(store.Count(), 3);
+        EXPECT_EQ(store.PointCount(), 12);
+        EXPECT_EQ(OrderOf(store), shown);
+    }
 }
 
 }  // namespace
