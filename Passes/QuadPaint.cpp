@@ -3,6 +3,7 @@
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "MongeSheet.h"
+#include "PlainDouble.h"
 #include "PictureTriangle.h"
 #include "Raster.h"
 #include "Scene.h"
@@ -98,6 +99,15 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
     const Point3D& c0 = store.CornerOf(quad, 0);
     const Point3D& c1 = store.CornerOf(quad, 1);
     const Point3D& c2 = store.CornerOf(quad, 2);
+    const std::size_t lightSeen = PaintView::Index(quad.View);
+    const ShadingView plain{view.Parallel ? nullptr : &view.Source.Frame.Eye,
+                            view.Source.Frame.Normal,
+                            view.Light[lightSeen],
+                            view.LightLength[lightSeen],
+                            FrontBase,
+                            BackBase};
+    if (const std::optional<Colour> colour = ShadeInPlainDouble(c0, c1, c2, plain))
+        return *colour;
 
     // The normal N = (C2 - C1) x (C0 - C1) and the vector from C1 to the eye.
     Point3D a, b, normal, toEye;
@@ -162,6 +172,22 @@ void ProjectCorners(const Quad& quad, Scene& scene, int first, int count)
     }
     if (misses == 0)
         return;
+    // In plain double where that is provably the same, for all of them;
+    // else every one the extended way, which faults where it always did.
+    PixelPoint quick[3];
+    int sure = 0;
+    while (sure < misses) {
+        const std::optional<PixelPoint> pixel =
+            ProjectInPlainDouble(scene.Frame, scene.Mapping, missing[sure]);
+        if (!pixel)
+            break;
+        quick[sure++] = *pixel;
+    }
+    if (sure == misses) {
+        for (int i = 0; i < misses; ++i)
+            store.KeepPixel(quad.View, points[i], quick[i]);
+        return;
+    }
     PlanePoint plane[3];
     PlaneCorners(scene.Frame, missing, plane, misses);
     PixelPoint pixels[3];
