@@ -46,7 +46,8 @@ std::optional<std::uint8_t> Scaled(std::uint8_t value, double c, double error)
 {
     const double x = std::fabs(c) * value;
     const double slack = error * value + Unit * x;
-    const double whole = std::floor(x);
+    // x lies from 0 to 255: truncating is rounding down.
+    const double whole = static_cast<double>(static_cast<int>(x));
     if (!(x - whole > slack && whole + 1 - x > slack))
         return std::nullopt;
     return static_cast<std::uint8_t>(whole);

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <optional>
 
 namespace {
 
@@ -68,7 +67,7 @@ BuiltCorner TakeCorner(const SurfaceFormulas& formulas, QuadStore& store,
 }
 
 // Corner i of a cell built before, if there is one.
-const BuiltCorner* CornerOf(const std::optional<BuiltCell>& cell, std::size_t i)
+const BuiltCorner* CornerOf(const BuiltCell* cell, std::size_t i)
 {
     return cell ? &(*cell)[i] : nullptr;
 }
@@ -84,13 +83,10 @@ void BuildCell(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluat
 {
     QuadStore& store = scene.Quads;
     QuadStore::BuiltRows& rows = store.Rows();
+    // Both stay where they are until this cell joins its row, at the end.
     const std::size_t k = rows.Current.size();
-    std::optional<BuiltCell> below;
-    if (k < rows.Last.size())
-        below = rows.Last[k];
-    std::optional<BuiltCell> before;
-    if (k > 0)
-        before = rows.Current[k - 1];
+    const BuiltCell* below = k < rows.Last.size() ? &rows.Last[k] : nullptr;
+    const BuiltCell* before = k > 0 ? &rows.Current[k - 1] : nullptr;
 
     Quad& quad = store.Next();
     quad.Row = StepsFrom(scene.Grid.R1, evaluator.R, scene.Grid.DR);

@@ -29,7 +29,18 @@ void QuadStore::PrepareFor(int records, int points)
         MapPagesForWriting(records_.data() + mapped_, sizeof(Quad) * (mapped - mapped_));
         mapped_ = mapped;
     }
-    points_.reserve(static_cast<std::size_t>(points));
+    // A little more than a grid whose neighbours share every point: rows
+    // whose steps rounding moved have points of their own.
+    const auto wanted = static_cast<std::size_t>(points);
+    points_.reserve(wanted + wanted / 32);
+}
+
+// More points than foreseen: an eighth more room at a time, not twice as
+// much, which on the finest grid would be 24 MB of room never used.
+void QuadStore::GrowPoints()
+{
+    const std::size_t size = points_.size();
+    points_.reserve(size + size / 8 + 1024);
 }
 
 // A store fuller than it was prepared for (limits whose rows never end, or

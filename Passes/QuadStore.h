@@ -118,7 +118,9 @@ public:
         return AtLeastLeast(AnimationRecords(stepsR, stepsS));
     }
     // The points a grid of stepsR x stepsS cells and the axis strip have
-    // when neighbouring cells share every corner they meet at.
+    // when neighbouring cells share every corner they meet at. (Where
+    // rounding moves a step, a row takes points of its own: some 1 % more
+    // on the finest grid.)
     static int GridPoints(int stepsR, int stepsS) { return (stepsR + 2) * (stepsS + 2) + 44; }
 
     int Capacity() const { return capacity_; }
@@ -171,6 +173,8 @@ public:
     // Adds a model-space point; returns its place.
     std::uint32_t AddPoint(const Point3D& point)
     {
+        if (points_.size() == points_.capacity())
+            GrowPoints();
         points_.push_back(point);
         return static_cast<std::uint32_t>(points_.size() - 1);
     }
@@ -270,6 +274,7 @@ private:
         return static_cast<std::size_t>(order_[static_cast<std::size_t>(k)]);
     }
     void Grow();
+    void GrowPoints();
 
     // Records whose pages have been mapped for writing (see PageFaults.h).
     std::size_t mapped_ = 0;

@@ -161,6 +161,9 @@ void RunPass(benchmark::State& state, FloorCase c, bool evaluating)
         DrawSurface(panel, scene, image, evaluator, host);
     }
     state.counters["quads"] = scene.Quads.Count();
+    // What the store holds for its records, points, order and pixels.
+    state.counters["bytes_per_quad"] =
+        static_cast<double>(scene.Quads.BytesHeld()) / scene.Quads.Count();
 }
 
 // The window of a picture of width x height in its proportions, as the
