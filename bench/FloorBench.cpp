@@ -130,6 +130,10 @@ void RunFloor(benchmark::State& state, FloorCase c)
     for (auto _ : state)
         FloorPass(c, image, points, cells);
     state.counters["quads"] = static_cast<double>(cells.size());
+    state.counters["bytes_per_quad"] =
+        static_cast<double>(points.capacity() * sizeof(FloorPoint) +
+                            cells.capacity() * sizeof(FloorCell)) /
+        static_cast<double>(cells.size());
 }
 
 // The panel of the case: the default surface in the case's window.

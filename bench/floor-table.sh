@@ -15,7 +15,7 @@ if [[ ${#programs[@]} -eq 0 ]]; then
 fi
 for program in "${programs[@]}"; do
   echo "== $program"
-  "$program" --benchmark_filter='^BM_Floor/|^BM_ScrewAnimationDefaults' \
+  "$program" --benchmark_filter='^BM_Floor/|BM_ScrewAnimationDefaults' \
     --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv "$@" 2>/dev/null |
   awk -F, '
