@@ -13,11 +13,15 @@ if [[ ${#programs[@]} -eq 0 ]]; then
   echo "usage: $0 BENCH [BENCH...] [-- OPTIONS]" >&2
   exit 2
 fi
+# One run of the program for each filter: every benchmark of a CSV run must
+# report the same counters, and the animation's reports none.
 for program in "${programs[@]}"; do
   echo "== $program"
-  "$program" --benchmark_filter='^BM_Floor/|BM_ScrewAnimationDefaults' \
-    --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv "$@" 2>/dev/null |
+  for filter in '^BM_Floor/' 'BM_ScrewAnimationDefaults'; do
+    "$program" --benchmark_filter="$filter" \
+      --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+      --benchmark_format=csv "$@" 2>/dev/null
+  done |
   awk -F, '
     # name,iterations,real_time,cpu_time,time_unit,...; medians of CPU time.
     $1 ~ /_median"$/ {
