@@ -398,22 +398,34 @@ void PaintPrepared(const Quad& quad, const Scene& scene, TriangleMedium& medium)
     FillPrepared(quad, pixels, scene, medium, quad.Lines);
 }
 
-void PaintStore(Scene& scene, int count, TriangleMedium& medium)
+PixelBox BoxOf(const Quad& quad, const Scene& scene)
+{
+    PixelBox box;
+    for (const PixelPoint& p : PixelsOf(quad, scene.Quads))
+        box.Take(p);
+    return box;
+}
+
+void PaintStore(Scene& scene, int count, TriangleMedium& medium, std::span<const PixelBox> boxes)
 {
     scene.Quads.MakeRoomForPixels();
     const PaintView view(scene);
     const std::optional<PixelBox> clip = medium.Clip();
     const GridEnds ends = EndsOf(scene, count);
+    const std::span<const int> order = scene.Quads.Order();
     for (int k = count - 1; k >= 0; --k) {
         // The records lie where they were built, not in the order painted:
         // the next but one is fetched ahead.
         if (k >= 2)
             Prefetch(scene.Quads[k - 2]);
-        Quad& quad = scene.Quads[k];
+        const auto place = static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
+        Quad& quad = scene.Quads.Built(static_cast<int>(place));
         if (!quad.Painted)
             Prepare(quad, view, scene, &medium);
+        if (clip && place < boxes.size() && !boxes[place].Meets(*clip))
+            continue;
         const Pixels pixels = PixelsOf(quad, scene.Quads);
-        if (clip && !Reaches(pixels, *clip))
+        if (clip && place >= boxes.size() && !Reaches(pixels, *clip))
             continue;
         const unsigned lines =
             ends.LastRow == INT32_MAX ? quad.Lines : MeshLines(quad, scene.Drawing, ends);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "Picture.h"
 
 #include <span>
 
@@ -48,8 +49,15 @@ void PaintQuad(Quad& quad, Scene& scene, TriangleMedium& medium);
 void PaintPrepared(const Quad& quad, const Scene& scene, TriangleMedium& medium);
 
 // Paints the first count quads of the scene's store, the last (farthest,
-// once sorted) first: the painter's algorithm.
-void PaintStore(Scene& scene, int count, TriangleMedium& medium);
+// once sorted) first: the painter's algorithm. A medium that paints only
+// part of the picture skips the quads whose box (BoxOf) misses it: boxes,
+// by the place each record was built, may hold them ready for a store
+// painted clipped again and again; the others are computed.
+void PaintStore(Scene& scene, int count, TriangleMedium& medium,
+                std::span<const PixelBox> boxes = {});
+
+// The box around the pixels of a prepared quad's corners.
+PixelBox BoxOf(const Quad& quad, const Scene& scene);
 
 // Computes what painting the first count quads needs, in PaintStore's order
 // and with every fault PaintStore would meet, and paints nothing.

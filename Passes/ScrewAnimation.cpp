@@ -81,6 +81,7 @@ public:
             PrepareStore(scene_, sorted_);
             repaintAll_ = true;
         }
+        BoxNewQuads();
         owed_.clear();
         repaintOwed_ = true;
     }
@@ -92,7 +93,7 @@ public:
             PaintStore(scene_, sorted_, raster_);
         } else if (!changed_.Empty()) {
             RasterMedium clipped(image_, changed_);
-            PaintStore(scene_, sorted_, clipped);
+            PaintStore(scene_, sorted_, clipped, boxes_);
         }
         repaintAll_ = false;
         changed_ = {};
@@ -112,6 +113,16 @@ public:
     }
 
 private:
+    // Every frame's repaint asks of every quad whether it reaches the
+    // changed pixels: the box around each prepared quad is kept, by the
+    // place it was built.
+    void BoxNewQuads()
+    {
+        const QuadStore& store = scene_.Quads;
+        for (auto place = static_cast<int>(boxes_.size()); place < store.Count(); ++place)
+            boxes_.push_back(BoxOf(store.Built(place), scene_));
+    }
+
     // Widens the box of changed pixels to the parts inside the picture of
     // the new quads' halves, skipping the twins of earlier quads.
     void WidenToNewQuads()
@@ -150,6 +161,7 @@ private:
     std::vector<int> owed_;  // the places of the owed repaint's quads, nearest first
     bool repaintAll_ = false;
     PixelBox changed_;  // where the quads new since the last frame paint
+    std::vector<PixelBox> boxes_;  // around each prepared quad, by its place
 };
 
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
