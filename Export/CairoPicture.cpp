@@ -88,13 +88,17 @@ void CheckCairo(cairo_status_t status)
 
 cairo_status_t AppendCairoBytes(void* closure, const unsigned char* data, unsigned int length)
 {
-    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(closure);
-    try {
-        bytes.insert(bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
+    const auto& sink = *static_cast<const HelicoidSink*>(closure);
+    if (sink.Append(sink.Context, data, length) != 0)
         return CAIRO_STATUS_NO_MEMORY;
-    }
     return CAIRO_STATUS_SUCCESS;
+}
+
+const HelicoidSink& DiscardingSink()
+{
+    static const HelicoidSink Discard{nullptr,
+                                      [](void*, const std::uint8_t*, std::size_t) { return 0; }};
+    return Discard;
 }
 
 std::string PdfCreationDate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportMedia.h"
 #include "TriangleMedium.h"
 
 #include <cairo.h>
@@ -25,9 +26,12 @@ using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
 // Throws std::runtime_error with cairo's reason unless Status is success.
 void CheckCairo(cairo_status_t status);
 
-// A cairo write function that appends to the std::vector<std::uint8_t>
-// that Closure points to.
+// A cairo write function that hands the bytes to the program's sink
+// (a const HelicoidSink*) that Closure points to.
 cairo_status_t AppendCairoBytes(void* closure, const unsigned char* data, unsigned int length);
+
+// A sink that keeps nothing, for a page only measured.
+const HelicoidSink& DiscardingSink();
 
 // The creation date a PDF records: the time SOURCE_DATE_EPOCH names (whole
 // seconds since 1970, UTC), as cairo takes it ("2024-05-06T07:08:09Z"), or

@@ -30,30 +30,26 @@ void DrawAndFinish(cairo_surface_t* target, const PictureDrawing& drawing)
 
 }  // namespace
 
-std::vector<std::uint8_t> CairoSvg(const PictureDrawing& drawing)
+void CairoSvg(const PictureDrawing& drawing, const HelicoidSink& sink)
 {
-    std::vector<std::uint8_t> bytes;
-    CairoSurface target(
-        cairo_svg_surface_create_for_stream(AppendCairoBytes, &bytes, drawing.Width, drawing.Height));
+    CairoSurface target(cairo_svg_surface_create_for_stream(
+        AppendCairoBytes, const_cast<HelicoidSink*>(&sink), drawing.Width, drawing.Height));
     // Pixels, so that a viewer shows the page at the picture's size.
     cairo_svg_surface_set_document_unit(target.get(), CAIRO_SVG_UNIT_PX);
     DrawAndFinish(target.get(), drawing);
-    return bytes;
 }
 
-std::vector<std::uint8_t> CairoPdf(const PictureDrawing& drawing)
+void CairoPdf(const PictureDrawing& drawing, const HelicoidSink& sink)
 {
-    std::vector<std::uint8_t> bytes;
-    CairoSurface target(
-        cairo_pdf_surface_create_for_stream(AppendCairoBytes, &bytes, drawing.Width, drawing.Height));
+    CairoSurface target(cairo_pdf_surface_create_for_stream(
+        AppendCairoBytes, const_cast<HelicoidSink*>(&sink), drawing.Width, drawing.Height));
     cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Helicoid");
     cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATE_DATE,
                                    PdfCreationDate().c_str());
     DrawAndFinish(target.get(), drawing);
-    return bytes;
 }
 
-Picture CairoRender(const PictureDrawing& drawing, int scale)
+void CairoRender(const PictureDrawing& drawing, int scale, std::uint8_t* pixels, std::size_t stride)
 {
     if (scale < 1 || scale > 8)
         throw std::invalid_argument("the scale must be from 1 to 8");
@@ -63,17 +59,18 @@ Picture CairoRender(const PictureDrawing& drawing, int scale)
     CheckCairo(cairo_surface_status(target.get()));
     Draw(target.get(), drawing, scale);
     cairo_surface_flush(target.get());
-    // Each pixel is a 32-bit word 0x00RRGGBB in the machine's byte order.
-    Picture picture(width, height);
+    // Each pixel is a 32-bit word 0x00RRGGBB in the machine's byte order;
+    // the program's picture keeps blue, green and red bytes.
     const unsigned char* data = cairo_image_surface_get_data(target.get());
-    const int stride = cairo_image_surface_get_stride(target.get());
+    const int cairoStride = cairo_image_surface_get_stride(target.get());
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{stride} * y);
-        for (int x = 0; x < width; ++x)
-            picture.SetPixel(x, y,
-                             {static_cast<std::uint8_t>(row[x] >> 16),
-                              static_cast<std::uint8_t>(row[x] >> 8),
-                              static_cast<std::uint8_t>(row[x])});
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{cairoStride} * y);
+        std::uint8_t* out = pixels + stride * static_cast<std::size_t>(y);
+        for (int x = 0; x < width; ++x) {
+            out[3 * x] = static_cast<std::uint8_t>(row[x]);
+            out[3 * x + 1] = static_cast<std::uint8_t>(row[x] >> 8);
+            out[3 * x + 2] = static_cast<std::uint8_t>(row[x] >> 16);
+        }
     }
-    return picture;
 }

@@ -1,6 +1,5 @@
 #include "GifAnimation.h"
 
-#include "ExportMedia.h"
 #include "MediaModule.h"
 #include "PageFaults.h"
 
@@ -8,8 +7,37 @@
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace {
+
+// The colours of some pixels, one channel to a vector, for the quantiser.
+struct ColourSamples {
+    std::vector<std::uint8_t> Red;
+    std::vector<std::uint8_t> Green;
+    std::vector<std::uint8_t> Blue;
+};
+
+// Each sample's index into a palette of Size colours.
+struct QuantisedColours {
+    std::vector<std::uint8_t> Index;
+    int Size = 0;
+};
+
+// giflib's median cut, in the module: the samples in at most Limit colours.
+QuantisedColours Quantise(ColourSamples& samples, int limit)
+{
+    QuantisedColours quantised;
+    quantised.Index.resize(samples.Red.size());
+    quantised.Size = limit;
+    HelicoidMessage message{};
+    ThrowOnFailure(LoadGifMedia().QuantiseColours(samples.Red.data(), samples.Green.data(),
+                                                  samples.Blue.data(), samples.Red.size(),
+                                                  quantised.Index.data(), &quantised.Size,
+                                                  &message),
+                   message);
+    return quantised;
+}
 
 using Frame = GifAnimation::Frame;
 
@@ -149,7 +177,7 @@ void PaletteQuantised(const Changes& pixels, int Limit, Frame& Out)
             samples.Blue.push_back(colour.Blue);
         }
     });
-    const QuantisedColours quantised = LoadGifMedia().QuantiseColours(samples, Limit);
+    const QuantisedColours quantised = Quantise(samples, Limit);
     Out.Palette = MeanColours(samples, quantised);
     std::size_t next = 0;
     pixels.ForEachPixel([&](int x, int y) {
@@ -231,5 +259,22 @@ std::vector<std::uint8_t> GifAnimation::Encode() const
 {
     if (frames_.empty())
         throw std::invalid_argument("an animation without frames");
-    return LoadGifMedia().EncodeGif(shown_.Width(), shown_.Height(), frames_);
+    // Each frame as the module takes it, its palette copied.
+    std::vector<std::vector<HelicoidColour>> palettes;
+    std::vector<HelicoidGifFrame> frames;
+    palettes.reserve(frames_.size());
+    frames.reserve(frames_.size());
+    for (const Frame& frame : frames_) {
+        std::vector<HelicoidColour>& palette = palettes.emplace_back();
+        for (const Colour c : frame.Palette)
+            palette.push_back({c.Red, c.Green, c.Blue});
+        frames.push_back({frame.Left, frame.Top, frame.Width, frame.Height, palette.data(),
+                          palette.size(), frame.Indices.data(), frame.Transparent, frame.Delay});
+    }
+    ModuleBytes bytes;
+    HelicoidMessage message{};
+    ThrowOnFailure(LoadGifMedia().EncodeGif(shown_.Width(), shown_.Height(), frames.data(),
+                                            frames.size(), bytes.Sink(), &message),
+                   message);
+    return std::move(bytes.Bytes);
 }

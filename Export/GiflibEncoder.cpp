@@ -7,20 +7,16 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-using Frame = GifAnimation::Frame;
-using Bytes = std::vector<std::uint8_t>;
-
+// giflib's output function: the bytes go to the program's sink.
 int AppendBytes(GifFileType* gif, const GifByteType* data, int length)
 {
-    auto& bytes = *static_cast<Bytes*>(gif->UserData);
-    try {
-        bytes.insert(bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
+    const auto& sink = *static_cast<const HelicoidSink*>(gif->UserData);
+    if (sink.Append(sink.Context, data, static_cast<std::size_t>(length)) != 0)
         return 0;
-    }
     return length;
 }
 
@@ -61,7 +57,7 @@ void PutLoopForever(GifFileType* gif)
     Check(gif, EGifPutExtensionTrailer(gif));
 }
 
-void PutFrame(GifFileType* gif, const Frame& f)
+void PutFrame(GifFileType* gif, const HelicoidGifFrame& f)
 {
     // Each frame is drawn over the ones before and left in place.
     GraphicsControlBlock control{};
@@ -73,10 +69,10 @@ void PutFrame(GifFileType* gif, const Frame& f)
     Check(gif, EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
 
     // The palette's size is a power of two that also holds the transparent index.
-    const int used = std::max(static_cast<int>(f.Palette.size()), f.Transparent + 1);
+    const int used = std::max(static_cast<int>(f.PaletteSize), f.Transparent + 1);
     const int size = 1 << GifBitSize(used);
     std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
-    for (std::size_t i = 0; i < f.Palette.size(); ++i)
+    for (std::size_t i = 0; i < f.PaletteSize; ++i)
         colours[i] = {f.Palette[i].Red, f.Palette[i].Green, f.Palette[i].Blue};
     const std::unique_ptr<ColorMapObject, MapFree> map(GifMakeMapObject(size, colours.data()));
     if (!map)
@@ -86,7 +82,7 @@ void PutFrame(GifFileType* gif, const Frame& f)
     // giflib may rewrite a line it is given, so each goes through a copy.
     std::vector<GifPixelType> line(static_cast<std::size_t>(f.Width));
     for (int y = 0; y < f.Height; ++y) {
-        const auto start = f.Indices.begin() + std::ptrdiff_t{y} * f.Width;
+        const std::uint8_t* start = f.Indices + std::ptrdiff_t{y} * f.Width;
         std::copy(start, start + f.Width, line.begin());
         Check(gif, EGifPutLine(gif, line.data(), f.Width));
     }
@@ -94,33 +90,28 @@ void PutFrame(GifFileType* gif, const Frame& f)
 
 }  // namespace
 
-QuantisedColours GiflibQuantise(ColourSamples& samples, int limit)
+void GiflibQuantise(std::uint8_t* red, std::uint8_t* green, std::uint8_t* blue, std::size_t count,
+                    std::uint8_t* index, int& size)
 {
-    QuantisedColours out;
-    out.Index.resize(samples.Red.size());
-    std::vector<GifColorType> map(static_cast<std::size_t>(limit));
-    out.Size = limit;
-    if (GifQuantizeBuffer(static_cast<unsigned>(samples.Red.size()), 1, &out.Size,
-                          samples.Red.data(), samples.Green.data(), samples.Blue.data(),
-                          out.Index.data(), map.data()) == GIF_ERROR)
+    std::vector<GifColorType> map(static_cast<std::size_t>(size));
+    if (GifQuantizeBuffer(static_cast<unsigned>(count), 1, &size, red, green, blue, index,
+                          map.data()) == GIF_ERROR)
         throw std::bad_alloc();
-    return out;
 }
 
-std::vector<std::uint8_t> GiflibEncode(int width, int height, const std::vector<Frame>& frames)
+void GiflibEncode(int width, int height, std::span<const HelicoidGifFrame> frames,
+                  const HelicoidSink& sink)
 {
-    Bytes bytes;
     int error = 0;
-    GifFile gif(EGifOpen(&bytes, AppendBytes, &error));
+    GifFile gif(EGifOpen(const_cast<HelicoidSink*>(&sink), AppendBytes, &error));
     if (!gif)
         Fail(error);
     EGifSetGifVersion(gif.get(), true);
     Check(gif.get(), EGifPutScreenDesc(gif.get(), width, height, 8, 0, nullptr));
     PutLoopForever(gif.get());
-    for (const Frame& frame : frames)
+    for (const HelicoidGifFrame& frame : frames)
         PutFrame(gif.get(), frame);
     // Closing writes the trailer; the structure is freed even when it fails.
     if (EGifCloseFile(gif.release(), &error) == GIF_ERROR)
         Fail(error);
-    return bytes;
 }

@@ -2,10 +2,17 @@
 
 #include "ExportMedia.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 // giflib's side of the animated GIF, inside the giflib module: the
 // quantiser and the file. GifAnimation (GifAnimation.h) builds the frames
-// and reaches these through the module.
+// and reaches these through the module's entries (ExportMedia.h), which say
+// what each does. Both throw: std::bad_alloc, or std::runtime_error with
+// giflib's reason.
 
-QuantisedColours GiflibQuantise(ColourSamples& samples, int limit);
-std::vector<std::uint8_t> GiflibEncode(int width, int height,
-                                       const std::vector<GifAnimation::Frame>& frames);
+void GiflibQuantise(std::uint8_t* red, std::uint8_t* green, std::uint8_t* blue, std::size_t count,
+                    std::uint8_t* index, int& size);
+void GiflibEncode(int width, int height, std::span<const HelicoidGifFrame> frames,
+                  const HelicoidSink& sink);

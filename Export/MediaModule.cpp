@@ -2,7 +2,9 @@
 
 #include "HelicoidVersion.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include <dlfcn.h>
@@ -19,8 +21,8 @@ struct ModuleFile {
 };
 
 constexpr ModuleFile CairoModule{"SVG, PDF, handouts, scaled pictures", HELICOID_CAIRO_MODULE,
-                                 CairoMediaEntryName};
-constexpr ModuleFile GifModule{"GIF", HELICOID_GIF_MODULE, GifMediaEntryName};
+                                 HELICOID_CAIRO_MEDIA_ENTRY};
+constexpr ModuleFile GifModule{"GIF", HELICOID_GIF_MODULE, HELICOID_GIF_MEDIA_ENTRY};
 
 [[noreturn]] void Refuse(const ModuleFile& file, const std::string& reason)
 {
@@ -50,25 +52,120 @@ const Media& Load(const ModuleFile& file)
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         Refuse(file, ::dlerror());
-    using Entry = const Media* (*)();
+    using Entry = const Media* (*)(void);
     const auto entry = reinterpret_cast<Entry>(::dlsym(module, file.EntryName));
     if (!entry)
         Refuse(file, path + ": not an export module of Helicoid");
     const Media* media = entry();
-    if (!media || media->Stamp.Revision != ExportMediaRevision ||
+    if (!media || media->Stamp.Revision != HELICOID_EXPORT_MEDIA_REVISION ||
         std::strcmp(media->Stamp.Version, HelicoidVersion) != 0)
         Refuse(file, path + ": built for another version of Helicoid");
     return *media;
 }
 
-}  // namespace
-
-const CairoMedia& LoadCairoMedia()
+HelicoidColour ColourFor(Colour c)
 {
-    return Load<CairoMedia>(CairoModule);
+    return {c.Red, c.Green, c.Blue};
 }
 
-const GifMedia& LoadGifMedia()
+// The program's side of a module's medium: the faces and lines of a
+// drawing, handed over as the module takes them.
+class ModuleMedium : public TriangleMedium {
+public:
+    explicit ModuleMedium(const HelicoidMedium& medium) : medium_(medium) {}
+
+    void FillFace(std::span<const PictureTriangle> triangles, Colour c) override
+    {
+        HelicoidTriangle handed[2]{};
+        const std::size_t count = std::min<std::size_t>(triangles.size(), 2);
+        for (std::size_t t = 0; t < count; ++t)
+            for (std::size_t i = 0; i < 3; ++i) {
+                handed[t].Spot[i] = {triangles[t].Spot[i].X, triangles[t].Spot[i].Y};
+                handed[t].Pixel[i] = {triangles[t].Pixel[i].X, triangles[t].Pixel[i].Y};
+            }
+        medium_.FillFace(medium_.Context, handed, count, ColourFor(c));
+        // A face is never more than two triangles; more go one pair at a time.
+        if (triangles.size() > 2)
+            FillFace(triangles.subspan(2), c);
+    }
+
+    void DrawLines(std::span<const PictureSegment> lines, Colour c) override
+    {
+        HelicoidSegment handed[4]{};
+        const std::size_t count = std::min<std::size_t>(lines.size(), 4);
+        for (std::size_t l = 0; l < count; ++l)
+            for (std::size_t i = 0; i < 2; ++i) {
+                handed[l].Spot[i] = {lines[l].Spot[i].X, lines[l].Spot[i].Y};
+                handed[l].Pixel[i] = {lines[l].Pixel[i].X, lines[l].Pixel[i].Y};
+            }
+        medium_.DrawLines(medium_.Context, handed, count, ColourFor(c));
+        if (lines.size() > 4)
+            DrawLines(lines.subspan(4), c);
+    }
+
+private:
+    const HelicoidMedium& medium_;
+};
+
+}  // namespace
+
+const HelicoidCairoEntries& LoadCairoMedia()
 {
-    return Load<GifMedia>(GifModule);
+    return Load<HelicoidCairoEntries>(CairoModule);
+}
+
+const HelicoidGifEntries& LoadGifMedia()
+{
+    return Load<HelicoidGifEntries>(GifModule);
+}
+
+ModuleDrawing::ModuleDrawing(const PictureDrawing& drawing)
+    : source_(drawing),
+      drawing_{drawing.Width, drawing.Height, ColourFor(drawing.Background), this, &Draw}
+{
+}
+
+int ModuleDrawing::Draw(void* context, const HelicoidMedium* medium)
+{
+    auto& self = *static_cast<ModuleDrawing*>(context);
+    try {
+        ModuleMedium target(*medium);
+        self.source_.Draw(target);
+    } catch (...) {
+        self.failure_ = std::current_exception();
+        return 1;
+    }
+    return 0;
+}
+
+ModuleBytes::ModuleBytes() : sink_{this, &Append} {}
+
+int ModuleBytes::Append(void* context, const std::uint8_t* data, std::size_t size)
+{
+    auto& self = *static_cast<ModuleBytes*>(context);
+    try {
+        self.Bytes.insert(self.Bytes.end(), data, data + size);
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+    return 0;
+}
+
+void ThrowOnFailure(int status, const HelicoidMessage& message, std::exception_ptr drawingFailure)
+{
+    const std::string reason(message.Text, strnlen(message.Text, sizeof message.Text));
+    switch (status) {
+    case HelicoidDone:
+        return;
+    case HelicoidNoMemory:
+        throw std::bad_alloc();
+    case HelicoidBadArgument:
+        throw std::invalid_argument(reason);
+    case HelicoidDrawingStopped:
+        if (drawingFailure)
+            std::rethrow_exception(drawingFailure);
+        throw std::runtime_error("the drawing stopped");
+    default:
+        throw std::runtime_error(reason);
+    }
 }

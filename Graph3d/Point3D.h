@@ -1,10 +1,8 @@
 #pragma once
 
-// A point or vector of model space. The fourth double is room the record
-// keeps; nothing reads or writes it.
+// A point or vector of model space.
 struct Point3D {
     double X = 0;
     double Y = 0;
     double Z = 0;
-    double Reserved = 0;
 };

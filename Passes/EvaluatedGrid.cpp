@@ -3,7 +3,6 @@
 #include "BitCast.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
-#include "PageFaults.h"
 #include "QuadBuild.h"
 #include "ReadParameters.h"
 #include "Scene.h"
@@ -68,23 +67,23 @@ bool EvaluatedGrid::Replay(const GridKey& key, Scene& scene, Evaluator& evaluato
 {
     if (!valid_ || !(key == key_))
         return false;
-    // Every depth first, so that a fault changes nothing.
-    std::vector<double> depths;
-    depths.reserve(cells_.size());
+    // A Monge sheet's plan records follow the grid's; its front records
+    // are the grid's own, read in model space again.
+    QuadStore& store = scene.Quads;
+    store.KeepFirst(records_);
+    // Every depth first: after a fault the evaluation builds the store anew.
     try {
-        for (const KeptCell& cell : cells_)
-            depths.push_back(SortDepth(cell.Corner[0], scene));
+        for (int place = 0; place < records_; ++place) {
+            Quad& quad = store.Built(place);
+            quad.Depth = SortDepth(store.ModelPoint(quad.Corner[0]), scene);
+        }
     } catch (const FloatFault&) {
         return false;
     }
-    for (std::size_t k = 0; k < cells_.size(); ++k) {
-        Quad& quad = scene.Quads.Next();
-        quad.Corner = cells_[k].Corner;
-        quad.Row = cells_[k].Row;
-        quad.Cell = cells_[k].Cell;
-        quad.Depth = depths[k];
-        quad.Paint = {};
-        scene.Quads.Commit();
+    for (int place = 0; place < records_; ++place) {
+        Quad& quad = store.Built(place);
+        quad.Painted = false;
+        quad.View = MongeView::Front;
     }
     AddReport(report, report_);
     evaluator.R = endR_;
@@ -92,18 +91,11 @@ bool EvaluatedGrid::Replay(const GridKey& key, Scene& scene, Evaluator& evaluato
     return true;
 }
 
-void EvaluatedGrid::Keep(GridKey key, const Scene& scene, int first, const Evaluator& evaluator,
+void EvaluatedGrid::Keep(GridKey key, const Scene& scene, const Evaluator& evaluator,
                          const FormulaReport& report)
 {
     key_ = std::move(key);
-    cells_.clear();
-    const auto count = static_cast<std::size_t>(scene.Quads.Count() - first);
-    cells_.reserve(count);
-    MapPagesForWriting(cells_.data(), count * sizeof(KeptCell));
-    for (int place = first; place < scene.Quads.Count(); ++place) {
-        const Quad& quad = scene.Quads.Built(place);
-        cells_.push_back({quad.Corner, quad.Row, quad.Cell});
-    }
+    records_ = scene.Quads.Count();
     report_ = report;
     endR_ = evaluator.R;
     endS_ = evaluator.S;

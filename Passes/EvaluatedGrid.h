@@ -4,9 +4,7 @@
 #include "Point3D.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 class Evaluator;
 struct ParameterGrid;
@@ -31,41 +29,38 @@ struct GridKey {
 // The key of a pass with these inputs, once PreparePass has set the grid.
 GridKey KeyOf(const PassInputs& inputs, const ParameterGrid& grid, const Evaluator& evaluator);
 
-// The corners a surface pass evaluated, kept by the scene so that a later
-// pass with the same key (a drag or a spin click changes only the view)
-// takes them instead of evaluating every formula again. Only an evaluation
-// that ran to its end is kept, so a pass that would fault while evaluating
-// evaluates for real. Together with the corners it keeps what the report
-// noted and where the evaluator's r and s were left, and gives both back
-// exactly: a pass that takes the corners reports and leaves the evaluator as
-// the evaluation would.
+// The grid a surface pass evaluated, which the scene's store goes on
+// holding: its points and the axis strip's, and the records of the strip
+// and the cells. A later pass with the same key (a drag or a spin click
+// changes only the view) takes them again, with new depths, instead of
+// evaluating every formula again. Only an evaluation that ran to its end is
+// kept, so a pass that would fault while evaluating evaluates for real.
+// What the report noted and where the evaluator's r and s were left are
+// kept with it and given back exactly: a pass that takes the grid reports
+// and leaves the evaluator as the evaluation would. Emptying the store
+// forgets it (BuildAxisStrip).
 class EvaluatedGrid {
 public:
-    // When the grid kept is that of key: adds its quads to the scene's
-    // store, their depths from the scene's eye, what the evaluation noted to
-    // report (see AddReport), and sets the evaluator's r and s where the
-    // evaluation left them. False, with nothing changed, when it is not, or
-    // when a depth faults: the evaluation then meets that fault itself, at
-    // its own point.
+    // When the scene's store holds the grid of key: keeps only its records,
+    // in the order built, with their depths from the scene's eye and the
+    // paint forgotten, adds what the evaluation noted to report (see
+    // AddReport) and sets the evaluator's r and s where the evaluation left
+    // them. False, with the report and the evaluator unchanged, when it
+    // does not, or when a depth faults: the evaluation then meets that fault
+    // itself, at its own point.
     bool Replay(const GridKey& key, Scene& scene, Evaluator& evaluator,
                 FormulaReport& report) const;
 
-    // Keeps, under key, the quads of the scene's store from place first on
-    // (the grid, in the order it was built), what the evaluation noted in
+    // Keeps, under key, the records of the scene's store (the axis strip
+    // and the grid, in the order built), what the evaluation noted in
     // report, which held nothing before it, and the evaluator's r and s.
-    void Keep(GridKey key, const Scene& scene, int first, const Evaluator& evaluator,
+    void Keep(GridKey key, const Scene& scene, const Evaluator& evaluator,
               const FormulaReport& report);
 
 private:
     bool valid_ = false;
     GridKey key_;
-    // A cell as built: its corners and its place in the grid.
-    struct KeptCell {
-        std::array<Point3D, 4> Corner;
-        std::int32_t Row;
-        std::int32_t Cell;
-    };
-    std::vector<KeptCell> cells_;
+    int records_ = 0;
     FormulaReport report_;
     double endR_ = 0;
     double endS_ = 0;

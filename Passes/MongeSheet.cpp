@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -43,9 +44,11 @@ constexpr double GapShare = 0.06;
 MongeLayout LayOutMongeSheet(const QuadStore& quads, int width, int height)
 {
     Extent x, y, z;
+    // The corners of every record, in the order built: points evaluated for
+    // a cell that a fault left unfinished take no part.
     for (int place = 0; place < quads.Count(); ++place)
-        for (const Point3D& corner : quads.Built(place).Corner)
-            if (Counted(corner)) {
+        for (const std::uint32_t point : quads.Built(place).Corner)
+            if (const Point3D& corner = quads.ModelPoint(point); Counted(corner)) {
                 x.Take(corner.X);
                 y.Take(corner.Y);
                 z.Take(corner.Z);
@@ -95,24 +98,27 @@ Camera SheetCamera()
 
 void SplitIntoViews(Scene& scene, const MongeLayout& layout, int first)
 {
-    const int end = scene.Quads.Count();
-    for (int place = first; place < end && !scene.Quads.Full(); ++place) {
-        const Quad model = scene.Quads.Built(place);
-        Quad& plan = scene.Quads.Next();
+    QuadStore& store = scene.Quads;
+    store.BeginSheet();
+    for (int point = store.SheetPoints(); point < store.PointCount(); ++point) {
+        const Point3D& model = store.ModelPoint(static_cast<std::uint32_t>(point));
+        store.AddViews(IntoView(model, MongeView::Front, layout),
+                       IntoView(model, MongeView::Plan, layout));
+    }
+    const int end = store.Count();
+    for (int place = first; place < end && !store.Full(); ++place) {
+        const Quad model = store.Built(place);
+        Quad& plan = store.Next();
         plan = model;
         plan.View = MongeView::Plan;
-        for (Point3D& corner : plan.Corner)
-            corner = IntoView(corner, MongeView::Plan, layout);
-        plan.Depth = SortDepth(plan.Corner[0], scene);
-        scene.Quads.Commit();
+        plan.Depth = SortDepth(store.CornerOf(plan, 0), scene);
+        store.Commit();
     }
     for (int place = first; place < end; ++place) {
-        Quad& front = scene.Quads.Built(place);
-        for (Point3D& corner : front.Corner)
-            corner = IntoView(corner, MongeView::Front, layout);
+        Quad& front = store.Built(place);
         front.View = MongeView::Front;
-        front.Depth = SortDepth(front.Corner[0], scene);
-        front.Paint = {};
+        front.Depth = SortDepth(store.CornerOf(front, 0), scene);
+        front.Painted = false;
     }
 }
 

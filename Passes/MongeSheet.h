@@ -45,9 +45,11 @@ Point3D IntoView(const Point3D& p, MongeView view, const MongeLayout& layout);
 // The parallel view frame that looks at the sheet along w.
 Camera SheetCamera();
 
-// Turns the records from the place first on (in the order built) into their
-// front-view records, and adds a plan record for each, as long as the store
-// has room; each with its depth along the view's w.
+// Makes the store a Monge sheet: gives the points that have none yet their
+// places in both views, turns the records from the place first on (in the
+// order built) into their front-view records, and adds a plan record for
+// each, as long as the store has room; each with its depth along the
+// view's w.
 void SplitIntoViews(Scene& scene, const MongeLayout& layout, int first);
 
 // Lays the scene's store out as a Monge sheet on its picture: the layout

@@ -17,13 +17,16 @@ double DepthOf(const Point3D& corner, const Point3D& eye);
 // The depth of such a quad in the scene's view frame, by its projection.
 double SortDepth(const Point3D& corner, const Scene& scene);
 
-// Empties the store and puts in the 21 quads of the axis strip, a thin strip
-// along the z axis.
+// Empties the store, forgets the grid the scene kept (it lived in the
+// store), and puts in the 21 quads of the axis strip, a thin strip along
+// the z axis, and their 44 points.
 void BuildAxisStrip(Scene& scene);
 
 // One row of grid cells at the evaluator's R, from its S upward until S
 // passes S2, added to the store. Report counts the evaluations and what the
-// evaluator said; the values stored are the evaluator's. Stops early when
-// the store is full. Throws FloatFault.
+// evaluator said; the values stored are the evaluator's. A corner at the
+// same R and S as one of the row before (or of the cell before), which
+// gave no message there, takes that point and notes it as evaluating it
+// again would. Stops early when the store is full. Throws FloatFault.
 void BuildRow(const SurfaceFormulas& formulas, Scene& scene, Evaluator& evaluator,
               FormulaReport& report);

@@ -1,9 +1,9 @@
 #include "QuadPaint.h"
 
-#include "CornerPixels.h"
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "MongeSheet.h"
+#include "PlainDouble.h"
 #include "PictureTriangle.h"
 #include "Raster.h"
 #include "Scene.h"
@@ -95,9 +95,19 @@ bool CosAnglePositive(Point3D a, double lengthA, Point3D b, LengthOfB&& lengthOf
 // is divided out only when its sign lights the seen side.
 Colour ShadeFace(const Quad& quad, const PaintView& view)
 {
-    const Point3D& c0 = quad.Corner[0];
-    const Point3D& c1 = quad.Corner[1];
-    const Point3D& c2 = quad.Corner[2];
+    const QuadStore& store = view.Source.Quads;
+    const Point3D& c0 = store.CornerOf(quad, 0);
+    const Point3D& c1 = store.CornerOf(quad, 1);
+    const Point3D& c2 = store.CornerOf(quad, 2);
+    const std::size_t lightSeen = PaintView::Index(quad.View);
+    const ShadingView plain{view.Parallel ? nullptr : &view.Source.Frame.Eye,
+                            view.Source.Frame.Normal,
+                            view.Light[lightSeen],
+                            view.LightLength[lightSeen],
+                            FrontBase,
+                            BackBase};
+    if (const std::optional<Colour> colour = ShadeInPlainDouble(c0, c1, c2, plain))
+        return *colour;
 
     // The normal N = (C2 - C1) x (C0 - C1) and the vector from C1 to the eye.
     Point3D a, b, normal, toEye;
@@ -139,44 +149,71 @@ Colour ShadeFace(const Quad& quad, const PaintView& view)
 }
 
 using Spots = std::array<PixelSpot, 4>;
+using Pixels = std::array<PixelPoint, 4>;
 
-// Projects corners first to first + count - 1 (at most three) of the quad
-// into the paint, every corner through the projection before any through
-// the pixel mapping. Corners the table knows take their kept pixels; the
-// others go through the stages together, in their order, and are kept
-// once all of them have passed.
-void ProjectCorners(const Quad& quad, const Scene& scene, int first, int count, QuadPaint& paint,
-                    CornerPixels* known)
+// Projects corners first to first + count - 1 (at most three) of the quad,
+// every corner through the projection before any through the pixel
+// mapping, and keeps their pixels in the store. Corners whose point has its
+// pixel already keep it; the others go through the stages together, in
+// their order, and are kept once all of them have passed.
+void ProjectCorners(const Quad& quad, Scene& scene, int first, int count)
 {
+    QuadStore& store = scene.Quads;
     Point3D missing[3];
-    PixelPoint* pixels[3];
+    std::uint32_t points[3];
     int misses = 0;
     for (int i = first; i < first + count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (known && known->Find(quad.Corner[at], paint.Pixel[at]))
+        if (store.PixelKnown(quad.View, quad.Corner[at]))
             continue;
-        missing[misses] = quad.Corner[at];
-        pixels[misses] = &paint.Pixel[at];
+        missing[misses] = store.CornerOf(quad, at);
+        points[misses] = quad.Corner[at];
         ++misses;
     }
     if (misses == 0)
         return;
+    // In plain double where that is provably the same, for all of them;
+    // else every one the extended way, which faults where it always did.
+    PixelPoint quick[3];
+    int sure = 0;
+    while (sure < misses) {
+        const std::optional<PixelPoint> pixel =
+            ProjectInPlainDouble(scene.Frame, scene.Mapping, missing[sure]);
+        if (!pixel)
+            break;
+        quick[sure++] = *pixel;
+    }
+    if (sure == misses) {
+        for (int i = 0; i < misses; ++i)
+            store.KeepPixel(quad.View, points[i], quick[i]);
+        return;
+    }
     PlanePoint plane[3];
     PlaneCorners(scene.Frame, missing, plane, misses);
+    PixelPoint pixels[3];
     for (int i = 0; i < misses; ++i)
-        *pixels[i] = {scene.Mapping.ScreenX(plane[i].U), scene.Mapping.ScreenY(plane[i].V)};
-    if (known)
-        for (int i = 0; i < misses; ++i)
-            known->Keep(missing[i], *pixels[i]);
+        pixels[i] = {scene.Mapping.ScreenX(plane[i].U), scene.Mapping.ScreenY(plane[i].V)};
+    for (int i = 0; i < misses; ++i)
+        store.KeepPixel(quad.View, points[i], pixels[i]);
+}
+
+// The pixels of a quad's corners, once projected.
+Pixels PixelsOf(const Quad& quad, const QuadStore& store)
+{
+    return {store.PixelOf(quad.View, quad.Corner[0]), store.PixelOf(quad.View, quad.Corner[1]),
+            store.PixelOf(quad.View, quad.Corner[2]), store.PixelOf(quad.View, quad.Corner[3])};
 }
 
 // The unrounded pixel-space corners of a prepared quad: the same plane
 // points its pixels were rounded from, which cannot fault this time.
 Spots SpotsOf(const Quad& quad, const Scene& scene)
 {
+    const QuadStore& store = scene.Quads;
+    const Point3D corners[4] = {store.CornerOf(quad, 0), store.CornerOf(quad, 1),
+                                store.CornerOf(quad, 2), store.CornerOf(quad, 3)};
     PlanePoint plane[4];
-    PlaneCorners(scene.Frame, quad.Corner.data(), plane, 3);
-    PlaneCorners(scene.Frame, &quad.Corner[3], &plane[3], 1);
+    PlaneCorners(scene.Frame, corners, plane, 3);
+    PlaneCorners(scene.Frame, &corners[3], &plane[3], 1);
     Spots spots;
     for (std::size_t i = 0; i < 4; ++i)
         spots[i] = SpotOf(scene.Mapping, plane[i]);
@@ -185,7 +222,7 @@ Spots SpotsOf(const Quad& quad, const Scene& scene)
 
 // The mesh lines along the sides picked by the bits of sides: side i runs
 // from corner i to corner i + 1, the way the fill walks it.
-void DrawMeshLines(const QuadPaint& paint, const Spots& spots, unsigned sides,
+void DrawMeshLines(const Pixels& pixels, const Spots& spots, unsigned sides,
                    TriangleMedium& medium)
 {
     std::array<PictureSegment, 4> lines;
@@ -193,7 +230,7 @@ void DrawMeshLines(const QuadPaint& paint, const Spots& spots, unsigned sides,
     for (std::size_t i = 0; i < 4; ++i)
         if ((sides >> i) & 1u) {
             const std::size_t j = (i + 1) % 4;
-            lines[count++] = {{spots[i], spots[j]}, {paint.Pixel[i], paint.Pixel[j]}};
+            lines[count++] = {{spots[i], spots[j]}, {pixels[i], pixels[j]}};
         }
     medium.DrawLines(std::span(lines.data(), count), LineInk);
 }
@@ -242,25 +279,27 @@ std::uint8_t MeshLines(const Quad& quad, const DrawingStyle& drawing, const Grid
         (OnLine(quad.Cell, k) ? 0b1000 : 0));
 }
 
-PictureTriangle Triangle(const QuadPaint& paint, const Spots& spots, int a, int b, int c)
+PictureTriangle Triangle(const Pixels& pixels, const Spots& spots, int a, int b, int c)
 {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
     return {{spots[at(a)], spots[at(b)], spots[at(c)]},
-            {paint.Pixel[at(a)], paint.Pixel[at(b)], paint.Pixel[at(c)]}};
+            {pixels[at(a)], pixels[at(b)], pixels[at(c)]}};
 }
 
 // Hands the medium the quad's triangles that reach into the picture, as one
-// face: both halves, or only the first. A medium that draws from the
-// unrounded corners gets them from the quad's corners.
-void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
+// face in its colour: both halves, or only the first. A medium that draws
+// from the unrounded corners gets them from the quad's corners.
+void FillPrepared(const Quad& quad, const Pixels& pixels, const Scene& scene,
                   TriangleMedium& medium, unsigned lines, bool firstHalfOnly = false)
 {
-    const Spots spots = quad && medium.UsesSpots() ? SpotsOf(*quad, scene) : Spots{};
-    const std::array<PictureTriangle, 2> halves = {Triangle(paint, spots, 0, 1, 2),
-                                                   Triangle(paint, spots, 2, 3, 0)};
+    // A quad cut short by a fault at C3 goes only to the raster, which
+    // takes no unrounded corners.
+    const Spots spots = medium.UsesSpots() && !firstHalfOnly ? SpotsOf(quad, scene) : Spots{};
+    const std::array<PictureTriangle, 2> halves = {Triangle(pixels, spots, 0, 1, 2),
+                                                   Triangle(pixels, spots, 2, 3, 0)};
     std::array<PictureTriangle, 2> inside;
     std::size_t count = 0;
-    // The sides of the halves drawn, by the bits of QuadPaint::Lines.
+    // The sides of the halves drawn, by the bits of Quad::Lines.
     unsigned sides = 0;
     for (std::size_t h = 0; h < (firstHalfOnly ? 1u : 2u); ++h)
         if (MeetsPicture(halves[h], scene.Mapping.Width, scene.Mapping.Height)) {
@@ -269,51 +308,57 @@ void FillPrepared(const QuadPaint& paint, const Quad* quad, const Scene& scene,
         }
     if (count == 0)
         return;
-    medium.FillFace(std::span(inside.data(), count), paint.Face);
+    medium.FillFace(std::span(inside.data(), count), quad.Face);
     if ((lines & sides) != 0)
-        DrawMeshLines(paint, spots, lines & sides, medium);
+        DrawMeshLines(pixels, spots, lines & sides, medium);
 }
 
 // Asks the processor to load the cache lines of a record before it is
 // read.
 void Prefetch(const Quad& quad)
 {
-    const char* bytes = reinterpret_cast<const char*>(&quad);
-    for (std::size_t at = 0; at < sizeof(Quad); at += 64)
-        __builtin_prefetch(bytes + at);
+    __builtin_prefetch(&quad);
 }
 
-// Whether any pixel of the quad's corners' bounding box lies in clip: a
+// Whether any pixel of the box around the quad's corners lies in clip: a
 // quad that fails this paints nothing inside it.
-bool Reaches(const QuadPaint& paint, const PixelBox& clip)
+bool Reaches(const Pixels& pixels, const PixelBox& clip)
 {
-    return paint.Box.Meets(clip);
+    PixelBox box;
+    for (const PixelPoint& p : pixels)
+        box.Take(p);
+    return box.Meets(clip);
 }
 
 // The first paint of a quad: computes and keeps its colour and corners. A
-// fault at C3 hands the first half to the medium, when there is one, first.
-void Prepare(Quad& quad, const PaintView& view, CornerPixels* known, TriangleMedium* medium)
+// fault at C3 hands the first half to the medium, when there is one, first
+// (a raster: the other media draw finished passes, which meet no fault).
+void Prepare(Quad& quad, const PaintView& view, Scene& scene, TriangleMedium* medium)
 {
-    QuadPaint paint;
     // A line drawing's faces are white, but are shaded all the same, so
     // that the style changes no fault.
-    paint.Face = ShadeFace(quad, view);
-    if (view.Source.Drawing.Style == SurfaceStyle::Lines)
-        paint.Face = LineFace;
-    paint.Lines = MeshLines(quad, view.Source.Drawing, GridEnds{});
-    ProjectCorners(quad, view.Source, 0, 3, paint, known);
+    Colour face = ShadeFace(quad, view);
+    if (scene.Drawing.Style == SurfaceStyle::Lines)
+        face = LineFace;
+    const std::uint8_t lines = MeshLines(quad, scene.Drawing, GridEnds{});
+    ProjectCorners(quad, scene, 0, 3);
     try {
-        ProjectCorners(quad, view.Source, 3, 1, paint, known);
+        ProjectCorners(quad, scene, 3, 1);
     } catch (const FloatFault&) {
-        // Only the raster meets a fault: the other media draw finished passes.
-        if (medium)
-            FillPrepared(paint, nullptr, view.Source, *medium, paint.Lines, true);
+        if (medium) {
+            Quad half = quad;
+            half.Face = face;
+            const QuadStore& store = scene.Quads;
+            const Pixels pixels{store.PixelOf(quad.View, quad.Corner[0]),
+                                store.PixelOf(quad.View, quad.Corner[1]),
+                                store.PixelOf(quad.View, quad.Corner[2]), PixelPoint{}};
+            FillPrepared(half, pixels, scene, *medium, lines, true);
+        }
         throw;
     }
-    for (const PixelPoint& p : paint.Pixel)
-        paint.Box.Take(p);
-    paint.Ready = true;
-    quad.Paint = paint;
+    quad.Face = face;
+    quad.Lines = lines;
+    quad.Painted = true;
 }
 
 // The ground line of a Monge sheet, v = 0 of the sheet, across the whole
@@ -336,40 +381,55 @@ Colour FaceColour(const Quad& quad, const Scene& scene)
     return ShadeFace(quad, PaintView(scene));
 }
 
-void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium)
+void PaintQuad(Quad& quad, Scene& scene, TriangleMedium& medium)
 {
-    if (!quad.Paint.Ready)
-        Prepare(quad, PaintView(scene), nullptr, &medium);
-    FillPrepared(quad.Paint, &quad, scene, medium, quad.Paint.Lines);
+    scene.Quads.MakeRoomForPixels();
+    if (!quad.Painted)
+        Prepare(quad, PaintView(scene), scene, &medium);
+    FillPrepared(quad, PixelsOf(quad, scene.Quads), scene, medium, quad.Lines);
 }
 
-void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium)
+void PaintPrepared(const Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
+    const Pixels pixels = PixelsOf(quad, scene.Quads);
     const std::optional<PixelBox> clip = medium.Clip();
-    if (clip && !Reaches(paint, *clip))
+    if (clip && !Reaches(pixels, *clip))
         return;
-    FillPrepared(paint, nullptr, scene, medium, paint.Lines);
+    FillPrepared(quad, pixels, scene, medium, quad.Lines);
 }
 
-void PaintStore(Scene& scene, int count, TriangleMedium& medium)
+PixelBox BoxOf(const Quad& quad, const Scene& scene)
 {
+    PixelBox box;
+    for (const PixelPoint& p : PixelsOf(quad, scene.Quads))
+        box.Take(p);
+    return box;
+}
+
+void PaintStore(Scene& scene, int count, TriangleMedium& medium, std::span<const PixelBox> boxes)
+{
+    scene.Quads.MakeRoomForPixels();
     const PaintView view(scene);
-    CornerPixels known(count);
     const std::optional<PixelBox> clip = medium.Clip();
     const GridEnds ends = EndsOf(scene, count);
+    const std::span<const int> order = scene.Quads.Order();
     for (int k = count - 1; k >= 0; --k) {
         // The records lie where they were built, not in the order painted:
         // the next but one is fetched ahead.
         if (k >= 2)
             Prefetch(scene.Quads[k - 2]);
-        Quad& quad = scene.Quads[k];
-        if (!quad.Paint.Ready)
-            Prepare(quad, view, &known, &medium);
-        if (clip && !Reaches(quad.Paint, *clip))
+        const auto place = static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
+        Quad& quad = scene.Quads.Built(static_cast<int>(place));
+        if (!quad.Painted)
+            Prepare(quad, view, scene, &medium);
+        if (clip && place < boxes.size() && !boxes[place].Meets(*clip))
             continue;
-        const unsigned lines = ends.LastRow == INT32_MAX ? quad.Paint.Lines
-                                                         : MeshLines(quad, scene.Drawing, ends);
-        FillPrepared(quad.Paint, &quad, scene, medium, lines);
+        const Pixels pixels = PixelsOf(quad, scene.Quads);
+        if (clip && place >= boxes.size() && !Reaches(pixels, *clip))
+            continue;
+        const unsigned lines =
+            ends.LastRow == INT32_MAX ? quad.Lines : MeshLines(quad, scene.Drawing, ends);
+        FillPrepared(quad, pixels, scene, medium, lines);
     }
     if (scene.Drawing.Projection == ProjectionKind::Monge)
         DrawGroundLine(scene, medium);
@@ -377,17 +437,18 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium)
 
 void PrepareStore(Scene& scene, int count)
 {
+    scene.Quads.MakeRoomForPixels();
     const PaintView view(scene);
-    CornerPixels known(count);
     for (int k = count - 1; k >= 0; --k)
-        if (!scene.Quads[k].Paint.Ready)
-            Prepare(scene.Quads[k], view, &known, nullptr);
+        if (!scene.Quads[k].Painted)
+            Prepare(scene.Quads[k], view, scene, nullptr);
 }
 
-void PrepareQuads(Scene& scene, std::span<const int> places, CornerPixels& known)
+void PrepareQuads(Scene& scene, std::span<const int> places)
 {
+    scene.Quads.MakeRoomForPixels();
     const PaintView view(scene);
     for (const int k : places)
-        if (!scene.Quads[k].Paint.Ready)
-            Prepare(scene.Quads[k], view, &known, nullptr);
+        if (!scene.Quads[k].Painted)
+            Prepare(scene.Quads[k], view, scene, nullptr);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Colour.h"
+#include "Picture.h"
 
 #include <span>
 
-class CornerPixels;
 class TriangleMedium;
 struct Quad;
-struct QuadPaint;
 struct Scene;
 
 // The one painter: every medium (the raster picture, a larger picture, an
@@ -17,12 +16,11 @@ struct Scene;
 // A quad is painted as two flat triangles split along the diagonal C0-C2,
 // C0 C1 C2 first, then C2 C3 C0, in its face colour. The first paint of a
 // quad in a pass computes, in this order, its colour, the pixels of C0 to C2
-// and then of C3, and keeps them in the quad (Quad::Paint); later paints
-// reuse them. While a store is painted or prepared (through a whole
-// animation, whose view is fixed), a corner equal in every bit to one
-// already projected takes that corner's pixel, which is what projecting it
-// again would give; only projections that succeeded are reused, so a fault
-// comes at the same quad and corner as without the reuse. A medium that
+// and then of C3; it keeps its colour in the quad (Quad::Face) and the
+// pixels with the store's points, where later paints, and the other quads
+// that share those points, take them: what projecting them again would
+// give. Only projections that succeeded are kept, so a fault comes at the
+// same quad and corner as without the reuse. A medium that
 // draws with fractions of a pixel (SVG, PDF, a larger picture) also gets the
 // unrounded corners, projected once more. A triangle wholly outside the
 // picture is skipped, and one that crosses its border is painted where it
@@ -44,15 +42,22 @@ struct Scene;
 Colour FaceColour(const Quad& quad, const Scene& scene);
 
 // Paints one quad of the scene into medium.
-void PaintQuad(Quad& quad, const Scene& scene, TriangleMedium& medium);
+void PaintQuad(Quad& quad, Scene& scene, TriangleMedium& medium);
 
 // Paints a quad into the raster from what an earlier paint of it computed
-// (paint.Ready): its pixels, without the corners a vector medium needs.
-void PaintPrepared(const QuadPaint& paint, const Scene& scene, TriangleMedium& medium);
+// (quad.Painted): its colour and its corners' pixels.
+void PaintPrepared(const Quad& quad, const Scene& scene, TriangleMedium& medium);
 
 // Paints the first count quads of the scene's store, the last (farthest,
-// once sorted) first: the painter's algorithm.
-void PaintStore(Scene& scene, int count, TriangleMedium& medium);
+// once sorted) first: the painter's algorithm. A medium that paints only
+// part of the picture skips the quads whose box (BoxOf) misses it: boxes,
+// by the place each record was built, may hold them ready for a store
+// painted clipped again and again; the others are computed.
+void PaintStore(Scene& scene, int count, TriangleMedium& medium,
+                std::span<const PixelBox> boxes = {});
+
+// The box around the pixels of a prepared quad's corners.
+PixelBox BoxOf(const Quad& quad, const Scene& scene);
 
 // Computes what painting the first count quads needs, in PaintStore's order
 // and with every fault PaintStore would meet, and paints nothing.
@@ -61,6 +66,4 @@ void PrepareStore(Scene& scene, int count);
 // The same for the quads at the given places of the store's order, listed
 // from the farthest (the highest place) down: when every other quad is
 // prepared already, this computes and faults exactly as PrepareStore does.
-// Known holds the pixels of corners projected before under the scene's
-// present view, and receives those projected here.
-void PrepareQuads(Scene& scene, std::span<const int> places, CornerPixels& known);
+void PrepareQuads(Scene& scene, std::span<const int> places);

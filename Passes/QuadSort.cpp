@@ -52,20 +52,19 @@ std::uint64_t RadixKey(double depth)
 
 // Sorts the entries by depth with a radix sort on their bits: eight passes
 // of a byte each, less those bytes every depth shares.
-std::vector<SortEntry> RadixSorted(const std::vector<SortEntry>& entries)
+std::vector<SortEntry> RadixSorted(std::vector<SortEntry> from)
 {
     std::array<std::array<std::uint32_t, 256>, 8> counts{};
-    for (const SortEntry& entry : entries) {
+    for (const SortEntry& entry : from) {
         const std::uint64_t key = RadixKey(entry.Depth);
         for (std::size_t digit = 0; digit < 8; ++digit)
             ++counts[digit][(key >> (8 * digit)) & 0xFF];
     }
-    std::vector<SortEntry> from = entries;
-    std::vector<SortEntry> to(entries.size());
+    const std::uint64_t sample = RadixKey(from.front().Depth);
+    std::vector<SortEntry> to(from.size());
     for (std::size_t digit = 0; digit < 8; ++digit) {
         auto& count = counts[digit];
-        const std::uint64_t sample = RadixKey(entries.front().Depth);
-        if (count[(sample >> (8 * digit)) & 0xFF] == entries.size())
+        if (count[(sample >> (8 * digit)) & 0xFF] == from.size())
             continue;  // every depth has this byte
         std::uint32_t start = 0;
         for (std::uint32_t& bucket : count)
@@ -80,19 +79,27 @@ std::vector<SortEntry> RadixSorted(const std::vector<SortEntry>& entries)
 // The entries sorted by a radix sort when that is the quicksort's result
 // too: no depth is NaN, and records of equal depth are identical, so that
 // the order the quicksort would leave among them shows nowhere. Otherwise
-// false, with entries unchanged.
+// false, with the entries in an order of their own.
 bool SortWithoutTies(std::vector<SortEntry>& entries, const QuadStore& quads)
 {
     for (const SortEntry& entry : entries)
         if (std::isnan(entry.Depth))
             return false;
-    std::vector<SortEntry> sorted = RadixSorted(entries);
-    for (std::size_t k = 1; k < sorted.size(); ++k)
-        if (sorted[k].Depth == sorted[k - 1].Depth &&
-            !SameCorners(quads.Built(sorted[k].Index), quads.Built(sorted[k - 1].Index)))
+    entries = RadixSorted(std::move(entries));
+    for (std::size_t k = 1; k < entries.size(); ++k)
+        if (entries[k].Depth == entries[k - 1].Depth &&
+            !SameCorners(quads, quads.Built(entries[k].Index), quads.Built(entries[k - 1].Index)))
             return false;
-    entries = std::move(sorted);
     return true;
+}
+
+// The depths and places of the records first to last, in the store's order.
+void ListEntries(const QuadStore& quads, int first, int last, std::vector<SortEntry>& entries)
+{
+    const std::span<const int> order = quads.Order();
+    entries.clear();
+    for (int k = first; k <= last; ++k)
+        entries.push_back({quads[k].Depth, order[static_cast<std::size_t>(k)]});
 }
 
 }  // namespace
@@ -106,13 +113,17 @@ void SortQuads(QuadStore& quads, int first, int last)
 {
     if (first > last)
         return;
-    const std::span<int> order = quads.Order();
+    quads.KeepShownOrder();
     std::vector<SortEntry> entries;
     entries.reserve(static_cast<std::size_t>(last - first + 1));
-    for (int k = first; k <= last; ++k)
-        entries.push_back({quads[k].Depth, order[static_cast<std::size_t>(k)]});
-    if (!SortWithoutTies(entries, quads))
+    ListEntries(quads, first, last, entries);
+    // The quicksort starts from the store's order, which the radix sort
+    // has not touched.
+    if (!SortWithoutTies(entries, quads)) {
+        ListEntries(quads, first, last, entries);
         Quicksort(entries, 0, last - first);
+    }
+    const std::span<int> order = quads.Order();
     for (int k = first; k <= last; ++k)
         order[static_cast<std::size_t>(k)] = entries[static_cast<std::size_t>(k - first)].Index;
 }

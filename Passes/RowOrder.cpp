@@ -11,7 +11,7 @@ namespace {
 bool HoldsMixedTies(const QuadStore& quads)
 {
     for (int k = 1; k < quads.Count(); ++k)
-        if (quads[k].Depth == quads[k - 1].Depth && !SameCorners(quads[k], quads[k - 1]))
+        if (quads[k].Depth == quads[k - 1].Depth && !SameCorners(quads, quads[k], quads[k - 1]))
             return true;
     return false;
 }
@@ -47,14 +47,14 @@ bool RowOrder::Merge(QuadStore& quads, int sorted)
     for (std::size_t i = 0; i < fresh_.size(); ++i) {
         const Quad& quad = quads.Built(fresh_[i].Place);
         if (i > 0 && fresh_[i - 1].Depth == fresh_[i].Depth &&
-            !SameCorners(quad, quads.Built(fresh_[i - 1].Place)))
+            !SameCorners(quads, quad, quads.Built(fresh_[i - 1].Place)))
             return false;
         // The first earlier record not nearer than this one.
         const auto earlier = depths_.begin() + sorted;
         const int low = static_cast<int>(
             std::lower_bound(depths_.begin(), earlier, fresh_[i].Depth) - depths_.begin());
         if (low < sorted && depths_[static_cast<std::size_t>(low)] == fresh_[i].Depth) {
-            if (!SameCorners(quad, quads[low]))
+            if (!SameCorners(quads, quad, quads[low]))
                 return false;
             twins_[i] = 1;
         }

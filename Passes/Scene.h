@@ -24,8 +24,9 @@ struct Light {
 };
 
 // Everything a picture is drawn from, as one value: the view frame, the
-// pixel mapping, the window, the parameter grid, the light, the quads
-// built from them and the grid's evaluated corners. A plain aggregate: the passes fill it (ReadParameters and
+// pixel mapping, the window, the parameter grid, the light, and the quads
+// built from them with the points they share, which a later pass may take
+// again. A plain aggregate: the passes fill it (ReadParameters and
 // PreparePass set the view, the builders the store), the painter and the
 // media read it. Two scenes are two independent pictures.
 struct Scene {
@@ -42,7 +43,7 @@ struct Scene {
     // Whether the last pass ended normally, so that painting Quads gives
     // exactly the picture it left; false before any pass and after a fault.
     bool Complete = false;
-    // The corners the last surface pass that finished evaluating found, for
-    // a later pass with the same formulas and grid.
+    // What the last surface pass that finished evaluating found, which the
+    // store still holds, for a later pass with the same formulas and grid.
     EvaluatedGrid Evaluated;
 };

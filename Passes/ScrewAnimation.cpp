@@ -1,6 +1,5 @@
 #include "ScrewAnimation.h"
 
-#include "CornerPixels.h"
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
@@ -76,12 +75,13 @@ public:
         order_.Add(scene_.Quads, before);
         sorted_ = scene_.Quads.Count();
         if (order_.Merged()) {
-            PrepareQuads(scene_, order_.NewPlaces(), known_);
+            PrepareQuads(scene_, order_.NewPlaces());
             WidenToNewQuads();
         } else {
             PrepareStore(scene_, sorted_);
             repaintAll_ = true;
         }
+        BoxNewQuads();
         owed_.clear();
         repaintOwed_ = true;
     }
@@ -93,7 +93,7 @@ public:
             PaintStore(scene_, sorted_, raster_);
         } else if (!changed_.Empty()) {
             RasterMedium clipped(image_, changed_);
-            PaintStore(scene_, sorted_, clipped);
+            PaintStore(scene_, sorted_, clipped, boxes_);
         }
         repaintAll_ = false;
         changed_ = {};
@@ -108,11 +108,21 @@ public:
     void PaintUpToFault()
     {
         for (auto place = owed_.rbegin(); place != owed_.rend(); ++place)
-            PaintPrepared(scene_.Quads.Built(*place).Paint, scene_, raster_);
+            PaintPrepared(scene_.Quads.Built(*place), scene_, raster_);
         PaintStore(scene_, sorted_, raster_);
     }
 
 private:
+    // Every frame's repaint asks of every quad whether it reaches the
+    // changed pixels: the box around each prepared quad is kept, by the
+    // place it was built.
+    void BoxNewQuads()
+    {
+        const QuadStore& store = scene_.Quads;
+        for (auto place = static_cast<int>(boxes_.size()); place < store.Count(); ++place)
+            boxes_.push_back(BoxOf(store.Built(place), scene_));
+    }
+
     // Widens the box of changed pixels to the parts inside the picture of
     // the new quads' halves, skipping the twins of earlier quads.
     void WidenToNewQuads()
@@ -121,11 +131,12 @@ private:
         for (std::size_t i = 0; i < places.size(); ++i) {
             if (order_.Twin(i))
                 continue;
-            const QuadPaint& paint = scene_.Quads[places[i]].Paint;
+            const QuadStore& store = scene_.Quads;
+            const Quad& quad = store[places[i]];
             for (const std::array<int, 3> half : {std::array{0, 1, 2}, std::array{2, 3, 0}}) {
                 PixelBox box;
                 for (const int corner : half)
-                    box.Take(paint.Pixel[static_cast<std::size_t>(corner)]);
+                    box.Take(store.PixelOf(quad.View, quad.Corner[static_cast<std::size_t>(corner)]));
                 // A half crossing the border paints where it meets the
                 // picture.
                 const PixelBox inside{std::max(box.Left, 0), std::max(box.Top, 0),
@@ -145,14 +156,12 @@ private:
     std::optional<MongeLayout> sheet_;  // the layout of a Monge sheet
     int split_ = 0;                     // the records split into views so far
     RowOrder order_;
-    // The view is fixed for the whole animation: a corner shared with the
-    // row before is projected once.
-    CornerPixels known_{0};
     int sorted_ = 0;  // quads in the last sort; nothing is painted before the first row
     bool repaintOwed_ = false;
     std::vector<int> owed_;  // the places of the owed repaint's quads, nearest first
     bool repaintAll_ = false;
     PixelBox changed_;  // where the quads new since the last frame paint
+    std::vector<PixelBox> boxes_;  // around each prepared quad, by its place
 };
 
 // Builds the rows of one frame, from the evaluator's R up to FrameEnd, and
@@ -183,6 +192,9 @@ MongeLayout PlanSheet(const SurfaceFormulas& formulas, Scene& scene, const Evalu
     Scene aside;
     aside.Grid = scene.Grid;
     aside.Frame = scene.Frame;
+    // The room the surface pass has, so that the sheet is laid out for
+    // what the pass would draw.
+    aside.Quads.SetCapacity(QuadStore::CapacityFor(scene.Grid.StepsR, scene.Grid.StepsS));
     BuildAxisStrip(aside);
     Evaluator copy = evaluator;
     copy.R = scene.Grid.R1;
@@ -216,10 +228,15 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
 {
     const SurfaceFormulas formulas(PreparePass(panel, scene, image, host));
     // Room for the grid, and a row more for each frame after the first,
-    // which builds the row before its own again.
+    // which builds the row before its own again: every frame of any grid
+    // has its room, and limits whose rows never end still stop at the
+    // store's least capacity. The rows built again share the points of
+    // the rows they repeat.
     const ParameterGrid& grid = scene.Grid;
-    scene.Quads.PrepareFor(QuadStore::GridRecords(grid.StepsR, grid.StepsS) +
-                           grid.StepsR * (grid.StepsS + 1));
+    const int capacity = QuadStore::AnimationCapacityFor(grid.StepsR, grid.StepsS);
+    scene.Quads.SetCapacity(capacity);
+    scene.Quads.PrepareFor(QuadStore::AnimationRecords(grid.StepsR, grid.StepsS),
+                           QuadStore::GridPoints(grid.StepsR, grid.StepsS));
     double frameStart = scene.Grid.R1;
     std::optional<double> frameEnd = scene.Grid.R1;
     std::optional<MongeLayout> sheet;
@@ -230,6 +247,8 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
     for (;;) {
         evaluator.R = frameStart;
         BuildAndPaintFrame(formulas, *frameEnd, scene, evaluator, report, painter, host);
+        // What a stop goes back to (QuadStore::BackToShown).
+        scene.Quads.MarkShown();
         host.RepaintImage();
         if (frameStart == *frameEnd)
             host.Pause(FirstFramePause);

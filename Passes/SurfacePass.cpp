@@ -26,19 +26,21 @@ void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluato
                  PassHost& host, FormulaReport& report)
 {
     const PassInputs inputs = PreparePass(panel, scene, image, host);
-    scene.Quads.PrepareFor(QuadStore::GridRecords(scene.Grid.StepsR, scene.Grid.StepsS));
-    evaluator.R = scene.Grid.R1;
-    BuildAxisStrip(scene);
-    // A pass that changes only the view takes the corners the last one
-    // evaluated; any other evaluates them and keeps them for the next.
+    // A pass that changes only the view takes the grid the last one
+    // evaluated, which the store still holds; any other evaluates it and
+    // keeps it for the next.
     GridKey key = KeyOf(inputs, scene.Grid, evaluator);
     if (!scene.Evaluated.Replay(key, scene, evaluator, report)) {
+        const ParameterGrid& grid = scene.Grid;
+        scene.Quads.PrepareFor(QuadStore::GridRecords(grid.StepsR, grid.StepsS),
+                               QuadStore::GridPoints(grid.StepsR, grid.StepsS));
+        evaluator.R = grid.R1;
         const bool notedNothing = NotedNothing(report);
-        const int strip = scene.Quads.Count();
-        BuildRows(SurfaceFormulas(inputs), scene.Grid.R2, scene, evaluator, report,
+        BuildAxisStrip(scene);
+        BuildRows(SurfaceFormulas(inputs), grid.R2, scene, evaluator, report,
                   [&host] { host.RowBuilt(); });
         if (notedNothing)
-            scene.Evaluated.Keep(std::move(key), scene, strip, evaluator, report);
+            scene.Evaluated.Keep(std::move(key), scene, evaluator, report);
     }
     if (scene.Drawing.Projection == ProjectionKind::Monge)
         MakeMongeSheet(scene);

@@ -162,12 +162,13 @@ private:
     class StoppingHost;
 
     // What a stop restores, taken as a pass starts: the picture and the
-    // scene from before it, and the scene of the last frame an animation
-    // showed.
+    // scene from before it (plain arrays: records, points and pixels, each
+    // copied as one block), and how many frames the pass showed. The scene
+    // of the last frame an animation showed is not copied: its store keeps
+    // a mark of it (QuadStore::BackToShown).
     struct Snapshot {
         Picture PictureBefore;
         Scene SceneBefore;
-        Scene SceneOfFrame;
         int FramesShown = 0;
     };
 
@@ -189,7 +190,7 @@ private:
                   FormulaReport& report);
     void EndPass(PassKind kind, PassEnd end);
     bool RestoreAfterStop(PassKind kind);
-    void FrameShown(PassKind kind);
+    void FrameShown();
     void ThrowIfStopping() const;
 
     std::optional<FloatFault> SetY2(PictureSetup& next);

@@ -30,7 +30,7 @@ public:
 
     void RepaintImage() override
     {
-        bench_.FrameShown(kind_);
+        bench_.FrameShown();
         shown_.RepaintImage();
         // A surface pass ends with its picture; only the animation goes on.
         if (kind_ == PassKind::Animation)
@@ -111,7 +111,7 @@ PassEnd Workbench::RunPass(PassKind kind, PassHost& host, std::optional<FloatFau
     history_.Record(setup_);
     Tell([](WorkbenchView& view) { view.DocumentChanged(); });
     const PictureSetup drawing = setup_;
-    before_ = std::make_unique<Snapshot>(Snapshot{picture_, scene_, {}, 0});
+    before_ = std::make_unique<Snapshot>(Snapshot{picture_, scene_, 0});
     running_ = kind;
     stopRequested_ = false;
     Tell([kind](WorkbenchView& view) { view.PassStarted(kind); });
@@ -161,11 +161,9 @@ void Workbench::PlayPass(PassKind kind, const PictureSetup& drawing, PassHost& h
         PlayScrewAnimation(drawing.Panel, scene_, picture_, evaluator_, stopping, report);
 }
 
-void Workbench::FrameShown(PassKind kind)
+void Workbench::FrameShown()
 {
     ++before_->FramesShown;
-    if (kind == PassKind::Animation)
-        before_->SceneOfFrame = scene_;
 }
 
 // After a stop: an animation that has shown a frame keeps it as the picture,
@@ -177,7 +175,7 @@ bool Workbench::RestoreAfterStop(PassKind kind)
     Snapshot& kept = *before_;
     const bool frameStands = kind == PassKind::Animation && kept.FramesShown > 0;
     if (frameStands) {
-        std::swap(scene_, kept.SceneOfFrame);
+        scene_.Quads.BackToShown();
         scene_.Complete = true;
     } else {
         std::swap(picture_, kept.PictureBefore);

@@ -127,10 +127,9 @@ TEST(CameraTest, AxisInterceptFaultKeepsWhatWasStoredBefore)
 
 TEST(CameraTest, LightDirection)
 {
-    Point3D light{0, 0, 0, 5};
+    Point3D light{0, 0, 0};
     SetLight(light, 60, 30);
     ExpectNear(light, 0.433013, 0.75, 0.5, 1e-6);
-    EXPECT_EQ(light.Reserved, 5) << "the fourth member is never written";
 }
 
 // --- Projections of the default view ------------------------------------

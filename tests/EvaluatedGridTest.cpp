@@ -10,6 +10,7 @@
 #include "PassTestSupport.h"
 #include "QuadBuild.h"
 #include "ReadParameters.h"
+#include "StoreRecords.h"
 #include "SurfacePass.h"
 
 #include <gtest/gtest.h>
@@ -136,22 +137,15 @@ TEST(EvaluatedGridTest, TheReportComesBackAsTheEvaluationNotedIt)
     EXPECT_EQ(second.LastMessage, first.LastMessage);
 }
 
-Scene SceneWithEye(const Point3D& eye)
-{
-    Scene scene;
-    scene.Frame.Eye = eye;
-    return scene;
-}
-
-// A kept grid whose depths overflow from another eye is not taken: the
-// evaluation meets that overflow itself, at its own point.
+// The grid a pass kept, whose one record lies far up the z axis, taken
+// again from eyes at other places.
 TEST(EvaluatedGridTest, ADepthThatOverflowsTakesNothing)
 {
     const double huge = 1e154;
-    Scene built = SceneWithEye({0, 0, 0});
-    Quad& quad = built.Quads.Next();
-    quad.Corner = {{{0, 0, huge}, {0, 0, huge}, {0, 0, huge}, {0, 0, huge}}};
-    built.Quads.Commit();
+    Scene scene;
+    scene.Frame.Eye = {0, 0, 0};
+    AddRecord(scene.Quads, {Point3D{0, 0, huge}, Point3D{0, 0, huge}, Point3D{0, 0, huge},
+                            Point3D{0, 0, huge}});
     Evaluator evaluator;
     evaluator.R = 3;
     evaluator.S = 4;
@@ -159,29 +153,58 @@ TEST(EvaluatedGridTest, ADepthThatOverflowsTakesNothing)
     noted.Outcome(Coordinate::X).Points = 12;
     noted.Message = MessageKind::DomainTangent;
     PassInputs inputs;
-    const GridKey key = KeyOf(inputs, built.Grid, evaluator);
-    EvaluatedGrid grid;
-    grid.Keep(key, built, 0, evaluator, noted);
+    const GridKey key = KeyOf(inputs, scene.Grid, evaluator);
+    scene.Evaluated.Keep(key, scene, evaluator, noted);
 
     Evaluator later;
     FormulaReport report;
-    Scene near = SceneWithEye({0, 0, huge / 2});
-    ASSERT_TRUE(grid.Replay(key, near, later, report));
-    EXPECT_EQ(near.Quads.Count(), 1);
-    EXPECT_EQ(near.Quads[0].Depth, DepthOf({0, 0, huge}, {0, 0, huge / 2}));
+    scene.Frame.Eye = {0, 0, huge / 2};
+    ASSERT_TRUE(scene.Evaluated.Replay(key, scene, later, report));
+    EXPECT_EQ(scene.Quads.Count(), 1);
+    EXPECT_EQ(scene.Quads[0].Depth, DepthOf({0, 0, huge}, {0, 0, huge / 2}));
     EXPECT_EQ(report.Outcome(Coordinate::X).Points, 12);
     EXPECT_EQ(report.Message, MessageKind::DomainTangent);
     EXPECT_EQ(later.R, 3);
     EXPECT_EQ(later.S, 4);
 
+    // The evaluation meets that overflow itself, at its own point.
     Evaluator untouched;
     FormulaReport empty;
-    Scene far = SceneWithEye({0, 0, -huge});
-    EXPECT_FALSE(grid.Replay(key, far, untouched, empty));
-    EXPECT_EQ(far.Quads.Count(), 0);
+    scene.Frame.Eye = {0, 0, -huge};
+    EXPECT_FALSE(scene.Evaluated.Replay(key, scene, untouched, empty));
     EXPECT_TRUE(NotedNothing(empty));
     EXPECT_EQ(untouched.R, 0);
     EXPECT_EQ(untouched.S, 0);
+
+    // The grid lived in the store: emptied, the store has none to give.
+    scene.Frame.Eye = {0, 0, huge / 2};
+    BuildAxisStrip(scene);
+    EXPECT_FALSE(scene.Evaluated.Replay(key, scene, untouched, empty));
+    EXPECT_EQ(scene.Quads.Count(), 21);
+}
+
+// A Monge sheet adds the plan's records and turns the grid's into the
+// front view's; a later pass takes the grid as it was evaluated. Each
+// projection after each: what the pass leaves is what it leaves on a
+// scene that evaluates.
+TEST(EvaluatedGridTest, APassAfterAMongeSheetTakesTheGridAsEvaluated)
+{
+    const ProjectionKind kinds[] = {ProjectionKind::Monge, ProjectionKind::Central,
+                                    ProjectionKind::Parallel};
+    for (const ProjectionKind first : kinds)
+        for (const ProjectionKind second : kinds) {
+            SCOPED_TRACE(::testing::Message() << "projections " << static_cast<int>(first)
+                                              << " then " << static_cast<int>(second));
+            PassWorld reused;
+            reused.View.Drawing.Projection = first;
+            RunPass({}, reused);
+            reused.View.Drawing.Projection = second;
+            const Outcome actual = RunPass(Turned({}, "50", "35"), reused);
+            PassWorld fresh;
+            fresh.View.Drawing.Projection = second;
+            const Outcome expected = RunPass(Turned({}, "50", "35"), fresh);
+            EXPECT_TRUE(actual == expected);
+        }
 }
 
 // What decides the corners is compared bit for bit: 0 and -0 are different

@@ -11,6 +11,7 @@
 #include "MongeSheet.h"
 #include "QuadSort.h"
 #include "Scene.h"
+#include "StoreRecords.h"
 
 #include <cstdint>
 
@@ -23,14 +24,11 @@ inline constexpr Colour Black{0, 0, 0};
 inline void AddCell(Scene& scene, double x0, double y0, double size, double z, std::int32_t row,
                     std::int32_t cell)
 {
-    Quad& quad = scene.Quads.Next();
-    quad = {};
-    quad.Corner = {Point3D{x0, y0, z}, Point3D{x0, y0 + size, z}, Point3D{x0 + size, y0 + size, z},
-                   Point3D{x0 + size, y0, z}};
-    quad.Depth = -z;
+    Quad& quad = AddRecord(scene.Quads, {Point3D{x0, y0, z}, Point3D{x0, y0 + size, z},
+                                         Point3D{x0 + size, y0 + size, z}, Point3D{x0 + size, y0, z}},
+                           -z);
     quad.Row = row;
     quad.Cell = cell;
-    scene.Quads.Commit();
 }
 
 // The scene in a style, sorted for the painter.

@@ -7,6 +7,7 @@
 #include "PictureTestSupport.h"
 #include "Presets.h"
 #include "ScrewAnimation.h"
+#include "StoreRecords.h"
 #include "SurfacePass.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ double HighestZ(const Scene& scene)
     double least = 1e300, most = -1e300;
     for (int k = 0; k < scene.Quads.Count(); ++k)
         if (scene.Quads[k].View == MongeView::Front && scene.Quads[k].Row >= 0)
-            for (const Point3D& corner : scene.Quads[k].Corner) {
+            for (const Point3D& corner : CornersOf(scene.Quads, scene.Quads[k])) {
                 least = std::min(least, corner.Y);
                 most = std::max(most, corner.Y);
             }
@@ -84,7 +85,7 @@ double Radius(const Scene& scene)
     double most = 0;
     for (int k = 0; k < scene.Quads.Count(); ++k)
         if (scene.Quads[k].View == MongeView::Front)
-            for (const Point3D& corner : scene.Quads[k].Corner)
+            for (const Point3D& corner : CornersOf(scene.Quads, scene.Quads[k]))
                 most = std::max(most, std::hypot(corner.X, corner.Z));
     return most;
 }

@@ -23,8 +23,10 @@ int LargestCornerShift(const Scene& a, const Scene& b)
     int largest = 0;
     for (int place = 0; place < a.Quads.Count(); ++place)
         for (std::size_t i = 0; i < 4; ++i) {
-            const PixelPoint p = a.Quads.Built(place).Paint.Pixel[i];
-            const PixelPoint q = b.Quads.Built(place).Paint.Pixel[i];
+            const Quad& quadA = a.Quads.Built(place);
+            const Quad& quadB = b.Quads.Built(place);
+            const PixelPoint p = a.Quads.PixelOf(quadA.View, quadA.Corner[i]);
+            const PixelPoint q = b.Quads.PixelOf(quadB.View, quadB.Corner[i]);
             largest = std::max({largest, std::abs(p.X - q.X), std::abs(p.Y - q.Y)});
         }
     return largest;

@@ -85,14 +85,22 @@ struct PassWorld {
     Evaluator FormulaEvaluator;
 };
 
-// A store of count blank quads, as if a pass had built them.
+// A store of count blank quads, as if a pass had built them: each has its
+// four corners at one point, the origin.
 inline void FillWithBlankQuads(QuadStore& quads, int count)
 {
     quads.Clear();
+    quads.AddPoint({});
     for (int k = 0; k < count; ++k) {
         quads.Next() = {};
         quads.Commit();
     }
+}
+
+// Corner i of the store's k-th record, in the space of its view.
+inline const Point3D& CornerAt(const QuadStore& quads, int k, std::size_t i)
+{
+    return quads.CornerOf(quads[k], i);
 }
 
 using ::StoreDrawsPicture;

@@ -4,6 +4,8 @@
 #include "FormulaReport.h"
 #include "MessagePrinting.h"
 #include "PassTestSupport.h"
+#include "ScrewAnimation.h"
+#include "SurfacePass.h"
 #include "SurfaceFormulas.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +30,12 @@ TEST(QuadBuildTest, AxisStripRunsUpTheZAxisInTwentyOnePieces)
     pass_test::FillWithBlankQuads(scene.Quads, 5);
     BuildAxisStrip(scene);
     EXPECT_EQ(scene.Quads.Count(), 21) << "the store holds the strip and nothing else";
-    ExpectPoint(scene.Quads[0].Corner[0], 0.05, -0.05, -7);
-    ExpectPoint(scene.Quads[0].Corner[1], 0.05, 0.05, -7);
-    ExpectPoint(scene.Quads[0].Corner[2], 0.05, 0.05, -6.5);
-    ExpectPoint(scene.Quads[0].Corner[3], 0.05, -0.05, -6.5);
-    ExpectPoint(scene.Quads[20].Corner[0], 0.05, -0.05, 3);
-    ExpectPoint(scene.Quads[20].Corner[2], 0.05, 0.05, 3.5);
+    ExpectPoint(pass_test::CornerAt(scene.Quads, 0, 0), 0.05, -0.05, -7);
+    ExpectPoint(pass_test::CornerAt(scene.Quads, 0, 1), 0.05, 0.05, -7);
+    ExpectPoint(pass_test::CornerAt(scene.Quads, 0, 2), 0.05, 0.05, -6.5);
+    ExpectPoint(pass_test::CornerAt(scene.Quads, 0, 3), 0.05, -0.05, -6.5);
+    ExpectPoint(pass_test::CornerAt(scene.Quads, 20, 0), 0.05, -0.05, 3);
+    ExpectPoint(pass_test::CornerAt(scene.Quads, 20, 2), 0.05, 0.05, 3.5);
     // Depth: the squared distance of Corner[0] from the eye.
     const double dx = 10 - 0.05;
     EXPECT_DOUBLE_EQ(scene.Quads[0].Depth, dx * dx + 0.05 * 0.05 + 49);
@@ -70,12 +72,12 @@ TEST_F(QuadBuildRowTest, CellsGoAroundTheGridCellUntilSPassesS2)
     Build();
     // Cells at s = 0, 0.25, 0.5, 0.75 and 1 (s = 1 is not beyond S2).
     EXPECT_EQ(world.View.Quads.Count(), 21 + 5);
-    ExpectPoint(world.View.Quads[21].Corner[0], 2, 0, 0);
-    ExpectPoint(world.View.Quads[21].Corner[1], 2, 0.25, 0);
-    ExpectPoint(world.View.Quads[21].Corner[2], 2.5, 0.25, 0);
-    ExpectPoint(world.View.Quads[21].Corner[3], 2.5, 0, 0);
-    ExpectPoint(world.View.Quads[25].Corner[0], 2, 1, 0);
-    ExpectPoint(world.View.Quads[25].Corner[2], 2.5, 1.25, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, 21, 0), 2, 0, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, 21, 1), 2, 0.25, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, 21, 2), 2.5, 0.25, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, 21, 3), 2.5, 0, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, 25, 0), 2, 1, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, 25, 2), 2.5, 1.25, 0);
     EXPECT_EQ(world.View.Quads[21].Depth, 4 + 0 + 100);
     EXPECT_EQ(world.View.Quads[25].Depth, 4 + 1 + 100);
     // R is back where the row started; S one step beyond the last cell.
@@ -116,7 +118,7 @@ TEST_F(QuadBuildRowTest, AFullStoreStopsTheRowWithoutWritingPastIt)
     pass_test::FillWithBlankQuads(world.View.Quads, world.View.Quads.Capacity() - 3);
     Build();
     EXPECT_EQ(world.View.Quads.Count(), world.View.Quads.Capacity());
-    ExpectPoint(world.View.Quads[world.View.Quads.Capacity() - 1].Corner[0], 2, 0.002, 0);
+    ExpectPoint(pass_test::CornerAt(world.View.Quads, world.View.Quads.Capacity() - 1, 0), 2, 0.002, 0);
 
     Build();
     EXPECT_EQ(world.View.Quads.Count(), world.View.Quads.Capacity()) << "a full store takes nothing more";
@@ -127,10 +129,10 @@ TEST_F(QuadBuildRowTest, AFailedEvaluationLeavesItsSentinelInTheCorner)
     inputs.FormulaX = "1/s";
     world.FormulaEvaluator.S = 0;
     Build();
-    EXPECT_EQ(world.View.Quads[21].Corner[0].X, 1e20);
-    EXPECT_EQ(world.View.Quads[21].Corner[1].X, 4);
-    EXPECT_EQ(world.View.Quads[21].Corner[3].X, 1e20);
-    EXPECT_EQ(world.View.Quads[22].Corner[0].X, 4);
+    EXPECT_EQ(pass_test::CornerAt(world.View.Quads, 21, 0).X, 1e20);
+    EXPECT_EQ(pass_test::CornerAt(world.View.Quads, 21, 1).X, 4);
+    EXPECT_EQ(pass_test::CornerAt(world.View.Quads, 21, 3).X, 1e20);
+    EXPECT_EQ(pass_test::CornerAt(world.View.Quads, 22, 0).X, 4);
     EXPECT_EQ(world.View.Quads.Count(), 26) << "the row goes on";
     EXPECT_DOUBLE_EQ(world.View.Quads[21].Depth, 1e40);
 }
@@ -170,6 +172,69 @@ TEST_F(QuadBuildRowTest, AFaultIsNotedOnTheFormulaThatRaisedIt)
     EXPECT_EQ(report.Outcome(Coordinate::X).Points, 2) << "x was evaluated before y";
     EXPECT_EQ(report.Outcome(Coordinate::Z).Points, 1);
     EXPECT_FALSE(report.Outcome(Coordinate::X).Marked());
+}
+
+}  // namespace
+
+namespace {
+
+struct SharingCase {
+    const char* reason;
+    const char* formulaX;
+    int points;        // the store's points after the pass
+    int sMessages;     // corners whose x gave the message of ln at s = 0
+};
+
+// A pass on a grid of 4 x 2 cells whose steps are exact (r and s from 0 to
+// 1): five rows of three cells, each corner met by up to four cells. Every
+// corner is counted once a cell, as if evaluated there, but a point is
+// evaluated and stored once: the strip's 44 and the grid's 6 x 4, unless its
+// evaluation gave a message, which then comes again at each corner there.
+TEST(QuadBuildSharingTest, NeighbouringCellsShareTheirPoints)
+{
+    const SharingCase cases[] = {
+        {"plain points, all shared", "s*sin(r)", 44 + 6 * 4, 0},
+        // Ten corners at s = 0, where six points would do.
+        {"messages at s = 0, evaluated at each of their corners", "ln(s)", 44 + 6 * 4 + 4, 10},
+    };
+    for (const SharingCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        PassWorld world;
+        world.View.Grid.StepsR = 4;
+        world.View.Grid.StepsS = 2;
+        PanelTexts panel;
+        panel.R1 = "0";
+        panel.R2 = "1";
+        panel.S1 = "0";
+        panel.S2 = "1";
+        panel.FormulaX = row.formulaX;
+        NullPassHost host;
+        FormulaReport report;
+        DrawSurface(panel, world.View, world.Image, world.FormulaEvaluator, host, report);
+        ASSERT_EQ(world.View.Quads.Count(), 21 + 15);
+        EXPECT_EQ(world.View.Quads.PointCount(), row.points);
+        const FormulaOutcome& x = report.Outcome(Coordinate::X);
+        EXPECT_EQ(x.Points, 15 * 4);
+        EXPECT_EQ(x.Messages.empty() ? 0 : x.Messages[0].Points, row.sMessages);
+        // The cell above shares the corners along its lower side.
+        const QuadStore& store = world.View.Quads;
+        for (int place = 21 + 3; place < store.Count(); ++place) {
+            const Quad& quad = store.Built(place);
+            const Quad& below = store.Built(place - 3);
+            EXPECT_TRUE(quad.Corner[0] == below.Corner[3] || row.sMessages > 0);
+            EXPECT_EQ(quad.Corner[1], below.Corner[2]);
+        }
+
+        // The animation builds each frame's first row a second time, on the
+        // points the row had the first time.
+        PassWorld animated;
+        animated.View.Grid = world.View.Grid;
+        PlayScrewAnimation(panel, animated.View, animated.Image, animated.FormulaEvaluator, host);
+        EXPECT_EQ(animated.View.Quads.Count(), 21 + 9 * 3);
+        if (row.sMessages == 0) {
+            EXPECT_EQ(animated.View.Quads.PointCount(), row.points);
+        }
+    }
 }
 
 }  // namespace

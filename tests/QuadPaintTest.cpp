@@ -4,6 +4,7 @@
 #include "FloatChecks.h"
 #include "PassTestSupport.h"
 #include "RasterMedium.h"
+#include "StoreRecords.h"
 #include "TrianglePipeline.h"
 #include "VectorOps.h"
 
@@ -33,13 +34,13 @@ protected:
     void PlaceSquare(bool normalAlongPlusX)
     {
         const Point3D a{0, -2, -2}, b{0, 2, -2}, c{0, 2, 2}, d{0, -2, 2};
-        PlaceQuad(normalAlongPlusX ? Quad{{{a, b, c, d}}, 0, {}} : Quad{{{a, d, c, b}}, 0, {}});
+        PlaceQuad(normalAlongPlusX ? std::array{a, b, c, d} : std::array{a, d, c, b});
     }
 
-    void PlaceQuad(const Quad& quad)
+    void PlaceQuad(const std::array<Point3D, 4>& corners)
     {
-        pass_test::FillWithBlankQuads(world.View.Quads, 1);
-        world.View.Quads[0] = quad;
+        world.View.Quads.Clear();
+        AddRecord(world.View.Quads, corners);
     }
 
     // Paints the quad into the picture; returns its face colour.
@@ -47,8 +48,9 @@ protected:
     {
         RasterMedium raster(world.Image);
         PaintQuad(world.View.Quads[0], world.View, raster);
-        EXPECT_EQ(world.View.Quads[0].Paint.Face, ::FaceColour(world.View.Quads[0], world.View));
-        return world.View.Quads[0].Paint.Face;
+        EXPECT_TRUE(world.View.Quads[0].Painted);
+        EXPECT_EQ(world.View.Quads[0].Face, ::FaceColour(world.View.Quads[0], world.View));
+        return world.View.Quads[0].Face;
     }
 
     // The colour at the pixel a model point projects to.
@@ -93,7 +95,7 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 {
     SetLight(world.View.Lighting.Direction, 60, 30);
     const Point3D point{1, 1, 1};
-    PlaceQuad(Quad{{{point, point, point, point}}, 0, {}});
+    PlaceQuad({point, point, point, point});
     EXPECT_EQ(Paint(), (Colour{0, 0, 0}));
 }
 
@@ -103,7 +105,7 @@ TEST_F(QuadPaintTest, ADegenerateQuadIsPaintedBlack)
 TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
 {
     SetLight(world.View.Lighting.Direction, 60, 30);
-    PlaceQuad(Quad{{{{0, 0, 0}, {0, 2, -2}, {0, 0, 2}, {0, -2, -2}}}, 0, {}});
+    PlaceQuad({Point3D{0, 0, 0}, Point3D{0, 2, -2}, Point3D{0, 0, 2}, Point3D{0, -2, -2}});
     Paint();
     const Colour background{255, 255, 230};
     EXPECT_EQ(PixelOf({0, 0, -1}), background) << "the notch";
@@ -113,13 +115,13 @@ TEST_F(QuadPaintTest, TheQuadIsSplitAlongC0C2)
 }
 
 // The colour as first written: both cosines in full, by CosAngle.
-Colour FaceColourByCosines(const Quad& quad, const Scene& scene)
+Colour FaceColourByCosines(const std::array<Point3D, 4>& corner, const Scene& scene)
 {
     Point3D a, b, normal, toEye;
-    VectorFrom(quad.Corner[1], quad.Corner[2], a);
-    VectorFrom(quad.Corner[1], quad.Corner[0], b);
+    VectorFrom(corner[1], corner[2], a);
+    VectorFrom(corner[1], corner[0], b);
     Cross(a, b, normal);
-    VectorFrom(quad.Corner[1], scene.Frame.Eye, toEye);
+    VectorFrom(corner[1], scene.Frame.Eye, toEye);
     const bool front = CosAngle(toEye, normal) > 0;
     const Colour base = front ? Colour{143, 235, 255} : Colour{255, 188, 112};
     const double c = CosAngle(scene.Lighting.Direction, normal);
@@ -147,12 +149,14 @@ TEST_F(QuadPaintTest, TheColourIsThatOfTheFullCosines)
         return mantissa * scales[exponent + 4];
     };
     for (int i = 0; i < 20000; ++i) {
-        Quad quad{};
+        std::array<Point3D, 4> corners;
         const double scale = number();
-        for (Point3D& corner : quad.Corner)
+        for (Point3D& corner : corners)
             corner = {scale * number(), scale * number(), scale * number()};
         if (i % 5 == 0)
-            quad.Corner[2] = quad.Corner[1];  // a degenerate normal
+            corners[2] = corners[1];  // a degenerate normal
+        world.View.Quads.Clear();
+        const Quad& quad = AddRecord(world.View.Quads, corners);
         const double alpha = random() % 360;
         const double beta = random() % 181 - 90.0;
         const double distance = 1 + random() % 100;
@@ -162,7 +166,7 @@ TEST_F(QuadPaintTest, TheColourIsThatOfTheFullCosines)
         SetLight(world.View.Lighting.Direction, random() % 360, random() % 181 - 90.0);
         Colour expected{}, actual{};
         const std::string expectedFault =
-            FaultText([&] { expected = FaceColourByCosines(quad, world.View); });
+            FaultText([&] { expected = FaceColourByCosines(corners, world.View); });
         const std::string actualFault = FaultText([&] { actual = FaceColour(quad, world.View); });
         ASSERT_EQ(actualFault, expectedFault) << i;
         ASSERT_EQ(actual, expected) << i;

@@ -1,6 +1,7 @@
 #include "QuadSort.h"
 
 #include "QuadStore.h"
+#include "StoreRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +14,28 @@ namespace {
 
 QuadStore quads;
 
-// Each record carries its original index in Corner[0].X, so the test can
-// follow the whole records as the sort exchanges them.
+// Each record carries its original index in the x of corner 0, so the test
+// can follow the whole records as the sort exchanges them.
 void Fill(const std::vector<double>& depths)
 {
     quads.Clear();
     for (std::size_t k = 0; k < depths.size(); ++k) {
-        Quad& quad = quads.Next();
-        quad = Quad{};
-        quad.Depth = depths[k];
-        quad.Corner[0].X = static_cast<double>(k);
-        quad.Corner[3].Z = 100.0 + static_cast<double>(k);
-        quads.Commit();
+        const auto index = static_cast<double>(k);
+        AddRecord(quads, {Point3D{index, 0, 0}, Point3D{}, Point3D{}, Point3D{0, 0, 100.0 + index}},
+                  depths[k]);
     }
+}
+
+const Point3D& Corner(int k, std::size_t i)
+{
+    return quads.CornerOf(quads[k], i);
 }
 
 std::vector<int> OriginalOrder(int count)
 {
     std::vector<int> order;
     for (int k = 0; k < count; ++k)
-        order.push_back(static_cast<int>(quads[k].Corner[0].X));
+        order.push_back(static_cast<int>(Corner(k, 0).X));
     return order;
 }
 
@@ -68,7 +71,7 @@ TEST(QuadSortTest, SortsAscendingAndMovesWholeRecords)
             EXPECT_EQ(quads[k].Depth, sorted[k]) << "at " << k;
             // The record's other fields came along with its depth.
             EXPECT_EQ(quads[k].Depth, row.depths[order[k]]);
-            EXPECT_EQ(quads[k].Corner[3].Z, 100.0 + order[k]);
+            EXPECT_EQ(Corner(k, 3).Z, 100.0 + order[k]);
         }
         std::sort(order.begin(), order.end());
         for (int k = 0; k < count; ++k)
@@ -157,33 +160,32 @@ TEST(QuadSortTest, EveryPlaceHoldsWhatTheQuicksortPutsThere)
         const int count = 1 + static_cast<int>(random() % 400);
         const bool mixedTies = round % 3 == 0;
         std::vector<Quad> records;
-        for (int k = 0; k < count; ++k) {
-            Quad quad{};
-            if (k > 0 && random() % 4 == 0) {
-                quad = records[random() % records.size()];  // identical, same depth
-            } else {
-                quad.Depth = std::ldexp(static_cast<double>(random() % 100000), -7) *
-                             (random() % 5 == 0 ? -1 : 1);
-                if (random() % 50 == 0)
-                    quad.Depth = random() % 2 ? 0.0 : -0.0;
-                quad.Corner[0].X = quad.Depth;
-                quad.Corner[1].Y = static_cast<double>(random());
-                if (mixedTies && random() % 8 == 0)
-                    quad.Depth = records.empty() ? 1.0 : records.back().Depth;
-            }
-            records.push_back(quad);
-        }
         quads.Clear();
-        for (const Quad& quad : records) {
-            quads.Next() = quad;
-            quads.Commit();
+        for (int k = 0; k < count; ++k) {
+            if (k > 0 && random() % 4 == 0) {
+                // Identical, same depth: the very same points.
+                const Quad twin = records[random() % records.size()];
+                quads.Next() = twin;
+                quads.Commit();
+                records.push_back(twin);
+                continue;
+            }
+            double depth = std::ldexp(static_cast<double>(random() % 100000), -7) *
+                           (random() % 5 == 0 ? -1 : 1);
+            if (random() % 50 == 0)
+                depth = random() % 2 ? 0.0 : -0.0;
+            const Point3D first{depth, 0, 0};
+            const Point3D second{0, static_cast<double>(random()), 0};
+            if (mixedTies && random() % 8 == 0)
+                depth = records.empty() ? 1.0 : records.back().Depth;
+            records.push_back(AddRecord(quads, {first, second, Point3D{}, Point3D{}}, depth));
         }
         SortQuads(quads, 0, count - 1);
         QuicksortRecords(records, 0, count - 1);
         for (int k = 0; k < count; ++k) {
             SCOPED_TRACE(::testing::Message() << "round " << round << ", place " << k);
             ASSERT_EQ(quads[k].Depth, records[static_cast<std::size_t>(k)].Depth);
-            ASSERT_TRUE(SameCorners(quads[k], records[static_cast<std::size_t>(k)]));
+            ASSERT_TRUE(SameCorners(quads, quads[k], records[static_cast<std::size_t>(k)]));
         }
     }
 }

@@ -44,6 +44,16 @@ helicoid_cli_run(FaultInTheAnimationWritesNoPicture EXIT 3
 add_test(NAME Startup.NoCairoNorGifAtStart
   COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=$<TARGET_FILE:helicoid-cli>;$<TARGET_FILE:helicoid>"
     "-DFORBIDDEN=cairo|libgif" -P ${CMAKE_CURRENT_SOURCE_DIR}/ProgramLibraries.cmake)
+# helicoid-cli carries the C++ runtime and GCC's support library, and so
+# does each export module, hidden inside it: a start loads neither shared
+# library, and no module brings them in (ExportMedia.h). (The sanitized
+# builds link them shared.)
+if(NOT HELICOID_SANITIZE AND NOT HELICOID_FUZZ)
+  add_test(NAME Startup.NoSharedCppRuntimeInCliOrModules
+    COMMAND ${CMAKE_COMMAND}
+      "-DPROGRAMS=$<TARGET_FILE:helicoid-cli>;$<TARGET_FILE:helicoid_export_cairo>;$<TARGET_FILE:helicoid_export_gif>"
+      "-DFORBIDDEN=libstdc\\+\\+|libgcc_s" -P ${CMAKE_CURRENT_SOURCE_DIR}/ProgramLibraries.cmake)
+endif()
 add_test(NAME CliRun.WithoutExportModule
   COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:helicoid-cli> -DDIR=${cli_out}/without-module
     -DGIF_MODULE=$<TARGET_FILE:helicoid_export_gif>

@@ -6,9 +6,11 @@
 
 #include "QuadSort.h"
 #include "QuadStore.h"
+#include "StoreRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <set>
@@ -16,37 +18,41 @@
 
 namespace {
 
+// A record as the test makes it: its depth and its corners.
+struct Record {
+    double Depth = 0;
+    std::array<Point3D, 4> Corners{};
+};
+
 // A row of count records, some of them identical twins of earlier records
 // (as the animation's rebuilt rows are), some with a depth an earlier,
 // different record has when mixedTies is set.
-std::vector<Quad> Row(std::mt19937& random, const std::vector<Quad>& earlier, int count,
-                      bool mixedTies, std::set<double>& depths)
+std::vector<Record> Row(std::mt19937& random, const std::vector<Record>& earlier, int count,
+                        bool mixedTies, std::set<double>& depths)
 {
-    std::vector<Quad> row;
+    std::vector<Record> row;
     for (int k = 0; k < count; ++k) {
-        Quad quad{};
+        Record record;
         if (!earlier.empty() && random() % 3 == 0) {
-            quad = earlier[random() % earlier.size()];
+            record = earlier[random() % earlier.size()];
         } else {
             do
-                quad.Depth = std::ldexp(static_cast<double>(random() % 50000), -5);
-            while (!depths.insert(quad.Depth).second);
-            quad.Corner[0].X = quad.Depth;
-            quad.Corner[2].Z = static_cast<double>(random());
+                record.Depth = std::ldexp(static_cast<double>(random() % 50000), -5);
+            while (!depths.insert(record.Depth).second);
+            record.Corners[0].X = record.Depth;
+            record.Corners[2].Z = static_cast<double>(random());
             if (mixedTies && !earlier.empty() && random() % 10 == 0)
-                quad.Depth = earlier[random() % earlier.size()].Depth;
+                record.Depth = earlier[random() % earlier.size()].Depth;
         }
-        row.push_back(quad);
+        row.push_back(record);
     }
     return row;
 }
 
-void Append(QuadStore& quads, const std::vector<Quad>& row)
+void Append(QuadStore& quads, const std::vector<Record>& row)
 {
-    for (const Quad& quad : row) {
-        quads.Next() = quad;
-        quads.Commit();
-    }
+    for (const Record& record : row)
+        AddRecord(quads, record.Corners, record.Depth);
 }
 
 TEST(RowOrderTest, EveryRowLeavesTheOrderOfAWholeSort)
@@ -57,12 +63,12 @@ TEST(RowOrderTest, EveryRowLeavesTheOrderOfAWholeSort)
         QuadStore merged;
         QuadStore sorted;
         RowOrder order;
-        std::vector<Quad> built;
+        std::vector<Record> built;
         std::set<double> depths;
         bool mergedEveryRow = true;
         for (int row = 0; row < 12; ++row) {
             SCOPED_TRACE(::testing::Message() << "round " << round << ", row " << row);
-            const std::vector<Quad> added =
+            const std::vector<Record> added =
                 Row(random, built, 1 + static_cast<int>(random() % 30), mixedTies, depths);
             built.insert(built.end(), added.begin(), added.end());
             const int before = merged.Count();
@@ -74,7 +80,7 @@ TEST(RowOrderTest, EveryRowLeavesTheOrderOfAWholeSort)
             ASSERT_EQ(merged.Count(), sorted.Count());
             for (int k = 0; k < merged.Count(); ++k) {
                 ASSERT_EQ(merged[k].Depth, sorted[k].Depth) << "place " << k;
-                ASSERT_TRUE(SameCorners(merged[k], sorted[k])) << "place " << k;
+                ASSERT_TRUE(SameCorners(merged, merged[k], sorted, sorted[k])) << "place " << k;
             }
             if (order.Merged()) {
                 // The new records, highest place first, each once.
@@ -100,17 +106,11 @@ TEST(RowOrderTest, TwinsOfEarlierRecordsAreMarked)
 {
     QuadStore quads;
     RowOrder order;
-    Quad a{};
-    a.Depth = 1;
-    a.Corner[0].X = 1;
-    Quad b{};
-    b.Depth = 2;
-    b.Corner[0].X = 2;
+    const Record a{1, {Point3D{1, 0, 0}}};
+    const Record b{2, {Point3D{2, 0, 0}}};
     Append(quads, {a, b});
     order.Add(quads, 0);
-    Quad c{};
-    c.Depth = 3;
-    c.Corner[0].X = 3;
+    const Record c{3, {Point3D{3, 0, 0}}};
     Append(quads, {b, c});
     order.Add(quads, 2);
     ASSERT_TRUE(order.Merged());

@@ -14,6 +14,7 @@
 #include "Raster.h"
 #include "ScrewAnimation.h"
 #include "ScrewFrames.h"
+#include "StoreRecords.h"
 #include "SurfaceFormulas.h"
 #include "TrianglePipeline.h"
 
@@ -36,10 +37,9 @@ using pass_test::RecordingHost;
 void PaintAfresh(const Quad& quad, const Scene& scene, Picture& image)
 {
     const Colour face = FaceColour(quad, scene);
-    DrawTriangle(scene.Frame, scene.Mapping, image, quad.Corner[0], quad.Corner[1],
-                 quad.Corner[2], face);
-    DrawTriangle(scene.Frame, scene.Mapping, image, quad.Corner[2], quad.Corner[3],
-                 quad.Corner[0], face);
+    const std::array<Point3D, 4> corner = CornersOf(scene.Quads, quad);
+    DrawTriangle(scene.Frame, scene.Mapping, image, corner[0], corner[1], corner[2], face);
+    DrawTriangle(scene.Frame, scene.Mapping, image, corner[2], corner[3], corner[0], face);
 }
 
 // The animation as it was first written: every row is followed by a sort

@@ -1,6 +1,8 @@
 #include "ScrewAnimation.h"
 
 #include "PassTestSupport.h"
+#include "ScrewFrames.h"
+#include "StoreRecords.h"
 #include "SurfacePass.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +43,12 @@ public:
         if (Repaints() == 0) {
             const QuadStore& quads = SceneShown().Quads;
             for (int k = 0; k < quads.Count(); ++k)
-                FirstStore.push_back(quads[k]);
+                FirstStore.push_back(CornersOf(quads, quads[k]));
             FirstPicture = LastPicture();
         }
         RecordingHost::RepaintImage();
     }
-    std::vector<Quad> FirstStore;
+    std::vector<std::array<Point3D, 4>> FirstStore;  // the corners of each record
     Picture FirstPicture;
 };
 
@@ -71,13 +73,13 @@ TEST_F(ScrewAnimationTest, DefaultsGiveEightyOneFramesAndOnePause)
     // corners show it.
     ASSERT_EQ(host.FirstStore.size(), 42u);
     int strip = 0;
-    for (const Quad& quad : host.FirstStore) {
-        if (quad.Corner[0].X == 0.05 && quad.Corner[1].X == 0.05 && quad.Corner[2].Y == 0.05) {
+    for (const std::array<Point3D, 4>& corner : host.FirstStore) {
+        if (corner[0].X == 0.05 && corner[1].X == 0.05 && corner[2].Y == 0.05) {
             ++strip;
             continue;
         }
-        EXPECT_EQ(quad.Corner[0].Z, -7);
-        EXPECT_EQ(quad.Corner[2].Z, -6.825);
+        EXPECT_EQ(corner[0].Z, -7);
+        EXPECT_EQ(corner[2].Z, -6.825);
     }
     EXPECT_EQ(strip, 21);
 }
@@ -96,6 +98,46 @@ TEST_F(ScrewAnimationTest, LastFrameMatchesTheSurfacePass)
     const int differing = CountDifferentPixels(lastFrame, world.Image);
     RecordProperty("DifferingPixels", differing);
     EXPECT_LE(differing, 50) << differing << " pixels differ";
+}
+
+struct FineMeshCase {
+    const char* reason;
+    int stepsR;
+    int stepsS;
+    int frames;
+};
+
+// The store takes room for the grid and the rows built again, so that on
+// any mesh the animation plays every frame and ends on the surface pass's
+// picture, byte for byte; once it took room for the grid alone, and
+// stopped when its records passed 50 001.
+TEST_F(ScrewAnimationTest, AFineMeshPlaysToTheEndAndEndsOnThePassesPicture)
+{
+    const FineMeshCase cases[] = {
+        {"below the least capacity: 160 x 80", 160, 80, 160},
+        {"past it: 200 x 200 (stopped at frame 126)", 200, 200, 200},
+        {"past it: 300 x 100 (stopped at frame 251)", 300, 100, 300},
+    };
+    for (const FineMeshCase& row : cases) {
+        SCOPED_TRACE(row.reason);
+        world.View.Grid.StepsR = row.stepsR;
+        world.View.Grid.StepsS = row.stepsS;
+        RecordingHost animation(world.View, world.Image);
+        Animate(PanelTexts{}, animation);
+        EXPECT_EQ(animation.Repaints(), row.frames);
+        EXPECT_EQ(animation.Repaints(), ScrewFrameCount(world.View.Grid))
+            << "every frame the grid has (the steps' rounding ends r one short of 1 + R)";
+        const int animationQuads = world.View.Quads.Count();
+        const Picture lastFrame = world.Image;
+        RecordingHost surface(world.View, world.Image);
+        DrawSurface(PanelTexts{}, world.View, world.Image, world.FormulaEvaluator, surface);
+        EXPECT_TRUE(lastFrame == world.Image) << CountDifferentPixels(lastFrame, world.Image)
+                                              << " pixels differ";
+        // The pass's rows, one a frame, and each frame after the first builds
+        // the row before its own again.
+        const int cells = (world.View.Quads.Count() - 21) / row.frames;
+        EXPECT_EQ(animationQuads, 21 + (2 * row.frames - 1) * cells);
+    }
 }
 
 struct FrameCase {

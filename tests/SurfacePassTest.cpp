@@ -79,10 +79,10 @@ TEST_F(SurfacePassTest, TheGridReachesBothUpperLimits)
     Run(panel);
     std::set<double> rows, columns;
     for (int k = 0; k < world.View.Quads.Count(); ++k) {
-        if (world.View.Quads[k].Corner[0].X == 0.05 && world.View.Quads[k].Corner[1].X == 0.05)
+        if (pass_test::CornerAt(world.View.Quads, k, 0).X == 0.05 && pass_test::CornerAt(world.View.Quads, k, 1).X == 0.05)
             continue;  // a piece of the axis strip
-        rows.insert(std::round(world.View.Quads[k].Corner[0].X * 1e9) / 1e9);
-        columns.insert(std::round(world.View.Quads[k].Corner[0].Y * 1e9) / 1e9);
+        rows.insert(std::round(pass_test::CornerAt(world.View.Quads, k, 0).X * 1e9) / 1e9);
+        columns.insert(std::round(pass_test::CornerAt(world.View.Quads, k, 0).Y * 1e9) / 1e9);
     }
     EXPECT_EQ(rows.size(), 81u);
     EXPECT_EQ(columns.size(), 21u);
@@ -119,11 +119,13 @@ TEST_F(SurfacePassTest, AxisStripIsPaintedInItsLitFrontColour)
     int stripQuads = 0;
     for (int k = 0; k < world.View.Quads.Count(); ++k) {
         const Quad& quad = world.View.Quads[k];
-        if (quad.Corner[0].X != 0.05 || quad.Corner[2].X != 0.05 || quad.Corner[0].Y != -0.05)
+        const auto corner = [&](std::size_t i) { return pass_test::CornerAt(world.View.Quads, k, i); };
+        if (corner(0).X != 0.05 || corner(2).X != 0.05 || corner(0).Y != -0.05)
             continue;
         ++stripQuads;
         EXPECT_EQ(FaceColour(quad, world.View), (Colour{61, 101, 110}));
-        EXPECT_EQ(quad.Paint.Face, (Colour{61, 101, 110})) << "as the pass painted it";
+        EXPECT_TRUE(quad.Painted);
+        EXPECT_EQ(quad.Face, (Colour{61, 101, 110})) << "as the pass painted it";
     }
     EXPECT_EQ(stripQuads, 21);
     EXPECT_NEAR(CosAngle(world.View.Lighting.Direction, {0.05, 0, 0}), 0.433013, 1e-6);
@@ -144,8 +146,8 @@ TEST_F(SurfacePassTest, ADivisionByZeroAtAGridPointLeavesTheSentinel)
     ASSERT_EQ(FaultOf(panel), "");
     int sentinels = 0;
     for (int k = 0; k < world.View.Quads.Count(); ++k)
-        for (const Point3D& corner : world.View.Quads[k].Corner)
-            sentinels += corner.X == 1e20;
+        for (std::size_t i = 0; i < 4; ++i)
+            sentinels += pass_test::CornerAt(world.View.Quads, k, i).X == 1e20;
     EXPECT_EQ(sentinels, 81 * 2);
     EXPECT_EQ(world.View.Quads.Count(), 1722);
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"show", "repaint"}));

@@ -72,6 +72,39 @@ TEST(VectorPictureTest, AFaceCoversThePixelsTheRasterWouldFill)
     EXPECT_THROW(RenderDrawing(SquareDrawing(), 9), std::invalid_argument);
 }
 
+// Only C passes between the program and the cairo module: what a drawing
+// throws is kept on the program's side while the module stops, and comes
+// back to the caller as itself, from every entry, whether the drawing
+// throws before its first face or after it.
+TEST(VectorPictureTest, WhatADrawingThrowsComesBackThroughTheModule)
+{
+    struct Thrown {
+        int Faces;
+    };
+    for (const int facesFirst : {0, 1}) {
+        SCOPED_TRACE(facesFirst);
+        const PictureDrawing square = SquareDrawing();
+        const PictureDrawing throwing{10, 8, {255, 255, 230}, [&](TriangleMedium& medium) {
+                                          if (facesFirst > 0)
+                                              square.Draw(medium);
+                                          throw Thrown{facesFirst};
+                                      }};
+        const auto expectThrown = [facesFirst](const auto& call) {
+            try {
+                call();
+                ADD_FAILURE() << "nothing thrown";
+            } catch (const Thrown& thrown) {
+                EXPECT_EQ(thrown.Faces, facesFirst);
+            }
+        };
+        expectThrown([&] { EncodeSvg(throwing); });
+        expectThrown([&] { EncodePdf(throwing); });
+        expectThrown([&] { RenderDrawing(throwing, 2); });
+        // The module stays usable after a stop.
+        EXPECT_EQ(RenderDrawing(square, 1).Width(), 10);
+    }
+}
+
 TEST(VectorPictureTest, SvgAndPdfHaveThePicturesSize)
 {
     const std::vector<std::uint8_t> svg = EncodeSvg(SquareDrawing());

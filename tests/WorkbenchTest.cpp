@@ -215,6 +215,28 @@ TEST_F(WorkbenchTest, AnAnimationStoppedAfterAFrameKeepsThatFrame)
     Bench.SetPassHost(nullptr);
 }
 
+// With x = s, y = r s and z = 0 every row's first cell has its first corner
+// at the origin, so records of equal depth differ, and the animation sorts
+// the whole store after each row instead of merging: the frame a stop keeps
+// stands in its own order all the same.
+TEST_F(WorkbenchTest, AStoppedAnimationWhoseTiesDifferKeepsItsFrame)
+{
+    Bench.SetField(PanelField::FormulaX, "s");
+    Bench.SetField(PanelField::FormulaY, "r*s");
+    Bench.SetField(PanelField::FormulaZ, "0");
+    for (const int frame : {1, 4, 9}) {
+        SCOPED_TRACE(frame);
+        CancellingHost host(Bench, 0, frame);
+        Bench.SetPassHost(&host);
+        Bench.Animate();
+        Bench.SetPassHost(nullptr);
+        ASSERT_EQ(host.Frames.size(), static_cast<std::size_t>(frame));
+        EXPECT_EQ(Bench.Image(), host.Frames.back());
+        EXPECT_EQ(Bench.CurrentScene().Quads.Count(), 42 * frame);
+        EXPECT_TRUE(StoreDrawsPicture(const_cast<Scene&>(Bench.CurrentScene()), Bench.Image()));
+    }
+}
+
 // A stop between two rows of a frame: the picture stays the last frame
 // shown and the scene goes back to that frame's; before the first frame,
 // everything goes back to how it was.
