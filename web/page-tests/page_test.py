@@ -2,8 +2,10 @@
 headless Chromium, and ways to read what the stub was sent and to steer it."""
 
 import json
+import os
 import time
 import unittest
+from pathlib import Path
 
 from selenium.webdriver.common.by import By
 
@@ -120,6 +122,19 @@ class PageTest(unittest.TestCase):
             if time.monotonic() > end:
                 raise AssertionError(f"the page sent {len(found)} '{cmd}', not {count}")
             time.sleep(0.05)
+
+    def downloaded(self, name, timeout=10):
+        """The bytes of the file the page handed to the browser as Name,
+        once its download has ended; the file is removed."""
+        path = Path(self.browser.downloads.name) / name
+        end = time.monotonic() + timeout
+        while not path.exists() or any(p.suffix == ".crdownload" for p in path.parent.iterdir()):
+            if time.monotonic() > end:
+                raise AssertionError(f"{name} was not downloaded: {os.listdir(path.parent)}")
+            time.sleep(0.05)
+        data = path.read_bytes()
+        path.unlink()
+        return data
 
     def canvas_hash(self):
         return self.run_script(CANVAS_HASH)

@@ -2,10 +2,8 @@
 what it hands the user are exactly the bytes."""
 
 import base64
-import os
 import re
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
@@ -37,17 +35,6 @@ class FileTest(PageTest):
         self.run_script("document.getElementById('OpenFileInput').hidden = false")
         self.field("OpenFileInput").send_keys(str(path))
         self.run_script("document.getElementById('OpenFileInput').hidden = true")
-
-    def downloaded(self, name, timeout=10):
-        path = Path(self.browser.downloads.name) / name
-        end = time.monotonic() + timeout
-        while not path.exists() or any(p.suffix == ".crdownload" for p in path.parent.iterdir()):
-            if time.monotonic() > end:
-                raise AssertionError(f"{name} was not downloaded: {os.listdir(path.parent)}")
-            time.sleep(0.05)
-        data = path.read_bytes()
-        path.unlink()
-        return data
 
 
 class OpenAndSaveTest(FileTest):

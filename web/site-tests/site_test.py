@@ -15,7 +15,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 from pathlib import Path
 
@@ -244,17 +243,6 @@ class SiteTest(PageTest):
             input.value = arguments[1];
             input.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertFromPaste"}));
         """, name, text)
-
-    def downloaded(self, name, timeout=10):
-        path = Path(self.browser.downloads.name) / name
-        end = time.monotonic() + timeout
-        while not path.exists() or any(p.suffix == ".crdownload" for p in path.parent.iterdir()):
-            if time.monotonic() > end:
-                raise AssertionError(f"{name} was not downloaded: {os.listdir(path.parent)}")
-            time.sleep(0.05)
-        data = path.read_bytes()
-        path.unlink()
-        return data
 
     def assert_pictures_equal(self, shown, expected, what):
         differing = shown.differing_pixels(expected)
