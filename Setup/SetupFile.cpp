@@ -8,8 +8,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -267,6 +273,54 @@ SetupReading WholeFileError(const std::string& file, std::string text)
     return reading;
 }
 
+// A file descriptor, closed when this ends.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+    }
+    int Descriptor;
+};
+
+constexpr std::size_t ReadFailed = static_cast<std::size_t>(-1);
+// How long a wait for bytes lasts before WhileWaiting is asked again.
+constexpr int WaitMilliseconds = 50;
+
+// Reads from Descriptor until its end or until Text is full; the bytes
+// read, or ReadFailed with errno set. With WhileWaiting, a source that has
+// no bytes yet is waited for in short turns, WhileWaiting called after
+// each (a signal ends a turn at once); what it throws ends the reading.
+std::size_t ReadUpTo(int descriptor, std::string& text,
+                     const std::function<void()>& whileWaiting)
+{
+    std::size_t size = 0;
+    while (size < text.size()) {
+        if (whileWaiting) {
+            whileWaiting();
+            pollfd wanted{descriptor, POLLIN, 0};
+            const int ready = ::poll(&wanted, 1, WaitMilliseconds);
+            if (ready < 0 && errno != EINTR)
+                return ReadFailed;
+            if (ready <= 0)
+                continue;
+        }
+        const ssize_t count = ::read(descriptor, text.data() + size, text.size() - size);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return ReadFailed;
+        }
+        size += static_cast<std::size_t>(count);
+    }
+    return size;
+}
+
 }  // namespace
 
 std::string SetupProblem::Message() const
@@ -306,16 +360,26 @@ SetupReading ParseSetup(std::string_view text, const std::string& file)
     return reading;
 }
 
-SetupReading ReadSetupFile(const std::string& path)
+SetupReading ReadSetupFile(const std::string& path, const std::function<void()>& whileWaiting)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file)
+    // Opened without waiting: a FIFO with no writer yet would block open()
+    // itself, before any stop could be taken.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int descriptor = file.Descriptor;
+    if (descriptor < 0)
         return WholeFileError(path, std::string("cannot open the file: ") + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return WholeFileError(path, std::string("cannot read the file: ") + std::strerror(errno));
+    // A pipe, a FIFO or a device may hold back its bytes for ever: it is
+    // read only by a caller that can end the wait.
+    const bool waits = !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    if (waits && !whileWaiting)
+        return WholeFileError(path, "not a regular file");
     // One byte past the limit tells a file at the limit from a larger one.
     std::string text(SetupFileLimit + 1, '\0');
-    const std::size_t size = std::fread(text.data(), 1, text.size(), file.get());
-    if (std::ferror(file.get()))
+    const std::size_t size = ReadUpTo(descriptor, text, waits ? whileWaiting : nullptr);
+    if (size == ReadFailed)
         return WholeFileError(path, std::string("cannot read the file: ") + std::strerror(errno));
     if (size > SetupFileLimit)
         return WholeFileError(path, "larger than 1 MB, too large for a setup file");

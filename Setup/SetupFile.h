@@ -3,6 +3,7 @@
 #include "PictureSetup.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,14 @@ std::string SetupText(const PictureSetup& setup);
 SetupReading ParseSetup(std::string_view text, const std::string& file);
 
 // Reads the setup file at Path (named in the problems as given). A file
-// that cannot be read or is larger than SetupFileLimit is an error.
-SetupReading ReadSetupFile(const std::string& path);
+// that cannot be read or is larger than SetupFileLimit is an error. A pipe,
+// a FIFO or a device, which may keep the reader waiting for ever, is read
+// only when WhileWaiting is given, else refused as "not a regular file":
+// while such a source has no bytes, WhileWaiting is called every 50 ms (at
+// once after a signal), and what it throws ends the reading and passes to
+// the caller.
+SetupReading ReadSetupFile(const std::string& path,
+                           const std::function<void()>& whileWaiting = {});
 
 // Writes SetupText(Setup) to Path through WriteFileBytes: a failure leaves
 // no half-written file. Throws FileWriteError.

@@ -168,15 +168,21 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
                  frames.c_str(), scene.Quads.Count(), written.c_str());
 }
 
-void PrintWarnings(RenderCommand command, const RenderOptions& options, const CliTexts& texts)
+// The warnings of the options before the run, each line after a stop
+// check: a stop while they are printed is taken there.
+void PrintWarnings(RenderCommand command, const RenderOptions& options, const CliTexts& texts,
+                   const RunStop& stop)
 {
+    const auto print = [&](const char* form, const std::string& warning) {
+        stop.Check();
+        std::fprintf(stderr, form, CommandName(command), warning.c_str());
+    };
     for (const std::string& warning : options.SetupWarnings)
-        std::fprintf(stderr, "helicoid-cli %s: warning: %s\n", CommandName(command),
-                     warning.c_str());
+        print("helicoid-cli %s: warning: %s\n", warning);
     for (const std::string& warning : NumberWarnings(options.Panel, texts))
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
+        print("helicoid-cli %s: %s\n", warning);
     for (const std::string& warning : FormulaTextWarnings(options.Panel, texts))
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
+        print("helicoid-cli %s: %s\n", warning);
 }
 
 // --save-setup FILE, before anything is drawn: a fault while drawing then
@@ -195,9 +201,9 @@ bool SaveSetup(RenderCommand command, const RenderOptions& options)
     return true;
 }
 
-int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& texts)
+int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& texts,
+         const RunStop& stop)
 {
-    const RunStop stop(options.Timeout);
     FormulaReport report;
     try {
         RunPass(command, options, stop, report, texts);
@@ -208,9 +214,6 @@ int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& te
     } catch (const FileWriteError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
         return ExitWriteFailed;
-    } catch (const RunStopped& stopped) {
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
-        return stopped.ExitStatus;
     } catch (const std::exception& error) {
         // No memory for the frames of an animation, say: whatever was to be
         // written is not, and the program still ends in order.
@@ -220,14 +223,14 @@ int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& te
     return ExitDone;
 }
 
-int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts)
+// The command from its arguments to its exit status; a RunStopped passes
+// to the caller.
+int Perform(RenderCommand command, const std::vector<std::string>& args, const CliTexts& texts,
+            const RunStop& stop)
 {
-    // From the start: reading a large setup file and explaining its
-    // formulas can take a while, and a stop meanwhile must be taken too.
-    RunStop::CatchSignals();
     RenderOptions options;
     try {
-        options = ParseRenderOptions(command, std::vector<std::string>(argv, argv + argc));
+        options = ParseRenderOptions(command, args, [&stop] { stop.Check(); });
     } catch (const SetupFileError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
         return ExitUsage;
@@ -240,24 +243,44 @@ int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts)
         std::fputs(RenderHelp(command).c_str(), stdout);
         return ExitDone;
     }
-    PrintWarnings(command, options, texts);
+    PrintWarnings(command, options, texts, stop);
     if (!options.SaveSetup.empty()) {
         if (!SaveSetup(command, options))
             return ExitWriteFailed;
         if (options.Output.empty() && options.FramesDir.empty())
             return ExitDone;
     }
-    return Draw(command, options, texts);
+    return Draw(command, options, texts, stop);
+}
+
+int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts,
+        RunStop::Clock::time_point started)
+{
+    // From the start: reading a setup file (which may be a pipe that keeps
+    // it waiting) and explaining its formulas can take a while, and a stop
+    // meanwhile must be taken too. The timeout counts from the program's
+    // start, whatever comes before it on the line.
+    RunStop::CatchSignals();
+    const std::vector<std::string> args(argv, argv + argc);
+    RunStop stop(started);
+    stop.SetTimeout(TimeoutOption(args));
+    try {
+        return Perform(command, args, texts, stop);
+    } catch (const RunStopped& stopped) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
+        return stopped.ExitStatus;
+    }
 }
 
 }  // namespace
 
-int RunRender(int argc, char** argv, const CliTexts& texts)
+int RunRender(int argc, char** argv, const CliTexts& texts, std::chrono::steady_clock::time_point started)
 {
-    return Run(RenderCommand::Render, argc, argv, texts);
+    return Run(RenderCommand::Render, argc, argv, texts, started);
 }
 
-int RunAnimate(int argc, char** argv, const CliTexts& texts)
+int RunAnimate(int argc, char** argv, const CliTexts& texts,
+               std::chrono::steady_clock::time_point started)
 {
-    return Run(RenderCommand::Animate, argc, argv, texts);
+    return Run(RenderCommand::Animate, argc, argv, texts, started);
 }

@@ -7,6 +7,7 @@
 #include "SetupFile.h"
 #include "ViewOptions.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -60,6 +61,7 @@ std::string PresetNames(const std::string& indent)
 // What the arguments say, before the preset and the formulas are combined.
 struct ParsedArgs {
     RenderOptions Options;
+    std::function<void()> WhileReading;  // for ReadSetupFile
     std::optional<std::string> Preset;
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
@@ -71,7 +73,7 @@ struct ParsedArgs {
 // said of the panel, the preset and the view.
 void ReadSetup(ParsedArgs& parsed, const std::string& path)
 {
-    const SetupReading reading = ReadSetupFile(path);
+    const SetupReading reading = ReadSetupFile(path, parsed.WhileReading);
     for (const SetupProblem& warning : reading.Warnings)
         parsed.Options.SetupWarnings.push_back(warning.Message());
     if (!reading.Value)
@@ -245,9 +247,11 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
 
 }  // namespace
 
-RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args)
+RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args,
+                                 const std::function<void()>& whileReading)
 {
     ParsedArgs parsed;
+    parsed.WhileReading = whileReading;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -271,6 +275,26 @@ RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::s
     ApplyFormulas(parsed);
     CheckDestination(command, parsed);
     return parsed.Options;
+}
+
+int TimeoutOption(const std::vector<std::string>& args)
+{
+    int timeout = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h" || arg.size() < 2 || arg[0] != '-')
+            break;
+        std::string value;
+        if (arg.starts_with("--") && arg.find('=') != std::string::npos)
+            value = arg.substr(arg.find('=') + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        const std::optional<std::int32_t> seconds = ReadInteger(value);
+        if (arg.substr(0, arg.find('=')) == "--timeout" && seconds && *seconds >= 1 &&
+            *seconds <= 86400)
+            timeout = *seconds;
+    }
+    return timeout;
 }
 
 std::string RenderHelp(RenderCommand command)

@@ -4,6 +4,7 @@
 #include "PanelTexts.h"
 #include "PictureSetup.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,7 +63,15 @@ const char* CommandName(RenderCommand command);
 // set of the panel, the preset and the view, and the options after it
 // change the file's values. Throws UsageError, and SetupFileError for a
 // setup file that cannot be read; with --help, returns at once with Help set.
-RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args);
+// WhileReading is handed to ReadSetupFile: without it a setup file that is
+// no regular file (a pipe, a FIFO) is refused; what it throws passes on.
+RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args,
+                                 const std::function<void()>& whileReading = {});
+
+// The --timeout the arguments give, read ahead of the rest so that it also
+// bounds the reading of a setup file named before it: the seconds of the
+// last valid --timeout that parsing reaches, or 0.
+int TimeoutOption(const std::vector<std::string>& args);
 
 // The setup the options describe: the panel, the preset and the view.
 PictureSetup SetupOf(const RenderOptions& options);

@@ -3,6 +3,7 @@
 #include "HelicoidVersion.h"
 #include "RenderCommand.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,8 @@ LanguageArgument TakeLanguage(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // render's and animate's --timeout counts from here.
+    const auto started = std::chrono::steady_clock::now();
     LanguageArgument arguments = TakeLanguage(argc, argv);
     if (arguments.BadCode != nullptr) {
         std::fprintf(stderr, "helicoid-cli: --lang takes cs or en, not '%s'\n", arguments.BadCode);
@@ -80,9 +83,9 @@ int main(int argc, char** argv)
     if (std::strcmp(command, "eval") == 0)
         return RunEval(argc - 2, argv + 2, texts);
     if (std::strcmp(command, "render") == 0)
-        return RunRender(argc - 2, argv + 2, texts);
+        return RunRender(argc - 2, argv + 2, texts, started);
     if (std::strcmp(command, "animate") == 0)
-        return RunAnimate(argc - 2, argv + 2, texts);
+        return RunAnimate(argc - 2, argv + 2, texts, started);
     std::fprintf(stderr, "helicoid-cli: unknown command '%s'\n%s", command, Usage);
     return 2;
 }

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -354,6 +358,44 @@ TEST_F(SetupFileDiskTest, AFileThatCannotBeReadIsAnError)
     EXPECT_NE(ReadSetupFile(dir.string()).Error->Text.find("cannot read the file"),
               std::string::npos)
         << "a directory";
+}
+
+// A FIFO may keep its reader waiting for ever (no writer ever comes): it is
+// refused at once unless the caller can end the wait, and then the wait is
+// ended by what the caller throws, or the bytes are read as they come.
+TEST_F(SetupFileDiskTest, AFifoIsReadOnlyByACallerThatCanEndTheWait)
+{
+    const std::string fifo = (dir / "fifo.helicoid").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const SetupReading refused = ReadSetupFile(fifo);
+    ASSERT_TRUE(refused.Error);
+    EXPECT_EQ(refused.Error->Message(), fifo + ": not a regular file");
+
+    struct Stop {};
+    int waits = 0;
+    EXPECT_THROW(ReadSetupFile(fifo,
+                               [&waits] {
+                                   if (++waits == 3)
+                                       throw Stop{};
+                               }),
+                 Stop)
+        << "no writer: the reading waits, asking the caller between turns";
+    EXPECT_EQ(waits, 3);
+
+    // A writer that sends the file in two parts, a pause between them.
+    std::thread writer([&fifo] {
+        std::ofstream out(fifo, std::ios::binary);
+        out << Version << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        out << "x = r*s\n";
+    });
+    int turns = 0;
+    const SetupReading read = ReadSetupFile(fifo, [&turns] { ++turns; });
+    writer.join();
+    ASSERT_TRUE(read.Value) << read.Error->Message();
+    EXPECT_EQ(read.Value->Panel.FormulaX, "r*s");
+    EXPECT_GE(turns, 2) << "the pause was waited out in turns";
 }
 
 }  // namespace
