@@ -1,8 +1,10 @@
 #include "SetupFile.h"
 
 #include "ImageFile.h"
+#include "MessageTable.h"
 #include "PresetKeys.h"
 #include "SetupValue.h"
+#include "ShownText.h"
 #include "Utf8.h"
 
 #include <cerrno>
@@ -132,7 +134,7 @@ void CheckVersionLine(std::string_view line)
     const int minor =
         point == std::string_view::npos ? -1 : VersionNumber(version.substr(point + 1));
     if (major < 0 || minor < 0)
-        throw LineError{1, "malformed format version '" + std::string(version) + "': " + expected};
+        throw LineError{1, "malformed format version " + QuotedText(version) + ": " + expected};
     if (major > SetupFormatMajor)
         throw LineError{1, "the setup is in format " + std::string(version) +
                                ", written by a newer Helicoid; this one reads format " +
@@ -167,10 +169,12 @@ public:
     // The setup the lines describe: the preset's formulas, then the texts.
     PictureSetup Finish();
     std::vector<SetupProblem>& Warnings() { return warnings_; }
+    std::size_t MoreWarnings() const { return moreWarnings_; }
 
 private:
     void ReadKnownKey(std::string_view key, std::string_view written, int number);
     void ReadPreset(const std::string& value, int number);
+    void Warn(int number, std::string text);
 
     std::string file_;
     PictureSetup setup_;
@@ -178,7 +182,18 @@ private:
     std::vector<std::pair<std::string PanelTexts::*, std::string>> texts_;
     std::map<std::string, int, std::less<>> keyLines_;
     std::vector<SetupProblem> warnings_;
+    std::size_t moreWarnings_ = 0;
 };
+
+// A file of a megabyte may hold a quarter of a million unknown keys: the
+// first few are kept, the rest only counted.
+void SetupReader::Warn(int number, std::string text)
+{
+    if (warnings_.size() < WarningsShown)
+        warnings_.push_back({file_, number, std::move(text)});
+    else
+        ++moreWarnings_;
+}
 
 void SetupReader::ReadLine(std::string_view line, int number)
 {
@@ -191,15 +206,15 @@ void SetupReader::ReadLine(std::string_view line, int number)
         throw LineError{number, "malformed line: expected 'key = value'"};
     const std::string_view key = Trimmed(content.substr(0, equals));
     if (!IsKey(key))
-        throw LineError{number, "malformed line: '" + std::string(key) + "' is not a key"};
+        throw LineError{number, "malformed line: " + QuotedText(key) + " is not a key"};
     if (!FindTextKey(key) && !FindViewOptionField(key) && key != "preset") {
         // Skipped, so that a file of a newer version still opens.
-        warnings_.push_back({file_, number, "unknown key '" + std::string(key) + "' skipped"});
+        Warn(number, "unknown key " + QuotedText(key) + " skipped");
         return;
     }
     const auto seen = keyLines_.find(key);
     if (seen != keyLines_.end())
-        throw LineError{number, "'" + std::string(key) + "' is given twice, first on line " +
+        throw LineError{number, QuotedText(key) + " is given twice, first on line " +
                                     std::to_string(seen->second)};
     keyLines_.emplace(std::string(key), number);
     ReadKnownKey(key, Trimmed(content.substr(equals + 1)), number);
@@ -209,7 +224,7 @@ void SetupReader::ReadKnownKey(std::string_view key, std::string_view written, i
 {
     const ValueReading value = ReadValue(written);
     if (!value.Error.empty())
-        throw LineError{number, "the value of '" + std::string(key) + "': " + value.Error};
+        throw LineError{number, "the value of " + QuotedText(key) + ": " + value.Error};
     if (key == "preset") {
         ReadPreset(value.Text, number);
     } else if (const TextKey* text = FindTextKey(key)) {
@@ -230,7 +245,7 @@ void SetupReader::ReadPreset(const std::string& value, int number)
     }
     setup_.ChosenPreset = FindPresetByKeyOrName(value);
     if (!setup_.ChosenPreset)
-        throw LineError{number, "unknown preset '" + value + "'; the presets are " +
+        throw LineError{number, "unknown preset " + QuotedText(value) + "; the presets are " +
                                     PresetKeyList() + " (or their names in the type list), and " +
                                     std::string(NoPreset) + " for no preset"};
 }
@@ -325,7 +340,9 @@ std::size_t ReadUpTo(int descriptor, std::string& text,
 
 std::string SetupProblem::Message() const
 {
-    return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Text;
+    // What the file holds is echoed in Text already shown safely; the whole
+    // line is shown so too, for the file's own name and anything missed.
+    return ShownText(File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Text);
 }
 
 std::string SetupText(const PictureSetup& setup)
@@ -357,6 +374,7 @@ SetupReading ParseSetup(std::string_view text, const std::string& file)
         reading.Error = SetupProblem{file, error.Line, error.Text};
     }
     reading.Warnings = std::move(reader.Warnings());
+    reading.MoreWarnings = reader.MoreWarnings();
     return reading;
 }
 

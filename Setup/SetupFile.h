@@ -30,13 +30,15 @@ struct SetupProblem {
 };
 
 // What reading a setup file gives: the setup, or the error that stopped the
-// reading; and the warnings (unknown keys, which are skipped) in either case.
-// A caller takes Value only when it is there, so an error leaves the
+// reading; and the warnings (unknown keys, which are skipped) in either case,
+// the first WarningsShown (MessageTable.h) of them with the count of the
+// rest. A caller takes Value only when it is there, so an error leaves the
 // caller's own setup as it was.
 struct SetupReading {
     std::optional<PictureSetup> Value;
     std::optional<SetupProblem> Error;  // set exactly when Value is not
     std::vector<SetupProblem> Warnings;
+    std::size_t MoreWarnings = 0;  // warnings past those in Warnings, only counted
 };
 
 // The whole text of a setup file holding Setup: every key, in a fixed order.

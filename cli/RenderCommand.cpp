@@ -179,6 +179,8 @@ void PrintWarnings(RenderCommand command, const RenderOptions& options, const Cl
     };
     for (const std::string& warning : options.SetupWarnings)
         print("helicoid-cli %s: warning: %s\n", warning);
+    if (options.MoreSetupWarnings > 0)
+        print("helicoid-cli %s: warning: %s\n", texts.MoreWarnings(options.MoreSetupWarnings));
     for (const std::string& warning : NumberWarnings(options.Panel, texts))
         print("helicoid-cli %s: %s\n", warning);
     for (const std::string& warning : FormulaTextWarnings(options.Panel, texts))

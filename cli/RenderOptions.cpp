@@ -76,6 +76,7 @@ void ReadSetup(ParsedArgs& parsed, const std::string& path)
     const SetupReading reading = ReadSetupFile(path, parsed.WhileReading);
     for (const SetupProblem& warning : reading.Warnings)
         parsed.Options.SetupWarnings.push_back(warning.Message());
+    parsed.Options.MoreSetupWarnings += reading.MoreWarnings;
     if (!reading.Value)
         throw SetupFileError(reading.Error->Message());
     parsed.Options.Panel = reading.Value->Panel;

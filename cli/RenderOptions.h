@@ -4,6 +4,7 @@
 #include "PanelTexts.h"
 #include "PictureSetup.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -23,8 +24,10 @@ struct RenderOptions {
     ViewOptions View;
     // --save-setup FILE: where to write the setup these options describe.
     std::string SaveSetup;
-    // What reading the setup file warned of.
+    // What reading the setup file warned of: the first warnings, and how
+    // many more there were (SetupReading).
     std::vector<std::string> SetupWarnings;
+    std::size_t MoreSetupWarnings = 0;
     std::string Output;     // -o FILE: the picture (the last frame for animate)
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
