@@ -18,6 +18,7 @@
 #include "Scene.h"
 #include "ScrewAnimation.h"
 #include "SetupFile.h"
+#include "StandardOutput.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
@@ -240,10 +241,15 @@ int Perform(RenderCommand command, const std::vector<std::string>& args, const C
         std::fprintf(stderr, "helicoid-cli %s: %s\nRun 'helicoid-cli %s --help' for the options.\n",
                      CommandName(command), error.what(), CommandName(command));
         return ExitUsage;
+    } catch (const FileWriteError& error) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
+        return ExitWriteFailed;
     }
     if (options.Help) {
-        std::fputs(RenderHelp(command).c_str(), stdout);
-        return ExitDone;
+        const std::string who = std::string("helicoid-cli ") + CommandName(command);
+        return PrintOnStandardOutput(RenderHelp(command), who.c_str(), "the help")
+                   ? ExitDone
+                   : ExitWriteFailed;
     }
     PrintWarnings(command, options, texts, stop);
     if (!options.SaveSetup.empty()) {

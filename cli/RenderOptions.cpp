@@ -230,6 +230,12 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
         throw UsageError("missing -o FILE");
     if (command == RenderCommand::Animate && toFile == toFrames && drawing)
         throw UsageError("give either -o FILE or --frames DIR");
+    // Before its name is judged: -o /dev/null is refused for what it is,
+    // not for its missing extension, and a long run is not drawn in vain.
+    if (toFile)
+        CheckFileTarget(options.Output);
+    if (!options.SaveSetup.empty())
+        CheckFileTarget(options.SaveSetup);
     if (toFile)
         CheckFormat(command, options.Output);
     if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))

@@ -64,8 +64,10 @@ const char* CommandName(RenderCommand command);
 // panel's type list does, before any --x, --y or --z is applied. --setup FILE
 // reads the file where it stands: it replaces what the options before it
 // set of the panel, the preset and the view, and the options after it
-// change the file's values. Throws UsageError, and SetupFileError for a
-// setup file that cannot be read; with --help, returns at once with Help set.
+// change the file's values. Throws UsageError, SetupFileError for a setup
+// file that cannot be read, and FileWriteError for an -o or --save-setup
+// FILE that could not be written (CheckFileTarget); with --help, returns at
+// once with Help set.
 // WhileReading is handed to ReadSetupFile: without it a setup file that is
 // no regular file (a pipe, a FIFO) is refused; what it throws passes on.
 RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args,

@@ -2,12 +2,14 @@
 #include "EvalCommand.h"
 #include "HelicoidVersion.h"
 #include "RenderCommand.h"
+#include "StandardOutput.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,12 +75,11 @@ int main(int argc, char** argv)
     }
     const char* command = argv[1];
     if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
-        std::fputs(Usage, stdout);
-        return 0;
+        return PrintOnStandardOutput(Usage, "helicoid-cli", "the help") ? 0 : 1;
     }
     if (std::strcmp(command, "--version") == 0) {
-        std::printf("helicoid-cli %s\n", HelicoidVersion);
-        return 0;
+        const std::string version = std::string("helicoid-cli ") + HelicoidVersion + "\n";
+        return PrintOnStandardOutput(version, "helicoid-cli", "the version") ? 0 : 1;
     }
     if (std::strcmp(command, "eval") == 0)
         return RunEval(argc - 2, argv + 2, texts);
