@@ -19,11 +19,13 @@
 #include "ScrewAnimation.h"
 #include "SetupFile.h"
 #include "StandardOutput.h"
+#include "StoppableEncoding.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,32 +50,53 @@ void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report, co
                          FormulaName(formula), line.c_str());
 }
 
+// Says why the run stopped, as its last line.
+void SayStopped(RenderCommand command, const RunStopped& stopped)
+{
+    std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
+}
+
+// Writes the bytes Encode makes to -o FILE, a stop taken all the way: while
+// they are encoded (StoppableEncoding.h) and between the chunks written,
+// up to the moment the file takes its name.
+void WriteStoppably(RenderCommand command, const RenderOptions& options, const RunStop& stop,
+                    const std::function<std::vector<std::uint8_t>()>& encode)
+{
+    WriteFileBytes(
+        options.Output,
+        [&] {
+            return EncodeUnlessStopped(encode, stop, [command](const RunStopped& stopped) {
+                SayStopped(command, stopped);
+            });
+        },
+        [&stop] { stop.Check(); });
+}
+
 // Writes -o FILE after the pass: the animation recorded, or the picture as
 // it is now (through its drawing when it is not kept pixel for pixel).
-// Returns what was written, for the report. A stop is taken before any file
-// is made; once the file is being written, the run is done.
+// Returns what was written, for the report. A stop before the file has its
+// name leaves no file.
 std::string WriteOutput(RenderCommand command, const RenderOptions& options, Scene& scene,
                         const Picture& image, const GifAnimation& animation, const RunStop& stop)
 {
     stop.Check();
     const ImageFormat format = *ImageFormatOf(options.Output);
     if (format == ImageFormat::Gif) {
-        WriteFileBytes(options.Output, [&] {
-            std::vector<std::uint8_t> bytes = animation.Encode();
-            stop.Check();
-            return bytes;
-        });
+        WriteStoppably(command, options, stop, [&] { return animation.Encode(); });
         return "animation written to '" + options.Output + "'";
     }
     if (options.Page) {
-        WriteFileBytes(options.Output, [&] {
+        WriteStoppably(command, options, stop, [&] {
             return EncodeHandoutPdf(StoreDrawing(scene), CaptionOf(SetupOf(options), options.Title),
                                     *options.Page);
         });
         return std::string("handout written to '") + options.Output + "', " +
                (*options.Page == PaperSize::A4 ? "A4" : "Letter");
     }
-    WritePictureOutput(image, StoreDrawing(scene), {options.Output, format, options.Scale});
+    WriteStoppably(command, options, stop, [&] {
+        return EncodePictureOutput(image, StoreDrawing(scene),
+                                   {options.Output, format, options.Scale});
+    });
     std::string written =
         (command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
         options.Output + "'";
@@ -275,7 +298,7 @@ int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts,
     try {
         return Perform(command, args, texts, stop);
     } catch (const RunStopped& stopped) {
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
+        SayStopped(command, stopped);
         return stopped.ExitStatus;
     }
 }

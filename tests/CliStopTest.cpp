@@ -237,6 +237,45 @@ TEST_F(CliStopTest, ASetupFromASlowPipeIsStoppedWhileItComes)
     }
 }
 
+// A stop while the picture's file is encoded, in memory and in one call
+// of cairo or libpng that may take seconds, ends the run at once: a
+// picture eight times larger, an SVG and a PDF of a fine mesh (each a
+// second or more of encoding after a pass of a few tenths at most).
+TEST_F(CliStopTest, AStopWhileAFileIsEncodedEndsTheRunAtOnce)
+{
+    struct Case {
+        std::vector<std::string> Args;
+        int Signal;  // 0: --timeout 1
+        int Exit;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {{"--scale", "8", "--size", "1000x1000", "-o", "x.png"}, SIGINT, 130,
+         "interrupted by SIGINT"},
+        {{"--steps", "400,400", "-o", "x.svg"}, SIGTERM, 143, "stopped by SIGTERM"},
+        {{"--steps", "300,300", "-o", "x.pdf"}, SIGHUP, 129, "stopped by SIGHUP"},
+        {{"--steps", "400,400", "-o", "x.svg", "--timeout", "1"}, 0, 124,
+         "stopped after the --timeout of 1 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        std::vector<std::string> args{"render"};
+        for (const std::string& arg : c.Args)
+            args.push_back(arg.starts_with("x.") ? File(arg).string() : arg);
+        CliProcess cli(args, File("err"));
+        Clock::time_point sent = Clock::now() + std::chrono::seconds(1);
+        if (c.Signal != 0) {
+            std::this_thread::sleep_for(milliseconds(800));
+            sent = Clock::now();
+            cli.Signal(c.Signal);
+        }
+        EXPECT_EQ(cli.Wait(), c.Exit);
+        EXPECT_LT(cli.SecondsSince(sent), 0.5);
+        EXPECT_EQ(cli.Errors(), std::string("helicoid-cli render: ") + c.Reason + "\n");
+        ExpectNothingWritten({"err"});
+    }
+}
+
 // A setup that comes whole through a pipe is read as from a file.
 TEST_F(CliStopTest, ASetupFromAPipeIsReadWhenItComes)
 {
