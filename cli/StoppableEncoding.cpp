@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <future>
 
+#include <malloc.h>
+
 namespace {
 
 // How long the wait for the encoding lasts between two stop checks.
@@ -16,6 +18,11 @@ std::vector<std::uint8_t> EncodeUnlessStopped(
     const std::function<std::vector<std::uint8_t>()>& encode, const RunStop& stop,
     const std::function<void(const RunStopped&)>& stopped)
 {
+    // The encoding takes its memory from the heap the rest of the program
+    // uses. In an arena of its own, glibc's way for a second thread, it
+    // could not reuse what the pass freed: a million faces' SVG took 2.9 GB
+    // at its peak instead of 2.5 GB.
+    ::mallopt(M_ARENA_MAX, 1);
     std::future<std::vector<std::uint8_t>> bytes = std::async(std::launch::async, encode);
     while (bytes.wait_for(CheckEvery) != std::future_status::ready) {
         try {
