@@ -14,6 +14,7 @@
 #include "PictureOutput.h"
 #include "Picture.h"
 #include "RenderOptions.h"
+#include "RunMemory.h"
 #include "RunStop.h"
 #include "Scene.h"
 #include "ScrewAnimation.h"
@@ -23,6 +24,7 @@
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -211,6 +213,25 @@ void PrintWarnings(RenderCommand command, const RenderOptions& options, const Cl
         print("helicoid-cli %s: %s\n", warning);
 }
 
+// A run that would take more memory than a run may without --allow-large
+// (RunMemory.h) is refused before anything is drawn or written; saving the
+// setup alone takes none.
+bool MayTakeItsMemory(RenderCommand command, const RenderOptions& options)
+{
+    if (options.AllowLarge || (options.Output.empty() && options.FramesDir.empty()))
+        return true;
+    const MemoryEstimate estimate = EstimateRunMemory(command, options);
+    const std::uint64_t limit = RunMemoryLimit();
+    if (estimate.Bytes <= limit)
+        return true;
+    std::fprintf(stderr,
+                 "helicoid-cli %s: the run would take about %s of memory (%s), more than the "
+                 "%s allowed without --allow-large\n",
+                 CommandName(command), GibText(estimate.Bytes).c_str(), estimate.Largest.c_str(),
+                 GibText(limit).c_str());
+    return false;
+}
+
 // --save-setup FILE, before anything is drawn: a fault while drawing then
 // still leaves the setup that shows it. False, with the reason printed, when
 // the file could not be written.
@@ -274,6 +295,8 @@ int Perform(RenderCommand command, const std::vector<std::string>& args, const C
                    ? ExitDone
                    : ExitWriteFailed;
     }
+    if (!MayTakeItsMemory(command, options))
+        return ExitUsage;
     PrintWarnings(command, options, texts, stop);
     if (!options.SaveSetup.empty()) {
         if (!SaveSetup(command, options))

@@ -38,6 +38,7 @@ struct RenderOptions {
     int Delay = 40;         // --delay MS: milliseconds a GIF frame is shown (animate only)
     int EndHold = 2000;     // --end-hold MS: the GIF's last frame is shown at least this long
     int Timeout = 0;        // --timeout SECONDS: how long the run may take; 0 for no limit
+    bool AllowLarge = false;  // --allow-large: a run may take more memory (RunMemory.h)
     bool Help = false;
 };
 
@@ -59,7 +60,8 @@ enum class RenderCommand { Render, Animate };
 const char* CommandName(RenderCommand command);
 
 // Reads the arguments after the command's name. Options take their value
-// as the next argument or after "=" (--r1=-7); a later option overrides an
+// as the next argument or after "=" (--r1=-7), all but --allow-large, which
+// takes none; a later option overrides an
 // earlier one. --preset sets the three formulas as choosing that item in the
 // panel's type list does, before any --x, --y or --z is applied. --setup FILE
 // reads the file where it stands: it replaces what the options before it
