@@ -20,7 +20,7 @@
 #include "ScrewAnimation.h"
 #include "SetupFile.h"
 #include "StandardOutput.h"
-#include "StoppableEncoding.h"
+#include "StoppableWork.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
@@ -58,18 +58,25 @@ void SayStopped(RenderCommand command, const RunStopped& stopped)
     std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
 }
 
+// Runs Work so that a stop is taken while it runs (StoppableWork.h).
+void RunStoppably(RenderCommand command, const RunStop& stop, const std::function<void()>& work)
+{
+    RunUnlessStopped(work, stop,
+                     [command](const RunStopped& stopped) { SayStopped(command, stopped); });
+}
+
 // Writes the bytes Encode makes to -o FILE, a stop taken all the way: while
-// they are encoded (StoppableEncoding.h) and between the chunks written,
-// up to the moment the file takes its name.
+// they are encoded and between the chunks written, up to the moment the
+// file takes its name.
 void WriteStoppably(RenderCommand command, const RenderOptions& options, const RunStop& stop,
                     const std::function<std::vector<std::uint8_t>()>& encode)
 {
     WriteFileBytes(
         options.Output,
         [&] {
-            return EncodeUnlessStopped(encode, stop, [command](const RunStopped& stopped) {
-                SayStopped(command, stopped);
-            });
+            std::vector<std::uint8_t> bytes;
+            RunStoppably(command, stop, [&] { bytes = encode(); });
+            return bytes;
         },
         [&stop] { stop.Check(); });
 }
@@ -209,7 +216,11 @@ void PrintWarnings(RenderCommand command, const RenderOptions& options, const Cl
         print("helicoid-cli %s: warning: %s\n", texts.MoreWarnings(options.MoreSetupWarnings));
     for (const std::string& warning : NumberWarnings(options.Panel, texts))
         print("helicoid-cli %s: %s\n", warning);
-    for (const std::string& warning : FormulaTextWarnings(options.Panel, texts))
+    // A formula of a megabyte takes a second or two to explain.
+    std::vector<std::string> formulaWarnings;
+    RunStoppably(command, stop,
+                 [&] { formulaWarnings = FormulaTextWarnings(options.Panel, texts); });
+    for (const std::string& warning : formulaWarnings)
         print("helicoid-cli %s: %s\n", warning);
 }
 

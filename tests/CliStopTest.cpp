@@ -237,6 +237,25 @@ TEST_F(CliStopTest, ASetupFromASlowPipeIsStoppedWhileItComes)
     }
 }
 
+// A stop while the formulas of a setup file of a megabyte are explained
+// (a second or more before the first warning is printed) is taken there.
+TEST_F(CliStopTest, AStopWhileHugeFormulasAreExplainedIsTaken)
+{
+    const std::string third(340 * 1024, '(');
+    std::ofstream(File("huge.helicoid"))
+        << "helicoid-setup 1.0\nx = " << third << "\ny = " << third << "\nz = " << third << "\n";
+    CliProcess cli({"render", "--setup", File("huge.helicoid").string(), "--save-setup",
+                    File("saved.helicoid").string()},
+                   File("err"));
+    std::this_thread::sleep_for(milliseconds(300));
+    const Clock::time_point sent = Clock::now();
+    cli.Signal(SIGINT);
+    EXPECT_EQ(cli.Wait(), 130);
+    EXPECT_LT(cli.SecondsSince(sent), 0.5);
+    EXPECT_EQ(cli.Errors(), "helicoid-cli render: interrupted by SIGINT\n");
+    ExpectNothingWritten({"huge.helicoid", "err"});
+}
+
 // A stop while the picture's file is encoded, in memory and in one call
 // of cairo or libpng that may take seconds, ends the run at once: a
 // picture eight times larger, an SVG and a PDF of a fine mesh (each a
