@@ -6,6 +6,7 @@
 #include "FillPattern.h"
 #include "Functions.h"
 #include "ReadNumber.h"
+#include "ShownText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -394,7 +395,7 @@ std::string ReadingLine(const FormulaReading& reading, int formulaSize, MessageL
 {
     const std::string position = std::to_string(reading.Position);
     switch (reading.Kind) {
-    case ReadingKind::Reading: return reading.Text;
+    case ReadingKind::Reading: return ShownText(reading.Text);
     case ReadingKind::AsWritten: return MessageText(MessageKind::ReadingAsWritten, language);
     case ReadingKind::Malformed:
         if (reading.Position > formulaSize)

@@ -46,7 +46,8 @@ std::optional<std::string> NodeText(const FormulaStructure& structure, int node)
 bool ComputesOnlyItsValue(const FormulaStructure& structure);
 
 // The reading in one line of Language, for the command line: the reading
-// itself, "read as written", or what stops the formula.
+// itself (shown safely, ShownText.h), "read as written", or what stops the
+// formula.
 std::string ReadingLine(const FormulaReading& reading, int formulaSize,
                         MessageLanguage language = MessageLanguage::English);
 

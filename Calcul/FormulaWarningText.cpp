@@ -1,6 +1,7 @@
 #include "FormulaWarningText.h"
 
 #include "FillPattern.h"
+#include "ShownText.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -27,11 +28,11 @@ public:
         case FormulaTrap::LetterReadAsZero:
             return Fill(MessageKind::TrapLetterReadAsZero, {Typed()});
         case FormulaTrap::DigitsBeforeName:
-            return Fill(MessageKind::TrapDigitsBeforeName, {Typed(), w_.ReadAs}) + Instead();
+            return Fill(MessageKind::TrapDigitsBeforeName, {Typed(), ReadAs()}) + Instead();
         case FormulaTrap::FunctionPower:
             return Fill(MessageKind::TrapFunctionPower, {Typed(), PowerReading()}) + Instead();
         case FormulaTrap::NameByPosition:
-            return Fill(MessageKind::TrapNameByPosition, {Typed(), w_.ReadAs});
+            return Fill(MessageKind::TrapNameByPosition, {Typed(), ReadAs()});
         case FormulaTrap::Factorial: return Fill(MessageKind::TrapFactorial, {Typed()});
         case FormulaTrap::Space:
             return Fill(w_.First == w_.Last ? MessageKind::TrapSpace : MessageKind::TrapSpaces,
@@ -57,8 +58,11 @@ private:
         return FillPattern(Words(kind), texts);
     }
 
-    // What was typed, quoted, and where: "'s*r' at positions 1-3".
-    std::string Typed() const { return "'" + w_.Typed + "' " + Place(); }
+    // What was typed, quoted, and where: "'s*r' at positions 1-3". The
+    // formula's own bytes, and what is made of them, are shown safely
+    // (ShownText.h): a formula may hold any byte.
+    std::string Typed() const { return QuotedText(w_.Typed) + " " + Place(); }
+    std::string ReadAs() const { return Shown(w_.ReadAs); }
 
     std::string Place() const
     {
@@ -74,7 +78,7 @@ private:
     // What a function's power is read as, when the formula has a reading.
     std::string PowerReading() const
     {
-        return w_.ReadAs.empty() ? Words(MessageKind::TrapPowerOfArgument) : w_.ReadAs;
+        return w_.ReadAs.empty() ? Words(MessageKind::TrapPowerOfArgument) : ReadAs();
     }
 
     // What to type instead: the warnings suggest one text or two.
@@ -82,10 +86,13 @@ private:
     {
         switch (w_.Instead.size()) {
         case 0: return {};
-        case 1: return Fill(MessageKind::InsteadOne, {w_.Instead[0]});
-        default: return Fill(MessageKind::InsteadTwo, {w_.Instead[0], w_.Instead[1]});
+        case 1: return Fill(MessageKind::InsteadOne, {Shown(w_.Instead[0])});
+        default:
+            return Fill(MessageKind::InsteadTwo, {Shown(w_.Instead[0]), Shown(w_.Instead[1])});
         }
     }
+
+    static std::string Shown(const std::string& text) { return ShownText(text, EchoedCharacters); }
 
     const FormulaWarning& w_;
     MessageLanguage language_;

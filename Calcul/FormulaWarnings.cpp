@@ -215,10 +215,27 @@ private:
             power.Instead.push_back("sqr(" + call + ")");
         if (!s_.Result)
             return;
-        for (int node = static_cast<int>(s_.Marked.size());
-             node < static_cast<int>(s_.Nodes.size()); ++node)
-            if (s_.Nodes[node].At == function)
-                power.ReadAs = NodeText(s_, node).value_or("");
+        const int node = OperationAt(function);
+        if (node >= 0)
+            power.ReadAs = NodeText(s_, node).value_or("");
+    }
+
+    // The last operation node whose operator stands at marked index M, or
+    // -1. Found once for all of them: a formula of a hundred thousand
+    // "sin(r)^2" has as many powers and five times as many nodes, and a
+    // search of the nodes for each power took minutes.
+    int OperationAt(int m)
+    {
+        if (operationAt_.empty()) {
+            operationAt_.assign(s_.Marked.size(), -1);
+            for (int node = static_cast<int>(s_.Marked.size());
+                 node < static_cast<int>(s_.Nodes.size()); ++node) {
+                const int at = s_.Nodes[node].At;
+                if (at >= 0 && at < static_cast<int>(operationAt_.size()))
+                    operationAt_[at] = node;
+            }
+        }
+        return m >= 0 && m < static_cast<int>(operationAt_.size()) ? operationAt_[m] : -1;
     }
 
     void Spaces()
@@ -281,6 +298,7 @@ private:
     std::vector<FormulaWarning> found_;
     std::ptrdiff_t severe_ = 0;
     std::vector<int> match_;
+    std::vector<int> operationAt_;  // OperationAt's answers, by marked index
     std::set<int> exponentLetters_;
     std::set<int> emptyOperands_;
 };

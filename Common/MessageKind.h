@@ -79,8 +79,12 @@ enum class MessageKind {
     FieldDigitsOverflow,
     FieldNotAnInteger,
     FieldAngleOutsideRange,  // a whole line: %1 the angle, %2 where leaving the field sets it
+
+    // The line that ends a list of warnings cut short (WarningsShown in
+    // MessageTable.h): %1 how many more there are.
+    MoreWarnings,
 };
 
 // How many kinds there are: every kind's value lies below it.
 inline constexpr std::size_t MessageKindCount =
-    static_cast<std::size_t>(MessageKind::FieldAngleOutsideRange) + 1;
+    static_cast<std::size_t>(MessageKind::MoreWarnings) + 1;

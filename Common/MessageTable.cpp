@@ -100,6 +100,8 @@ constexpr MessageRow MessageRows[] = {
     {MessageKind::FieldAngleOutsideRange,
      "%1 lies outside 0 to 90: the picture is drawn with %1, and leaving the field sets %2",
      "%1 leží mimo rozsah 0 až 90: obrázek se nakreslí s %1 a po opuštění pole se nastaví %2"},
+
+    {MessageKind::MoreWarnings, "and %1 more", "další varování: %1"},
 };
 
 constexpr bool RowsInKindOrder()

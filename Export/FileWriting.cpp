@@ -2,6 +2,7 @@
 
 #include "FloatFault.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,10 +52,20 @@ bool MayWrite(const std::string& path, const struct stat& status)
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
 }
 
+// A device (/dev/null, a terminal), a FIFO or a socket: something a file
+// must never take the place of. Replacing /dev/null would break every
+// program on the machine that writes to it; a FIFO or a socket is some
+// other program's way in.
+bool IsSpecialFile(mode_t mode)
+{
+    return S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
 // Looks at Path without following a link there. Fails for a name that
 // cannot be looked up (too long, a folder on the way that cannot be
-// searched, a link that points to itself) and for a file the caller may not
-// write; a missing name is a new file.
+// searched, a link that points to itself), for a special file there or
+// where a link there leads (/dev/stdout is such a link), and for a file the
+// caller may not write; a missing name is a new file.
 Target InspectTarget(const std::string& path)
 {
     Target target;
@@ -68,10 +79,16 @@ Target InspectTarget(const std::string& path)
         // The link is replaced, but one that never leads anywhere (a loop)
         // is most likely a mistake, and any program opening it would fail.
         struct stat pointed {};
-        if (::stat(path.c_str(), &pointed) != 0 && errno != ENOENT)
-            Fail(path, std::strerror(errno));
+        if (::stat(path.c_str(), &pointed) != 0) {
+            if (errno != ENOENT)
+                Fail(path, std::strerror(errno));
+        } else if (IsSpecialFile(pointed.st_mode)) {
+            Fail(path, "not a regular file");
+        }
         return target;
     }
+    if (IsSpecialFile(target.Status.st_mode))
+        Fail(path, "not a regular file");
     target.IsFile = S_ISREG(target.Status.st_mode);
     if (target.IsFile && !MayWrite(path, target.Status))
         Fail(path, "permission denied");
@@ -147,12 +164,21 @@ int TakeOverSettings(int descriptor, const Target& target)
     return ::fchmod(descriptor, old.st_mode & 0777) == 0 ? 0 : errno;
 }
 
-// Writes all of Bytes; 0, or the error number of what failed.
-int WriteAll(int descriptor, const std::vector<std::uint8_t>& bytes)
+// How many bytes go to the file between two calls of WhileWriting: a few
+// milliseconds of a disk's work.
+constexpr std::size_t WriteChunk = 1024 * 1024;
+
+// Writes all of Bytes, calling WhileWriting (if any) before each chunk; 0,
+// or the error number of what failed. What WhileWriting throws passes on.
+int WriteAll(int descriptor, const std::vector<std::uint8_t>& bytes,
+             const std::function<void()>& whileWriting)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (whileWriting)
+            whileWriting();
+        const std::size_t chunk = std::min(WriteChunk, bytes.size() - done);
+        const ssize_t written = ::write(descriptor, bytes.data() + done, chunk);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -163,20 +189,25 @@ int WriteAll(int descriptor, const std::vector<std::uint8_t>& bytes)
 }
 
 // Writes Bytes to a temporary file and puts it in Path's place; on any
-// failure the temporary file is removed and Path is left as it was.
-void ReplaceWith(const std::string& path, const std::vector<std::uint8_t>& bytes)
+// failure, and when WhileWriting throws, the temporary file is removed and
+// Path is left as it was.
+void ReplaceWith(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                 const std::function<void()>& whileWriting)
 {
     const Target target = InspectTarget(path);
     TemporaryFile file(path);
     int error = TakeOverSettings(file.Descriptor(), target);
     if (error == 0)
-        error = WriteAll(file.Descriptor(), bytes);
+        error = WriteAll(file.Descriptor(), bytes, whileWriting);
     // An existing file is only replaced by one that is safely on disk.
     if (error == 0 && target.Exists && ::fsync(file.Descriptor()) != 0)
         error = errno;
     const int closeError = file.Close();
     if (error == 0)
         error = closeError;
+    // The last moment a stop leaves Path as it was.
+    if (error == 0 && whileWriting)
+        whileWriting();
     if (error == 0)
         error = file.MoveTo(path);
     if (error != 0)
@@ -186,17 +217,24 @@ void ReplaceWith(const std::string& path, const std::vector<std::uint8_t>& bytes
 }  // namespace
 
 void WriteFileBytes(const std::string& path,
-                    const std::function<std::vector<std::uint8_t>()>& encode)
+                    const std::function<std::vector<std::uint8_t>()>& encode,
+                    const std::function<void()>& whileWriting)
 {
     const std::vector<std::uint8_t> bytes = EncodeFor(path, encode);
     // Every failure of the file system is reported through the error
     // numbers above; what is left (no memory for a name, say) is turned into
-    // a FileWriteError here, after the temporary file has been removed.
+    // a FileWriteError here, after the temporary file has been removed. What
+    // WhileWriting throws, no std::exception, passes unchanged.
     try {
-        ReplaceWith(path, bytes);
+        ReplaceWith(path, bytes, whileWriting);
     } catch (const FileWriteError&) {
         throw;
     } catch (const std::exception& error) {
         Fail(path, error.what());
     }
+}
+
+void CheckFileTarget(const std::string& path)
+{
+    InspectTarget(path);
 }

@@ -25,8 +25,20 @@ public:
 // write is refused with the reason "permission denied", even in a folder
 // the caller may write (for root: a file with no write bit at all). A link
 // at Path is replaced, not followed, unless it cannot be resolved at all (a
-// loop). Every failure of the writing itself, about Path, the temporary
-// file or the folder (no memory included), is a FileWriteError whose text
-// names Path as given and the reason.
+// loop). A device (/dev/null), a FIFO or a socket at Path, or where a link
+// there leads, is refused as "not a regular file", never replaced. Every
+// failure of the writing itself, about Path, the temporary file or the
+// folder (no memory included), is a FileWriteError whose text names Path as
+// given and the reason. WhileWriting, when given, is called between chunks
+// of a megabyte and once more before the file takes Path's place: what it
+// throws (a request to stop, no std::exception) passes unchanged, and the
+// temporary file is removed.
 void WriteFileBytes(const std::string& path,
-                    const std::function<std::vector<std::uint8_t>()>& encode);
+                    const std::function<std::vector<std::uint8_t>()>& encode,
+                    const std::function<void()>& whileWriting = {});
+
+// Throws the FileWriteError that WriteFileBytes would give for Path before
+// anything is encoded: a name that cannot be looked up, no regular file
+// there, a file the caller may not write. A missing name passes: it is a
+// new file.
+void CheckFileTarget(const std::string& path);

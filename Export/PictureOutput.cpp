@@ -4,23 +4,24 @@
 
 #include <stdexcept>
 
-void WritePictureOutput(const Picture& image, const PictureDrawing& Drawing,
+void WritePictureOutput(const Picture& image, const PictureDrawing& drawing,
                         const PictureOutput& output)
 {
-    if (IsRasterFormat(output.Format) && output.Scale == 1) {
-        WriteImageFile(image, output.Path, output.Format);
-        return;
+    WriteFileBytes(output.Path, [&] { return EncodePictureOutput(image, drawing, output); });
+}
+
+std::vector<std::uint8_t> EncodePictureOutput(const Picture& image, const PictureDrawing& drawing,
+                                              const PictureOutput& output)
+{
+    if (IsRasterFormat(output.Format) && output.Scale == 1)
+        return EncodeImage(image, output.Format);
+    switch (output.Format) {
+    case ImageFormat::Svg: return EncodeSvg(drawing);
+    case ImageFormat::Pdf: return EncodePdf(drawing);
+    case ImageFormat::Gif: break;
+    case ImageFormat::Png:
+    case ImageFormat::Bmp:
+    case ImageFormat::Ppm: return EncodeImage(RenderDrawing(drawing, output.Scale), output.Format);
     }
-    WriteFileBytes(output.Path, [&]() -> std::vector<std::uint8_t> {
-        switch (output.Format) {
-        case ImageFormat::Svg: return EncodeSvg(Drawing);
-        case ImageFormat::Pdf: return EncodePdf(Drawing);
-        case ImageFormat::Gif: break;
-        case ImageFormat::Png:
-        case ImageFormat::Bmp:
-        case ImageFormat::Ppm:
-            return EncodeImage(RenderDrawing(Drawing, output.Scale), output.Format);
-        }
-        throw std::invalid_argument("a GIF holds an animation, not a single picture");
-    });
+    throw std::invalid_argument("a GIF holds an animation, not a single picture");
 }

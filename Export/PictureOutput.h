@@ -4,7 +4,9 @@
 #include "Picture.h"
 #include "TriangleMedium.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // One picture file as the user asks for it: where, in which format and, for
 // a raster format, how many times larger than the picture.
@@ -22,3 +24,9 @@ struct PictureOutput {
 // no single picture, GIF) and FloatFault as drawing the faces does.
 void WritePictureOutput(const Picture& image, const PictureDrawing& drawing,
                         const PictureOutput& output);
+
+// The bytes of the file WritePictureOutput writes, for a caller that writes
+// them itself (WriteFileBytes). Throws std::invalid_argument for GIF, and
+// what the encoders and the drawing throw.
+std::vector<std::uint8_t> EncodePictureOutput(const Picture& image, const PictureDrawing& drawing,
+                                              const PictureOutput& output);

@@ -1,15 +1,23 @@
 #include "SetupFile.h"
 
 #include "FileWriting.h"
+#include "MessageTable.h"
 #include "PresetKeys.h"
 #include "SetupValue.h"
+#include "ShownText.h"
 #include "Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,7 +134,7 @@ void CheckVersionLine(std::string_view line)
     const int minor =
         point == std::string_view::npos ? -1 : VersionNumber(version.substr(point + 1));
     if (major < 0 || minor < 0)
-        throw LineError{1, "malformed format version '" + std::string(version) + "': " + expected};
+        throw LineError{1, "malformed format version " + QuotedText(version) + ": " + expected};
     if (major > SetupFormatMajor)
         throw LineError{1, "the setup is in format " + std::string(version) +
                                ", written by a newer Helicoid; this one reads format " +
@@ -161,10 +169,12 @@ public:
     // The setup the lines describe: the preset's formulas, then the texts.
     PictureSetup Finish();
     std::vector<SetupProblem>& Warnings() { return warnings_; }
+    std::size_t MoreWarnings() const { return moreWarnings_; }
 
 private:
     void ReadKnownKey(std::string_view key, std::string_view written, int number);
     void ReadPreset(const std::string& value, int number);
+    void Warn(int number, std::string text);
 
     std::string file_;
     PictureSetup setup_;
@@ -172,7 +182,18 @@ private:
     std::vector<std::pair<std::string PanelTexts::*, std::string>> texts_;
     std::map<std::string, int, std::less<>> keyLines_;
     std::vector<SetupProblem> warnings_;
+    std::size_t moreWarnings_ = 0;
 };
+
+// A file of a megabyte may hold a quarter of a million unknown keys: the
+// first few are kept, the rest only counted.
+void SetupReader::Warn(int number, std::string text)
+{
+    if (warnings_.size() < WarningsShown)
+        warnings_.push_back({file_, number, std::move(text)});
+    else
+        ++moreWarnings_;
+}
 
 void SetupReader::ReadLine(std::string_view line, int number)
 {
@@ -185,15 +206,15 @@ void SetupReader::ReadLine(std::string_view line, int number)
         throw LineError{number, "malformed line: expected 'key = value'"};
     const std::string_view key = Trimmed(content.substr(0, equals));
     if (!IsKey(key))
-        throw LineError{number, "malformed line: '" + std::string(key) + "' is not a key"};
+        throw LineError{number, "malformed line: " + QuotedText(key) + " is not a key"};
     if (!FindTextKey(key) && !FindViewOptionField(key) && key != "preset") {
         // Skipped, so that a file of a newer version still opens.
-        warnings_.push_back({file_, number, "unknown key '" + std::string(key) + "' skipped"});
+        Warn(number, "unknown key " + QuotedText(key) + " skipped");
         return;
     }
     const auto seen = keyLines_.find(key);
     if (seen != keyLines_.end())
-        throw LineError{number, "'" + std::string(key) + "' is given twice, first on line " +
+        throw LineError{number, QuotedText(key) + " is given twice, first on line " +
                                     std::to_string(seen->second)};
     keyLines_.emplace(std::string(key), number);
     ReadKnownKey(key, Trimmed(content.substr(equals + 1)), number);
@@ -203,7 +224,7 @@ void SetupReader::ReadKnownKey(std::string_view key, std::string_view written, i
 {
     const ValueReading value = ReadValue(written);
     if (!value.Error.empty())
-        throw LineError{number, "the value of '" + std::string(key) + "': " + value.Error};
+        throw LineError{number, "the value of " + QuotedText(key) + ": " + value.Error};
     if (key == "preset") {
         ReadPreset(value.Text, number);
     } else if (const TextKey* text = FindTextKey(key)) {
@@ -224,7 +245,7 @@ void SetupReader::ReadPreset(const std::string& value, int number)
     }
     setup_.ChosenPreset = FindPresetByKeyOrName(value);
     if (!setup_.ChosenPreset)
-        throw LineError{number, "unknown preset '" + value + "'; the presets are " +
+        throw LineError{number, "unknown preset " + QuotedText(value) + "; the presets are " +
                                     PresetKeyList() + " (or their names in the type list), and " +
                                     std::string(NoPreset) + " for no preset"};
 }
@@ -267,11 +288,61 @@ SetupReading WholeFileError(const std::string& file, std::string text)
     return reading;
 }
 
+// A file descriptor, closed when this ends.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : Descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+    }
+    int Descriptor;
+};
+
+constexpr std::size_t ReadFailed = static_cast<std::size_t>(-1);
+// How long a wait for bytes lasts before WhileWaiting is asked again.
+constexpr int WaitMilliseconds = 50;
+
+// Reads from Descriptor until its end or until Text is full; the bytes
+// read, or ReadFailed with errno set. With WhileWaiting, a source that has
+// no bytes yet is waited for in short turns, WhileWaiting called after
+// each (a signal ends a turn at once); what it throws ends the reading.
+std::size_t ReadUpTo(int descriptor, std::string& text,
+                     const std::function<void()>& whileWaiting)
+{
+    std::size_t size = 0;
+    while (size < text.size()) {
+        if (whileWaiting) {
+            whileWaiting();
+            pollfd wanted{descriptor, POLLIN, 0};
+            const int ready = ::poll(&wanted, 1, WaitMilliseconds);
+            if (ready < 0 && errno != EINTR)
+                return ReadFailed;
+            if (ready <= 0)
+                continue;
+        }
+        const ssize_t count = ::read(descriptor, text.data() + size, text.size() - size);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return ReadFailed;
+        }
+        size += static_cast<std::size_t>(count);
+    }
+    return size;
+}
+
 }  // namespace
 
 std::string SetupProblem::Message() const
 {
-    return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Text;
+    // What the file holds is echoed in Text already shown safely; the whole
+    // line is shown so too, for the file's own name and anything missed.
+    return ShownText(File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Text);
 }
 
 std::string SetupText(const PictureSetup& setup)
@@ -303,19 +374,30 @@ SetupReading ParseSetup(std::string_view text, const std::string& file)
         reading.Error = SetupProblem{file, error.Line, error.Text};
     }
     reading.Warnings = std::move(reader.Warnings());
+    reading.MoreWarnings = reader.MoreWarnings();
     return reading;
 }
 
-SetupReading ReadSetupFile(const std::string& path)
+SetupReading ReadSetupFile(const std::string& path, const std::function<void()>& whileWaiting)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file)
+    // Opened without waiting: a FIFO with no writer yet would block open()
+    // itself, before any stop could be taken.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int descriptor = file.Descriptor;
+    if (descriptor < 0)
         return WholeFileError(path, std::string("cannot open the file: ") + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return WholeFileError(path, std::string("cannot read the file: ") + std::strerror(errno));
+    // A pipe, a FIFO or a device may hold back its bytes for ever: it is
+    // read only by a caller that can end the wait.
+    const bool waits = !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    if (waits && !whileWaiting)
+        return WholeFileError(path, "not a regular file");
     // One byte past the limit tells a file at the limit from a larger one.
     std::string text(SetupFileLimit + 1, '\0');
-    const std::size_t size = std::fread(text.data(), 1, text.size(), file.get());
-    if (std::ferror(file.get()))
+    const std::size_t size = ReadUpTo(descriptor, text, waits ? whileWaiting : nullptr);
+    if (size == ReadFailed)
         return WholeFileError(path, std::string("cannot read the file: ") + std::strerror(errno));
     if (size > SetupFileLimit)
         return WholeFileError(path, "larger than 1 MB, too large for a setup file");

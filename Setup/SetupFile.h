@@ -3,6 +3,7 @@
 #include "PictureSetup.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,13 +30,15 @@ struct SetupProblem {
 };
 
 // What reading a setup file gives: the setup, or the error that stopped the
-// reading; and the warnings (unknown keys, which are skipped) in either case.
-// A caller takes Value only when it is there, so an error leaves the
+// reading; and the warnings (unknown keys, which are skipped) in either case,
+// the first WarningsShown (MessageTable.h) of them with the count of the
+// rest. A caller takes Value only when it is there, so an error leaves the
 // caller's own setup as it was.
 struct SetupReading {
     std::optional<PictureSetup> Value;
     std::optional<SetupProblem> Error;  // set exactly when Value is not
     std::vector<SetupProblem> Warnings;
+    std::size_t MoreWarnings = 0;  // warnings past those in Warnings, only counted
 };
 
 // The whole text of a setup file holding Setup: every key, in a fixed order.
@@ -48,8 +51,14 @@ std::string SetupText(const PictureSetup& setup);
 SetupReading ParseSetup(std::string_view text, const std::string& file);
 
 // Reads the setup file at Path (named in the problems as given). A file
-// that cannot be read or is larger than SetupFileLimit is an error.
-SetupReading ReadSetupFile(const std::string& path);
+// that cannot be read or is larger than SetupFileLimit is an error. A pipe,
+// a FIFO or a device, which may keep the reader waiting for ever, is read
+// only when WhileWaiting is given, else refused as "not a regular file":
+// while such a source has no bytes, WhileWaiting is called every 50 ms (at
+// once after a signal), and what it throws ends the reading and passes to
+// the caller.
+SetupReading ReadSetupFile(const std::string& path,
+                           const std::function<void()>& whileWaiting = {});
 
 // Writes SetupText(Setup) to Path through WriteFileBytes: a failure leaves
 // no half-written file. Throws FileWriteError.

@@ -1,5 +1,6 @@
 #include "SetupValue.h"
 
+#include "ShownText.h"
 #include "Utf8.h"
 
 namespace {
@@ -100,8 +101,8 @@ ValueReading ReadQuoted(std::string_view written)
         const std::size_t taken =
             at + 1 < written.size() ? ReadEscape(written, at + 1, reading.Text) : 0;
         if (taken == 0) {
-            reading.Error = "unknown escape '" + std::string(written.substr(at, 2)) +
-                            "'; a quoted value knows \\\" \\\\ \\t \\n \\r and \\xHH";
+            reading.Error = "unknown escape " + QuotedText(written.substr(at, 2)) +
+                            "; a quoted value knows \\\" \\\\ \\t \\n \\r and \\xHH";
             return reading;
         }
         at += taken;

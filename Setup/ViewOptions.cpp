@@ -1,6 +1,7 @@
 #include "ViewOptions.h"
 
 #include "ReadInteger.h"
+#include "ShownText.h"
 
 #include <array>
 #include <optional>
@@ -47,7 +48,7 @@ std::string ReadChoice(const std::array<Named<Choice>, Count>& names, const char
         }
         allowed += (i == 0 ? "" : i + 1 == Count ? " or " : ", ") + std::string(names[i].Name);
     }
-    return std::string(option) + " must be " + allowed + ", not '" + std::string(text) + "'";
+    return std::string(option) + " must be " + allowed + ", not " + QuotedText(text);
 }
 
 std::optional<int> WholeIn(std::string_view text, WholeRange range)
@@ -73,8 +74,7 @@ std::string ReadPair(std::string_view text, char separator, WholeRange range, co
     const std::optional<int> b =
         split == std::string_view::npos ? std::nullopt : WholeIn(text.substr(split + 1), range);
     if (!a || !b)
-        return std::string(what) + ", each " + RangeText(range) + ", not '" + std::string(text) +
-               "'";
+        return std::string(what) + ", each " + RangeText(range) + ", not " + QuotedText(text);
     first = *a;
     second = *b;
     return {};
@@ -84,8 +84,8 @@ std::string ReadWhole(std::string_view text, WholeRange range, const char* optio
 {
     const std::optional<int> number = WholeIn(text, range);
     if (!number)
-        return std::string(option) + " takes a whole number " + RangeText(range) + ", not '" +
-               std::string(text) + "'";
+        return std::string(option) + " takes a whole number " + RangeText(range) + ", not " +
+               QuotedText(text);
     value = *number;
     return {};
 }

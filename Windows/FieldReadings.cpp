@@ -2,6 +2,7 @@
 
 #include "FieldWarnings.h"
 #include "FormulaWarnings.h"
+#include "MessageTable.h"
 #include "PanelLayout.h"
 #include "QtText.h"
 #include "WarningMark.h"
@@ -17,6 +18,7 @@
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -118,8 +120,11 @@ void FieldReadings::Read(std::size_t i)
             const FormulaExplanation explanation = ExplainFormula(text);
             readings_[i] =
                 WarningTexts::Reading(explanation.Reading, static_cast<int>(text.size()));
-            for (const FormulaWarning& warning : explanation.Warnings)
-                warnings << WarningTexts::Formula(warning);
+            const std::vector<FormulaWarning>& found = explanation.Warnings;
+            for (std::size_t w = 0; w < found.size() && w < WarningsShown; ++w)
+                warnings << WarningTexts::Formula(found[w]);
+            if (found.size() > WarningsShown)
+                warnings << WarningTexts::More(found.size() - WarningsShown);
         } else {
             readings_[i].clear();
             for (const std::optional<FieldWarning>& warning :

@@ -3,6 +3,7 @@
 #include "RememberedPaths.h"
 #include "SetupFile.h"
 #include "ViewWindow.h"
+#include "WarningTexts.h"
 #include "WindowAction.h"
 #include "Workbench.h"
 
@@ -167,6 +168,8 @@ bool SetupCommands::Read(const QString& path)
         QStringList lines;
         for (const SetupProblem& warning : reading.Warnings)
             lines << FromBytes(warning.Message());
+        if (reading.MoreWarnings > 0)
+            lines << WarningTexts::More(reading.MoreWarnings);
         ShowMessage(tr("Open setup"), tr("The setup was opened; some lines were skipped.\n\n%1")
                                           .arg(lines.join(QLatin1Char('\n'))));
     }

@@ -5,6 +5,7 @@
 #include "FormulaWarningText.h"
 #include "MessageTexts.h"
 #include "QtText.h"
+#include "ShownText.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ QString WarningTexts::Line(MessageKind kind)
 QString WarningTexts::Reading(const FormulaReading& reading, int formulaSize)
 {
     switch (reading.Kind) {
-    case ReadingKind::Reading: return Line(MessageKind::ReadingAs).arg(Utf8(reading.Text));
+    case ReadingKind::Reading:
+        return Line(MessageKind::ReadingAs).arg(Utf8(ShownText(reading.Text)));
     case ReadingKind::AsWritten: return Line(MessageKind::ReadingAsWritten);
     case ReadingKind::Malformed:
         return Line(MessageKind::ReadingCannotBeRead)
@@ -70,5 +72,12 @@ QString WarningTexts::Field(const FieldWarning& w)
         return MessageTexts::Text(MessageKind::FieldAngleOutsideRange)
             .arg(readAs, w.ReadAs.front() == '-' ? QStringLiteral("0") : QStringLiteral("90"));
     }
-    return QStringLiteral("'%1' %2").arg(Utf8(w.Text), complaint);
+    // The field's text as typed or read from a setup file, which may hold
+    // any byte: shown safely, as the command line shows it.
+    return QStringLiteral("%1 %2").arg(Utf8(QuotedText(w.Text)), complaint);
+}
+
+QString WarningTexts::More(std::size_t more)
+{
+    return Line(MessageKind::MoreWarnings).arg(MessageTexts::Count(static_cast<long long>(more)));
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 struct FieldWarning;
 struct FormulaReading;
 struct FormulaWarning;
@@ -18,6 +20,9 @@ public:
     static QString Reading(const FormulaReading& reading, int formulaSize);
     static QString Formula(const FormulaWarning& warning);
     static QString Field(const FieldWarning& warning);
+    // The line after the first WarningsShown warnings of a list (MessageTable.h):
+    // "And 980 more".
+    static QString More(std::size_t more);
     // A message kind's text with its first letter a capital, as a line of
     // the panel begins.
     static QString Line(MessageKind kind);

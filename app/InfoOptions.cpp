@@ -2,6 +2,8 @@
 
 #include "HelicoidVersion.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -23,19 +25,32 @@ const char* const Help =
     "Qt's own options, such as -platform NAME, are accepted as well.\n"
     "helicoid-cli draws the same pictures into files without a display.\n";
 
+// Flushes what was written: a full disk or a closed standard output is an
+// error (status 1, said on Errors), not a text silently lost.
+int Written(std::ostream& output, std::ostream& errors, const char* what)
+{
+    errno = 0;
+    if (output.flush())
+        return 0;
+    errors << "helicoid: cannot write " << what << ": "
+           << (errno != 0 ? std::strerror(errno) : "write error") << '\n';
+    return 1;
+}
+
 }  // namespace
 
-std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& output)
+std::optional<int> HandleInfoOption(int argc, const char* const* argv, std::ostream& output,
+                                    std::ostream& errors)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--version") {
             output << "helicoid " << HelicoidVersion << '\n';
-            return 0;
+            return Written(output, errors, "the version");
         }
         if (argument == "--help" || argument == "-h") {
             output << Help;
-            return 0;
+            return Written(output, errors, "the help");
         }
     }
     return std::nullopt;

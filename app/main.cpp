@@ -15,7 +15,7 @@
 int main(int argc, char* argv[])
 {
     // Answered before the application object exists, which needs a display.
-    if (const std::optional<int> status = HandleInfoOption(argc, argv, std::cout))
+    if (const std::optional<int> status = HandleInfoOption(argc, argv, std::cout, std::cerr))
         return *status;
     QApplication application(argc, argv);
     const StartRequest request = ReadStartArguments(QApplication::arguments());

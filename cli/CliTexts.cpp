@@ -66,3 +66,9 @@ std::string CliTexts::FieldComplaint(const FieldWarning& warning) const
         Text(comma ? MessageKind::FieldNotANumberComma : MessageKind::FieldNotANumber),
         {warning.ReadAs});
 }
+
+std::string CliTexts::MoreWarnings(std::size_t more) const
+{
+    return FillPattern(Text(MessageKind::MoreWarnings),
+                       {GroupedCount(static_cast<long long>(more))});
+}

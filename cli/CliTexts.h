@@ -4,6 +4,7 @@
 #include "MessageKind.h"
 #include "MessageTable.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ public:
     // What is wrong with a numeric option's text and what it is read as:
     // "is not a number; read as 6".
     std::string FieldComplaint(const FieldWarning& warning) const;
+    // The line after the first WarningsShown warnings of a list: "and 980
+    // more".
+    std::string MoreWarnings(std::size_t more) const;
 
 private:
     MessageLanguage language_;

@@ -4,14 +4,16 @@
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaWarnings.h"
+#include "MessageTable.h"
+#include "StandardOutput.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,40 +78,27 @@ std::optional<EvalArguments> ParseArguments(int argc, char** argv)
     return arguments;
 }
 
-// Writes out what was printed; a full disk or a closed standard output is
-// an error, not a text silently lost.
-bool Flushed()
-{
-    errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return true;
-    std::fprintf(stderr, "helicoid-cli eval: cannot write the value: %s\n",
-                 errno != 0 ? std::strerror(errno) : "write error");
-    return false;
-}
-
-// The reading of the formula and its warnings, one to a line.
+// The reading of the formula and its warnings, one to a line: at most
+// WarningsShown of them, and then how many more there are.
 int Explain(const std::string& formula, const CliTexts& texts)
 {
     const FormulaExplanation explanation = ExplainFormula(formula);
-    std::printf("reading: %s\n",
-                texts.Reading(explanation.Reading, static_cast<int>(formula.size())).c_str());
-    for (const FormulaWarning& warning : explanation.Warnings)
-        std::printf("warning: %s\n", texts.FormulaWarningText(warning).c_str());
-    return Flushed() ? 0 : 1;
+    std::string lines =
+        "reading: " + texts.Reading(explanation.Reading, static_cast<int>(formula.size())) + "\n";
+    const std::vector<FormulaWarning>& warnings = explanation.Warnings;
+    for (std::size_t i = 0; i < warnings.size() && i < WarningsShown; ++i)
+        lines += "warning: " + texts.FormulaWarningText(warnings[i]) + "\n";
+    if (warnings.size() > WarningsShown)
+        lines += "warning: " + texts.MoreWarnings(warnings.size() - WarningsShown) + "\n";
+    return PrintOnStandardOutput(lines, "helicoid-cli eval", "the value") ? 0 : 1;
 }
 
-// Prints the value and makes sure it left the program: a full disk or a
-// closed standard output is an error, not a value silently lost.
+// Prints the value and makes sure it left the program.
 bool PrintValue(double value)
 {
-    errno = 0;
-    std::printf("%.17g\n", value);
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return true;
-    std::fprintf(stderr, "helicoid-cli eval: cannot write the value: %s\n",
-                 errno != 0 ? std::strerror(errno) : "write error");
-    return false;
+    char line[32];
+    std::snprintf(line, sizeof line, "%.17g\n", value);
+    return PrintOnStandardOutput(line, "helicoid-cli eval", "the value");
 }
 
 }  // namespace
@@ -122,8 +111,7 @@ int RunEval(int argc, char** argv, const CliTexts& texts)
         return 2;
     }
     if (arguments->Help) {
-        std::fputs(EvalUsage, stdout);
-        return 0;
+        return PrintOnStandardOutput(EvalUsage, "helicoid-cli eval", "the help") ? 0 : 1;
     }
     if (arguments->Explain)
         return Explain(arguments->Formula, texts);

@@ -16,6 +16,7 @@ std::vector<std::string> NumberWarnings(const PanelTexts& panel,
 
 // One warning for each place where a formula is read otherwise than it may
 // seem (FormulaWarnings.h), naming the option: "--x: 'sin(r)^2' at
-// positions 1-8 is read as sin(r^2): ...". Formulas x, y, z in turn.
+// positions 1-8 is read as sin(r^2): ...". Formulas x, y, z in turn, each
+// with at most WarningsShown warnings and then one line "--x: and 980 more".
 std::vector<std::string> FormulaTextWarnings(const PanelTexts& panel,
                                              const CliTexts& texts = CliTexts());

@@ -14,15 +14,20 @@
 #include "PictureOutput.h"
 #include "Picture.h"
 #include "RenderOptions.h"
+#include "RunMemory.h"
 #include "RunStop.h"
 #include "Scene.h"
 #include "ScrewAnimation.h"
 #include "SetupFile.h"
+#include "StandardOutput.h"
+#include "StoppableWork.h"
 #include "StoreDrawing.h"
 #include "SurfacePass.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,32 +52,60 @@ void PrintFormulaWarnings(RenderCommand command, const FormulaReport& report, co
                          FormulaName(formula), line.c_str());
 }
 
+// Says why the run stopped, as its last line.
+void SayStopped(RenderCommand command, const RunStopped& stopped)
+{
+    std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
+}
+
+// Runs Work so that a stop is taken while it runs (StoppableWork.h).
+void RunStoppably(RenderCommand command, const RunStop& stop, const std::function<void()>& work)
+{
+    RunUnlessStopped(work, stop,
+                     [command](const RunStopped& stopped) { SayStopped(command, stopped); });
+}
+
+// Writes the bytes Encode makes to -o FILE, a stop taken all the way: while
+// they are encoded and between the chunks written, up to the moment the
+// file takes its name.
+void WriteStoppably(RenderCommand command, const RenderOptions& options, const RunStop& stop,
+                    const std::function<std::vector<std::uint8_t>()>& encode)
+{
+    WriteFileBytes(
+        options.Output,
+        [&] {
+            std::vector<std::uint8_t> bytes;
+            RunStoppably(command, stop, [&] { bytes = encode(); });
+            return bytes;
+        },
+        [&stop] { stop.Check(); });
+}
+
 // Writes -o FILE after the pass: the animation recorded, or the picture as
 // it is now (through its drawing when it is not kept pixel for pixel).
-// Returns what was written, for the report. A stop is taken before any file
-// is made; once the file is being written, the run is done.
+// Returns what was written, for the report. A stop before the file has its
+// name leaves no file.
 std::string WriteOutput(RenderCommand command, const RenderOptions& options, Scene& scene,
                         const Picture& image, const GifAnimation& animation, const RunStop& stop)
 {
     stop.Check();
     const ImageFormat format = *ImageFormatOf(options.Output);
     if (format == ImageFormat::Gif) {
-        WriteFileBytes(options.Output, [&] {
-            std::vector<std::uint8_t> bytes = animation.Encode();
-            stop.Check();
-            return bytes;
-        });
+        WriteStoppably(command, options, stop, [&] { return animation.Encode(); });
         return "animation written to '" + options.Output + "'";
     }
     if (options.Page) {
-        WriteFileBytes(options.Output, [&] {
+        WriteStoppably(command, options, stop, [&] {
             return EncodeHandoutPdf(StoreDrawing(scene), CaptionOf(SetupOf(options), options.Title),
                                     *options.Page);
         });
         return std::string("handout written to '") + options.Output + "', " +
                (*options.Page == PaperSize::A4 ? "A4" : "Letter");
     }
-    WritePictureOutput(image, StoreDrawing(scene), {options.Output, format, options.Scale});
+    WriteStoppably(command, options, stop, [&] {
+        return EncodePictureOutput(image, StoreDrawing(scene),
+                                   {options.Output, format, options.Scale});
+    });
     std::string written =
         (command == RenderCommand::Render ? "picture written to '" : "last frame written to '") +
         options.Output + "'";
@@ -168,15 +201,46 @@ void RunPass(RenderCommand command, const RenderOptions& options, const RunStop&
                  frames.c_str(), scene.Quads.Count(), written.c_str());
 }
 
-void PrintWarnings(RenderCommand command, const RenderOptions& options, const CliTexts& texts)
+// The warnings of the options before the run, each line after a stop
+// check: a stop while they are printed is taken there.
+void PrintWarnings(RenderCommand command, const RenderOptions& options, const CliTexts& texts,
+                   const RunStop& stop)
 {
+    const auto print = [&](const char* form, const std::string& warning) {
+        stop.Check();
+        std::fprintf(stderr, form, CommandName(command), warning.c_str());
+    };
     for (const std::string& warning : options.SetupWarnings)
-        std::fprintf(stderr, "helicoid-cli %s: warning: %s\n", CommandName(command),
-                     warning.c_str());
+        print("helicoid-cli %s: warning: %s\n", warning);
+    if (options.MoreSetupWarnings > 0)
+        print("helicoid-cli %s: warning: %s\n", texts.MoreWarnings(options.MoreSetupWarnings));
     for (const std::string& warning : NumberWarnings(options.Panel, texts))
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
-    for (const std::string& warning : FormulaTextWarnings(options.Panel, texts))
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), warning.c_str());
+        print("helicoid-cli %s: %s\n", warning);
+    // A formula of a megabyte takes a second or two to explain.
+    std::vector<std::string> formulaWarnings;
+    RunStoppably(command, stop,
+                 [&] { formulaWarnings = FormulaTextWarnings(options.Panel, texts); });
+    for (const std::string& warning : formulaWarnings)
+        print("helicoid-cli %s: %s\n", warning);
+}
+
+// A run that would take more memory than a run may without --allow-large
+// (RunMemory.h) is refused before anything is drawn or written; saving the
+// setup alone takes none.
+bool MayTakeItsMemory(RenderCommand command, const RenderOptions& options)
+{
+    if (options.AllowLarge || (options.Output.empty() && options.FramesDir.empty()))
+        return true;
+    const MemoryEstimate estimate = EstimateRunMemory(command, options);
+    const std::uint64_t limit = RunMemoryLimit();
+    if (estimate.Bytes <= limit)
+        return true;
+    std::fprintf(stderr,
+                 "helicoid-cli %s: the run would take about %s of memory (%s), more than the "
+                 "%s allowed without --allow-large\n",
+                 CommandName(command), GibText(estimate.Bytes).c_str(), estimate.Largest.c_str(),
+                 GibText(limit).c_str());
+    return false;
 }
 
 // --save-setup FILE, before anything is drawn: a fault while drawing then
@@ -195,9 +259,9 @@ bool SaveSetup(RenderCommand command, const RenderOptions& options)
     return true;
 }
 
-int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& texts)
+int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& texts,
+         const RunStop& stop)
 {
-    const RunStop stop(options.Timeout);
     FormulaReport report;
     try {
         RunPass(command, options, stop, report, texts);
@@ -208,9 +272,6 @@ int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& te
     } catch (const FileWriteError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
         return ExitWriteFailed;
-    } catch (const RunStopped& stopped) {
-        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), stopped.Reason.c_str());
-        return stopped.ExitStatus;
     } catch (const std::exception& error) {
         // No memory for the frames of an animation, say: whatever was to be
         // written is not, and the program still ends in order.
@@ -220,14 +281,14 @@ int Draw(RenderCommand command, const RenderOptions& options, const CliTexts& te
     return ExitDone;
 }
 
-int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts)
+// The command from its arguments to its exit status; a RunStopped passes
+// to the caller.
+int Perform(RenderCommand command, const std::vector<std::string>& args, const CliTexts& texts,
+            const RunStop& stop)
 {
-    // From the start: reading a large setup file and explaining its
-    // formulas can take a while, and a stop meanwhile must be taken too.
-    RunStop::CatchSignals();
     RenderOptions options;
     try {
-        options = ParseRenderOptions(command, std::vector<std::string>(argv, argv + argc));
+        options = ParseRenderOptions(command, args, [&stop] { stop.Check(); });
     } catch (const SetupFileError& error) {
         std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
         return ExitUsage;
@@ -235,29 +296,56 @@ int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts)
         std::fprintf(stderr, "helicoid-cli %s: %s\nRun 'helicoid-cli %s --help' for the options.\n",
                      CommandName(command), error.what(), CommandName(command));
         return ExitUsage;
+    } catch (const FileWriteError& error) {
+        std::fprintf(stderr, "helicoid-cli %s: %s\n", CommandName(command), error.what());
+        return ExitWriteFailed;
     }
     if (options.Help) {
-        std::fputs(RenderHelp(command).c_str(), stdout);
-        return ExitDone;
+        const std::string who = std::string("helicoid-cli ") + CommandName(command);
+        return PrintOnStandardOutput(RenderHelp(command), who.c_str(), "the help")
+                   ? ExitDone
+                   : ExitWriteFailed;
     }
-    PrintWarnings(command, options, texts);
+    if (!MayTakeItsMemory(command, options))
+        return ExitUsage;
+    PrintWarnings(command, options, texts, stop);
     if (!options.SaveSetup.empty()) {
         if (!SaveSetup(command, options))
             return ExitWriteFailed;
         if (options.Output.empty() && options.FramesDir.empty())
             return ExitDone;
     }
-    return Draw(command, options, texts);
+    return Draw(command, options, texts, stop);
+}
+
+int Run(RenderCommand command, int argc, char** argv, const CliTexts& texts,
+        RunStop::Clock::time_point started)
+{
+    // From the start: reading a setup file (which may be a pipe that keeps
+    // it waiting) and explaining its formulas can take a while, and a stop
+    // meanwhile must be taken too. The timeout counts from the program's
+    // start, whatever comes before it on the line.
+    RunStop::CatchSignals();
+    const std::vector<std::string> args(argv, argv + argc);
+    RunStop stop(started);
+    stop.SetTimeout(TimeoutOption(args));
+    try {
+        return Perform(command, args, texts, stop);
+    } catch (const RunStopped& stopped) {
+        SayStopped(command, stopped);
+        return stopped.ExitStatus;
+    }
 }
 
 }  // namespace
 
-int RunRender(int argc, char** argv, const CliTexts& texts)
+int RunRender(int argc, char** argv, const CliTexts& texts, std::chrono::steady_clock::time_point started)
 {
-    return Run(RenderCommand::Render, argc, argv, texts);
+    return Run(RenderCommand::Render, argc, argv, texts, started);
 }
 
-int RunAnimate(int argc, char** argv, const CliTexts& texts)
+int RunAnimate(int argc, char** argv, const CliTexts& texts,
+               std::chrono::steady_clock::time_point started)
 {
-    return Run(RenderCommand::Animate, argc, argv, texts);
+    return Run(RenderCommand::Animate, argc, argv, texts, started);
 }

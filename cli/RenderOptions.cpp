@@ -7,6 +7,7 @@
 #include "SetupFile.h"
 #include "ViewOptions.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -57,9 +58,16 @@ std::string PresetNames(const std::string& indent)
     return names;
 }
 
+// The options that take no value.
+bool IsFlag(const std::string& arg)
+{
+    return arg == "--allow-large";
+}
+
 // What the arguments say, before the preset and the formulas are combined.
 struct ParsedArgs {
     RenderOptions Options;
+    std::function<void()> WhileReading;  // for ReadSetupFile
     std::optional<std::string> Preset;
     std::optional<std::string> Formula[3];  // --x, --y, --z as given
     bool DelayGiven = false;
@@ -71,9 +79,10 @@ struct ParsedArgs {
 // said of the panel, the preset and the view.
 void ReadSetup(ParsedArgs& parsed, const std::string& path)
 {
-    const SetupReading reading = ReadSetupFile(path);
+    const SetupReading reading = ReadSetupFile(path, parsed.WhileReading);
     for (const SetupProblem& warning : reading.Warnings)
         parsed.Options.SetupWarnings.push_back(warning.Message());
+    parsed.Options.MoreSetupWarnings += reading.MoreWarnings;
     if (!reading.Value)
         throw SetupFileError(reading.Error->Message());
     parsed.Options.Panel = reading.Value->Panel;
@@ -154,6 +163,8 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
     } else if (name == "--end-hold" && command == RenderCommand::Animate) {
         parsed.Options.EndHold = WholeNumber(name, value, 0, 655350);
         parsed.EndHoldGiven = true;
+    } else if (IsFlag(name)) {
+        throw UsageError(name + " takes no value");
     } else if (name == "--timeout") {
         parsed.Options.Timeout = WholeNumber(name, value, 1, 86400);
     } else if (const ViewOptionField* field = DrawingOptionField(name)) {
@@ -227,6 +238,12 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
         throw UsageError("missing -o FILE");
     if (command == RenderCommand::Animate && toFile == toFrames && drawing)
         throw UsageError("give either -o FILE or --frames DIR");
+    // Before its name is judged: -o /dev/null is refused for what it is,
+    // not for its missing extension, and a long run is not drawn in vain.
+    if (toFile)
+        CheckFileTarget(options.Output);
+    if (!options.SaveSetup.empty())
+        CheckFileTarget(options.SaveSetup);
     if (toFile)
         CheckFormat(command, options.Output);
     if (options.Scale > 1 && !IsRasterFormat(*ImageFormatOf(options.Output)))
@@ -245,9 +262,11 @@ void CheckDestination(RenderCommand command, const ParsedArgs& parsed)
 
 }  // namespace
 
-RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args)
+RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args,
+                                 const std::function<void()>& whileReading)
 {
     ParsedArgs parsed;
+    parsed.WhileReading = whileReading;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -256,6 +275,10 @@ RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::s
         }
         if (arg.size() < 2 || arg[0] != '-')
             throw UsageError("unexpected argument '" + arg + "'");
+        if (arg == "--allow-large") {
+            parsed.Options.AllowLarge = true;
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         if (arg.starts_with("--") && equals != std::string::npos) {
             Store(parsed, command, arg.substr(0, equals), arg.substr(equals + 1));
@@ -271,6 +294,28 @@ RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::s
     ApplyFormulas(parsed);
     CheckDestination(command, parsed);
     return parsed.Options;
+}
+
+int TimeoutOption(const std::vector<std::string>& args)
+{
+    int timeout = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h" || arg.size() < 2 || arg[0] != '-')
+            break;
+        if (IsFlag(arg))
+            continue;
+        std::string value;
+        if (arg.starts_with("--") && arg.find('=') != std::string::npos)
+            value = arg.substr(arg.find('=') + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        const std::optional<std::int32_t> seconds = ReadInteger(value);
+        if (arg.substr(0, arg.find('=')) == "--timeout" && seconds && *seconds >= 1 &&
+            *seconds <= 86400)
+            timeout = *seconds;
+    }
+    return timeout;
 }
 
 std::string RenderHelp(RenderCommand command)
@@ -303,8 +348,13 @@ std::string RenderHelp(RenderCommand command)
                 "                        it rests on the result (0 to 655350; 0: as the\n"
                 "                        others) [2000]\n"
                 "  --frames DIR          every frame as DIR/frame-0001.png, ... (DIR must exist)\n";
-    text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), checked\n"
-            "                        after each row of the drawing [no limit]\n";
+    text += "  --timeout SECONDS     stop when the run takes longer (1 to 86400 s), counted\n"
+            "                        from the start; a stop is taken within a fraction of\n"
+            "                        a second, also while a file is read or written [no\n"
+            "                        limit]\n"
+            "  --allow-large         run even when the run would take more memory than\n"
+            "                        2 GiB, or half the machine's memory if that is less;\n"
+            "                        without it such a run is refused with its estimate\n";
     text += "\nSetup files (.helicoid):\n"
             "  --setup FILE          the panel fields, the preset and the view options of\n"
             "                        a setup file: the options after it change its values,\n"
@@ -335,10 +385,12 @@ std::string RenderHelp(RenderCommand command)
     }
     text += "\nA numeric field that is not wholly a number is read as the panel reads it,\n"
             "with a warning on standard error: 4O as 4, 6,28 as 6, an angle 30.5 as 0.\n";
-    text += "\nExit status: 0 done, 1 a file could not be written, 2 usage error or a\n"
-            "setup file that cannot be read (nothing is written), 3 floating-point\n"
-            "fault (its text is printed), 124 --timeout reached, 130 or 143 stopped by\n"
-            "SIGINT or SIGTERM. After anything but 0 no -o file is written";
+    text += "\nExit status: 0 done, 1 a file could not be written (-o naming a device,\n"
+            "a FIFO or a socket included: it is never replaced), 2 usage error, a setup\n"
+            "file that cannot be read, or a run too large without --allow-large (nothing\n"
+            "is written), 3 floating-point fault (its text is printed), 124 --timeout\n"
+            "reached, 129, 130, 131 or 143 stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.\n"
+            "After anything but 0 no -o file and no temporary file is written";
     text += command == RenderCommand::Animate
                 ? ", but the frames written before stay in the --frames directory.\n"
                 : ".\n";

@@ -4,6 +4,8 @@
 #include "PanelTexts.h"
 #include "PictureSetup.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,8 +24,10 @@ struct RenderOptions {
     ViewOptions View;
     // --save-setup FILE: where to write the setup these options describe.
     std::string SaveSetup;
-    // What reading the setup file warned of.
+    // What reading the setup file warned of: the first warnings, and how
+    // many more there were (SetupReading).
     std::vector<std::string> SetupWarnings;
+    std::size_t MoreSetupWarnings = 0;
     std::string Output;     // -o FILE: the picture (the last frame for animate)
     std::string FramesDir;  // --frames DIR: every frame (animate only)
     int Scale = 1;          // --scale N: a raster picture N times larger (render only)
@@ -34,6 +38,7 @@ struct RenderOptions {
     int Delay = 40;         // --delay MS: milliseconds a GIF frame is shown (animate only)
     int EndHold = 2000;     // --end-hold MS: the GIF's last frame is shown at least this long
     int Timeout = 0;        // --timeout SECONDS: how long the run may take; 0 for no limit
+    bool AllowLarge = false;  // --allow-large: a run may take more memory (RunMemory.h)
     bool Help = false;
 };
 
@@ -55,14 +60,25 @@ enum class RenderCommand { Render, Animate };
 const char* CommandName(RenderCommand command);
 
 // Reads the arguments after the command's name. Options take their value
-// as the next argument or after "=" (--r1=-7); a later option overrides an
+// as the next argument or after "=" (--r1=-7), all but --allow-large, which
+// takes none; a later option overrides an
 // earlier one. --preset sets the three formulas as choosing that item in the
 // panel's type list does, before any --x, --y or --z is applied. --setup FILE
 // reads the file where it stands: it replaces what the options before it
 // set of the panel, the preset and the view, and the options after it
-// change the file's values. Throws UsageError, and SetupFileError for a
-// setup file that cannot be read; with --help, returns at once with Help set.
-RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args);
+// change the file's values. Throws UsageError, SetupFileError for a setup
+// file that cannot be read, and FileWriteError for an -o or --save-setup
+// FILE that could not be written (CheckFileTarget); with --help, returns at
+// once with Help set.
+// WhileReading is handed to ReadSetupFile: without it a setup file that is
+// no regular file (a pipe, a FIFO) is refused; what it throws passes on.
+RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::string>& args,
+                                 const std::function<void()>& whileReading = {});
+
+// The --timeout the arguments give, read ahead of the rest so that it also
+// bounds the reading of a setup file named before it: the seconds of the
+// last valid --timeout that parsing reaches, or 0.
+int TimeoutOption(const std::vector<std::string>& args);
 
 // The setup the options describe: the panel, the preset and the view.
 PictureSetup SetupOf(const RenderOptions& options);

@@ -13,6 +13,19 @@ extern "C" void NoteSignal(int number)
     caughtSignal = number;
 }
 
+// The signals that end a run, each as the shell names it in its reason.
+struct StopSignal {
+    int Number;
+    const char* Reason;
+};
+
+const StopSignal StopSignals[] = {
+    {SIGINT, "interrupted by SIGINT"},
+    {SIGTERM, "stopped by SIGTERM"},
+    {SIGHUP, "stopped by SIGHUP"},
+    {SIGQUIT, "stopped by SIGQUIT"},
+};
+
 void Catch(int number)
 {
     struct sigaction action {};
@@ -22,33 +35,36 @@ void Catch(int number)
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     // Interrupted writes go on, so that a file being written is finished
-    // (or removed) by the writer, never left half-done.
+    // (or removed) by the writer, never left half-done. A wait for input
+    // (poll) is never resumed: it returns at once, and the run stops.
     action.sa_flags = SA_RESTART;
     ::sigaction(number, &action, nullptr);
 }
 
 }  // namespace
 
-RunStop::RunStop(int timeoutSeconds) : timeoutSeconds_(timeoutSeconds)
+void RunStop::SetTimeout(int seconds)
 {
-    if (timeoutSeconds > 0)
-        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    timeoutSeconds_ = seconds;
+    if (seconds > 0)
+        deadline_ = started_ + std::chrono::seconds(seconds);
+    else
+        deadline_.reset();
 }
 
 void RunStop::CatchSignals()
 {
-    Catch(SIGINT);
-    Catch(SIGTERM);
+    for (const StopSignal& signal : StopSignals)
+        Catch(signal.Number);
 }
 
 void RunStop::Check() const
 {
-    const int number = caughtSignal;
-    if (number == SIGINT)
-        throw RunStopped{128 + SIGINT, "interrupted by SIGINT"};
-    if (number == SIGTERM)
-        throw RunStopped{128 + SIGTERM, "stopped by SIGTERM"};
-    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
+    if (const int number = caughtSignal; number != 0)
+        for (const StopSignal& signal : StopSignals)
+            if (signal.Number == number)
+                throw RunStopped{128 + number, signal.Reason};
+    if (deadline_ && Clock::now() >= *deadline_)
         throw RunStopped{124, "stopped after the --timeout of " + std::to_string(timeoutSeconds_) +
                                   " s"};
 }

@@ -2,11 +2,14 @@
 #include "EvalCommand.h"
 #include "HelicoidVersion.h"
 #include "RenderCommand.h"
+#include "StandardOutput.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +59,8 @@ LanguageArgument TakeLanguage(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // render's and animate's --timeout counts from here.
+    const auto started = std::chrono::steady_clock::now();
     LanguageArgument arguments = TakeLanguage(argc, argv);
     if (arguments.BadCode != nullptr) {
         std::fprintf(stderr, "helicoid-cli: --lang takes cs or en, not '%s'\n", arguments.BadCode);
@@ -70,19 +75,18 @@ int main(int argc, char** argv)
     }
     const char* command = argv[1];
     if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
-        std::fputs(Usage, stdout);
-        return 0;
+        return PrintOnStandardOutput(Usage, "helicoid-cli", "the help") ? 0 : 1;
     }
     if (std::strcmp(command, "--version") == 0) {
-        std::printf("helicoid-cli %s\n", HelicoidVersion);
-        return 0;
+        const std::string version = std::string("helicoid-cli ") + HelicoidVersion + "\n";
+        return PrintOnStandardOutput(version, "helicoid-cli", "the version") ? 0 : 1;
     }
     if (std::strcmp(command, "eval") == 0)
         return RunEval(argc - 2, argv + 2, texts);
     if (std::strcmp(command, "render") == 0)
-        return RunRender(argc - 2, argv + 2, texts);
+        return RunRender(argc - 2, argv + 2, texts, started);
     if (std::strcmp(command, "animate") == 0)
-        return RunAnimate(argc - 2, argv + 2, texts);
+        return RunAnimate(argc - 2, argv + 2, texts, started);
     std::fprintf(stderr, "helicoid-cli: unknown command '%s'\n%s", command, Usage);
     return 2;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,12 +37,12 @@ protected:
 
     // Runs helicoid-cli with the arguments (quoted for the shell) and
     // returns its exit status.
-    static int Run(const std::vector<std::string>& args)
+    static int Run(const std::vector<std::string>& args, const std::string& errors = "/dev/null")
     {
         std::string command = HELICOID_CLI;
         for (const std::string& arg : args)
             command += " '" + arg + "'";
-        command += " 2>/dev/null";
+        command += " 2>'" + errors + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -131,6 +132,35 @@ TEST_F(CliOutputTest, ADiscSeenFromAboveIsRoundInAPictureOfAnySize)
         EXPECT_GT(box.Right - box.Left, 100) << "the disc fills a good part of the picture";
         EXPECT_NEAR(box.Right - box.Left, box.Bottom - box.Top, 1);
     }
+}
+
+// An output that names a FIFO, a device or a link to one is refused before
+// anything is drawn, and left as it is: a file never takes its place.
+TEST_F(CliOutputTest, AnOutputThatIsNoRegularFileIsRefused)
+{
+    ASSERT_EQ(::mkfifo(File("fifo.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(File("fifo.helicoid").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", File("null.gif"));
+    const std::string err = File("err").string();
+    const std::vector<std::vector<std::string>> runs = {
+        {"render", "-o", File("fifo.png").string()},
+        {"render", "-o", "/dev/null"},
+        {"animate", "-o", File("null.gif").string()},
+        {"render", "--save-setup", File("fifo.helicoid").string()},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        const std::string& named = args.back();
+        SCOPED_TRACE(args.front() + " " + named);
+        EXPECT_EQ(Run(args, err), 1);
+        std::ifstream in(err);
+        const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(said, "helicoid-cli " + args.front() + ": cannot write '" + named +
+                            "': not a regular file\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(File("fifo.png")));
+    EXPECT_TRUE(fs::is_fifo(File("fifo.helicoid")));
+    EXPECT_TRUE(fs::is_symlink(File("null.gif")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 }  // namespace

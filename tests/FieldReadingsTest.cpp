@@ -1,6 +1,7 @@
 #include "FieldReadings.h"
 
 #include "FormulaTraps.h"
+#include "MessageTable.h"
 #include "PresetNames.h"
 #include "Presets.h"
 #include "RunningProgram.h"
@@ -58,6 +59,20 @@ TEST_F(FieldReadingsTest, TypingAFormulaShowsItsReadingAndMarksTheField)
     EXPECT_EQ(Reading(), QStringLiteral("x(r,s) — Read as: (sin(r))^2"));
     EXPECT_EQ(WarningMarkOf(*formula), nullptr);
     EXPECT_TRUE(WarningsShown().isEmpty());
+}
+
+// A formula with a warning at every character shows the first few and
+// counts the rest in one line.
+TEST_F(FieldReadingsTest, ManyWarningsShowTheFirstAndCountTheRest)
+{
+    QLineEdit* formula = Field("FormulaX");
+    Enter(formula);
+    formula->setText(QString(::WarningsShown + 30, QLatin1Char('(')));
+    Pause();
+    const QStringList lines = WarningsShown().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(::WarningsShown + 1));
+    EXPECT_EQ(lines.front(), QStringLiteral("The formula cannot be read past position 1: every point gets 1e20"));
+    EXPECT_EQ(lines.back(), QStringLiteral("And 31 more")) << "30 more parentheses and the formula";
 }
 
 TEST_F(FieldReadingsTest, EnteringAFieldShowsItsReading)

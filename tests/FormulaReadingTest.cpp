@@ -166,6 +166,24 @@ TEST(FormulaReadingTest, WarningTextsSayWhatIsReadAndWhatToType)
     EXPECT_EQ(text("a"), "the formula cannot be read past its end: every point gets 1e20");
 }
 
+// Each power of a function says what its own call is read as, however
+// many there are.
+TEST(FormulaReadingTest, EachFunctionPowerIsReadAsItsOwnCall)
+{
+    const FormulaExplanation two = ExplainFormula("sin(r)^2+cos(s)^3");
+    ASSERT_EQ(two.Warnings.size(), 2u);
+    EXPECT_EQ(two.Warnings[0].ReadAs, "sin(r^2)");
+    EXPECT_EQ(two.Warnings[1].ReadAs, "cos(s^3)");
+
+    std::string many;
+    for (int i = 0; i < 2000; ++i)
+        many += (i % 2 == 0 ? "sin(r)^2+" : "cos(s)^3+");
+    const FormulaExplanation explanation = ExplainFormula(many + "r");
+    ASSERT_EQ(explanation.Warnings.size(), 2000u);
+    for (std::size_t i = 0; i < explanation.Warnings.size(); ++i)
+        ASSERT_EQ(explanation.Warnings[i].ReadAs, i % 2 == 0 ? "sin(r^2)" : "cos(s^3)") << i;
+}
+
 TEST(FormulaReadingTest, ThePresetsReadAsTypedWithoutWarnings)
 {
     for (const Preset& preset : Presets) {

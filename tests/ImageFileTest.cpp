@@ -13,7 +13,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -261,6 +263,66 @@ TEST_F(ImageFileWriteTest, ANameThatCannotBeLookedUpIsAWriteError)
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"locked", "loop.png"}));
     EXPECT_TRUE(fs::is_empty(dir / "locked"));
     EXPECT_TRUE(fs::is_symlink(dir / "loop.png"));
+}
+
+// A device, a FIFO or a socket is some other program's, and /dev/null
+// everyone's: a file never takes its place, not even through a link.
+TEST_F(ImageFileWriteTest, ASpecialFileIsRefusedNotReplaced)
+{
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir / "socket.png").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/null", dir / "null.png");
+    fs::create_symlink("fifo.png", dir / "to-fifo.png");
+    const std::vector<std::string> before = Names(dir);
+    for (const char* name : {"fifo.png", "socket.png", "null.png", "to-fifo.png"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / name).string();
+        const std::string refused = "cannot write '" + path + "': not a regular file";
+        EXPECT_EQ(WriteError([&] { WriteImageFile(image, path, ImageFormat::Png); }), refused);
+        EXPECT_EQ(WriteError([&] { CheckFileTarget(path); }), refused) << "before encoding";
+    }
+    ::close(socket);
+    EXPECT_EQ(Names(dir), before) << "no temporary file";
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.png"));
+    EXPECT_TRUE(fs::is_socket(dir / "socket.png"));
+    EXPECT_TRUE(fs::is_symlink(dir / "null.png"));
+    EXPECT_EQ(WriteError([&] { CheckFileTarget((dir / "new.png").string()); }), "written")
+        << "a new name passes";
+}
+
+// A stop while the bytes go to the disk (what the caller's check throws)
+// ends the writing wherever it comes, up to the moment the file would take
+// the old one's place: the old file stays as it was, and no temporary file
+// is left.
+TEST_F(ImageFileWriteTest, AStopWhileWritingLeavesTheOldFile)
+{
+    struct Stop {};
+    const fs::path path = dir / "big.ppm";
+    std::ofstream(path) << "old";
+    const std::vector<std::uint8_t> bytes(3 * 1024 * 1024 + 1, 7);  // four chunks
+    for (const int stopAt : {1, 2, 5}) {
+        SCOPED_TRACE("stopped at check " + std::to_string(stopAt));
+        int checks = 0;
+        EXPECT_THROW(WriteFileBytes(
+                         path.string(), [&] { return bytes; },
+                         [&] {
+                             if (++checks == stopAt)
+                                 throw Stop{};
+                         }),
+                     Stop);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"big.ppm"});
+        EXPECT_EQ(Contents(path).size(), 3u);
+    }
+    int checks = 0;
+    WriteFileBytes(path.string(), [&] { return bytes; }, [&] { ++checks; });
+    EXPECT_EQ(checks, 5) << "before each of four chunks and before the file takes its place";
+    EXPECT_EQ(Contents(path), bytes);
 }
 
 TEST_F(ImageFileWriteTest, AReplacedFileKeepsItsPermissions)

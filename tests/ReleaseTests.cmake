@@ -18,6 +18,25 @@ helicoid_version_run(App helicoid)
 # Without any display: the answer must come before Qt looks for one.
 set_tests_properties(Version.App PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=")
 
+# An answer that cannot be written (a full disk) fails with the reason, as
+# eval's value does.
+function(helicoid_full_disk_run name program what)
+  add_test(NAME FullDisk.${name}
+    COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:${program}> "-DARGS=${ARGN}" -DSTATUS=1
+      -DSTDOUT_FILE=/dev/full
+      "-DSTDERR=^${program}[a-z ]*: cannot write ${what}: No space left on device\\n$"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/CliEvalCheck.cmake)
+endfunction()
+helicoid_full_disk_run(CliVersion helicoid-cli "the version" --version)
+helicoid_full_disk_run(CliHelp helicoid-cli "the help" --help)
+helicoid_full_disk_run(CliRenderHelp helicoid-cli "the help" render --help)
+helicoid_full_disk_run(CliAnimateHelp helicoid-cli "the help" animate --help)
+helicoid_full_disk_run(CliEvalHelp helicoid-cli "the help" eval --help)
+helicoid_full_disk_run(AppVersion helicoid "the version" --version)
+helicoid_full_disk_run(AppHelp helicoid "the help" --help)
+set_tests_properties(FullDisk.AppVersion FullDisk.AppHelp
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=")
+
 helicoid_cli_run(WarnDistanceNotANumber EXIT 0 ARGS render --distance 4O -o ${cli_out}/warn.png
   WRITES ${cli_out}/warn.png STDERR "render: --distance '4O' is not a number; read as 4\n")
 helicoid_cli_run(WarnAngleNotAnInteger EXIT 0

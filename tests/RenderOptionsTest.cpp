@@ -252,6 +252,41 @@ TEST(RenderOptionsTest, ScaleDelayAndTimeoutTakeWholeNumbers)
     EXPECT_EQ(animate({"--timeout=5", "--frames", "d"}).Timeout, 5);
 }
 
+// --allow-large takes no value, wherever it stands.
+TEST(RenderOptionsTest, AllowLargeIsAFlag)
+{
+    EXPECT_FALSE(Render({"-o", "a.png"}).AllowLarge);
+    EXPECT_TRUE(Render({"--allow-large", "-o", "a.png"}).AllowLarge);
+    EXPECT_TRUE(Render({"-o", "a.png", "--allow-large"}).AllowLarge) << "last, with nothing after";
+    EXPECT_EQ(UsageMessage(RenderCommand::Render, {"--allow-large=yes", "-o", "a.png"}),
+              "--allow-large takes no value");
+}
+
+// The --timeout read ahead of the rest, so that it bounds the reading of a
+// setup file named before it: what the parse itself would take.
+TEST(RenderOptionsTest, TheTimeoutIsReadAheadAsTheParseReadsIt)
+{
+    const struct {
+        Args Arguments;
+        int Timeout;
+        const char* Reason;
+    } cases[] = {
+        {{"-o", "a.png"}, 0, "none given"},
+        {{"--setup", "f", "--timeout", "5"}, 5, "after the setup file"},
+        {{"--timeout=7", "--setup", "f"}, 7, "with ="},
+        {{"--timeout", "5", "--timeout", "9"}, 9, "the last one counts"},
+        {{"--allow-large", "--timeout", "3"}, 3, "a flag takes no value"},
+        {{"--title", "--timeout", "--timeout", "4"}, 4, "a value that looks like the option"},
+        {{"--timeout", "0"}, 0, "out of range: the parse refuses it"},
+        {{"--help", "--timeout", "5"}, 0, "help ends the reading"},
+        {{"stray", "--timeout", "5"}, 0, "an argument the parse refuses"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        EXPECT_EQ(TimeoutOption(c.Arguments), c.Timeout);
+    }
+}
+
 TEST(RenderOptionsTest, StepsAndSizeAreViewOptions)
 {
     const ViewOptions defaults = Render({"-o", "a.png"}).View;

@@ -19,6 +19,7 @@
 #include "AnimationSpeedMenu.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
@@ -34,6 +35,8 @@
 
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -316,6 +319,33 @@ TEST_F(SetupCommandsTest, AFileThatCannotBeReadLeavesThePanelAsItWas)
         EXPECT_FALSE(Bench.Document().HasFile());
     }
     EXPECT_TRUE(RecentSetupFiles().isEmpty());
+}
+
+// A FIFO (or any file that is no regular file) may keep a reader waiting
+// for ever: the window refuses it at once, as helicoid FILE or Open would
+// otherwise hang with its windows unpainted. What the message echoes from
+// a file is shown safely.
+TEST_F(SetupCommandsTest, AFifoIsRefusedAtOnceAndEchoesAreShownSafely)
+{
+    Answer = UnsavedAnswer::Discard;
+    SpinUp();
+    const QString fifo = PathOf("fifo.helicoid");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Setups.OpenFile(fifo));
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("fifo.helicoid: not a regular file")))
+        << Messages[0].toStdString();
+
+    Messages.clear();
+    EXPECT_FALSE(Setups.OpenFile(
+        WriteText("title.helicoid", "helicoid-setup 1.0\npreset = \"\\x1b]0;PWNED\\x07\"\n")));
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(QStringLiteral("unknown preset '\\x1b]0;PWNED\\x07'")))
+        << Messages[0].toStdString();
+    EXPECT_FALSE(Messages[0].contains(QChar(0x1b)));
 }
 
 TEST_F(SetupCommandsTest, AFailedWriteIsReportedAndChangesNothing)

@@ -1,15 +1,20 @@
 #include "SetupFile.h"
 
 #include "ImageFile.h"
+#include "MessageTable.h"
 #include "PresetKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -283,6 +288,49 @@ TEST(SetupFileTest, UnknownKeysAreSkippedWithAWarning)
         << "keys are lower case";
 }
 
+// A file of unknown keys from end to end keeps the first warnings and
+// counts the rest; what is echoed from the file is shown safely.
+TEST(SetupFileTest, ManyWarningsKeepTheFirstAndCountTheRest)
+{
+    std::string text = "helicoid-setup 1.0\n";
+    for (int i = 0; i < 25; ++i)
+        text += "k" + std::to_string(i) + " = 1\n";
+    text += "x = r\n";
+    const SetupReading reading = ParseSetup(text, "many.helicoid");
+    ASSERT_TRUE(reading.Value);
+    EXPECT_EQ(reading.Value->Panel.FormulaX, "r");
+    ASSERT_EQ(reading.Warnings.size(), WarningsShown);
+    EXPECT_EQ(reading.Warnings.back().Message(), "many.helicoid:21: unknown key 'k19' skipped");
+    EXPECT_EQ(reading.MoreWarnings, 5u);
+}
+
+// Values are echoed in an error as the program shows any outside text
+// (ShownText.h): a control character escaped, a long value cut.
+TEST(SetupFileTest, EchoedValuesAreShownSafely)
+{
+    const struct {
+        std::string Line;
+        std::string Message;
+    } cases[] = {
+        {"projection = \"\\x1b]0;PWNED\\x07\"",
+         "f:2: projection must be central, parallel or monge, not '\\x1b]0;PWNED\\x07'"},
+        {"preset = \"a\\x00b\\rc\"",
+         "f:2: unknown preset 'a\\x00b\\x0dc'; the presets are "},
+        {"mesh = " + std::string(100, '8'),
+         "f:2: mesh takes the steps along r and s as R,S (80,20), each from 1 to 1000, not '" +
+             std::string(80, '8') + "\u2026'"},
+        {"x = \"r\\q\"", "f:2: the value of 'x': unknown escape '\\q'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const SetupReading reading = ParseSetup("helicoid-setup 1.0\n" + c.Line + "\n", "f");
+        ASSERT_TRUE(reading.Error);
+        EXPECT_EQ(reading.Error->Message().substr(0, c.Message.size()), c.Message);
+    }
+    const SetupProblem named{"a\x1b[2J.helicoid", 0, "not a regular file"};
+    EXPECT_EQ(named.Message(), "a\\x1b[2J.helicoid: not a regular file") << "the file's own name";
+}
+
 class SetupFileDiskTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -354,6 +402,44 @@ TEST_F(SetupFileDiskTest, AFileThatCannotBeReadIsAnError)
     EXPECT_NE(ReadSetupFile(dir.string()).Error->Text.find("cannot read the file"),
               std::string::npos)
         << "a directory";
+}
+
+// A FIFO may keep its reader waiting for ever (no writer ever comes): it is
+// refused at once unless the caller can end the wait, and then the wait is
+// ended by what the caller throws, or the bytes are read as they come.
+TEST_F(SetupFileDiskTest, AFifoIsReadOnlyByACallerThatCanEndTheWait)
+{
+    const std::string fifo = (dir / "fifo.helicoid").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const SetupReading refused = ReadSetupFile(fifo);
+    ASSERT_TRUE(refused.Error);
+    EXPECT_EQ(refused.Error->Message(), fifo + ": not a regular file");
+
+    struct Stop {};
+    int waits = 0;
+    EXPECT_THROW(ReadSetupFile(fifo,
+                               [&waits] {
+                                   if (++waits == 3)
+                                       throw Stop{};
+                               }),
+                 Stop)
+        << "no writer: the reading waits, asking the caller between turns";
+    EXPECT_EQ(waits, 3);
+
+    // A writer that sends the file in two parts, a pause between them.
+    std::thread writer([&fifo] {
+        std::ofstream out(fifo, std::ios::binary);
+        out << Version << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        out << "x = r*s\n";
+    });
+    int turns = 0;
+    const SetupReading read = ReadSetupFile(fifo, [&turns] { ++turns; });
+    writer.join();
+    ASSERT_TRUE(read.Value) << read.Error->Message();
+    EXPECT_EQ(read.Value->Panel.FormulaX, "r*s");
+    EXPECT_GE(turns, 2) << "the pause was waited out in turns";
 }
 
 }  // namespace

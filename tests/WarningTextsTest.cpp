@@ -1,5 +1,6 @@
 #include "WarningTexts.h"
 
+#include "FieldWarnings.h"
 #include "FormulaWarnings.h"
 #include "Language.h"
 
@@ -67,6 +68,25 @@ TEST_F(WarningTextsTest, AFormulaIsWordedInTheLanguageChosen)
             DropLanguage(*qApp);
         EXPECT_EQ(Lines(c.Formula), c.Shown) << c.Formula.substr(0, 10);
     }
+}
+
+// What a formula or a numeric field holds may come from a setup file, with
+// any byte: the window shows it as the command line does, control
+// characters escaped.
+TEST_F(WarningTextsTest, TextsFromOutsideAreShownSafely)
+{
+    ASSERT_TRUE(UseLanguage(*qApp, Language::English));
+    const QStringList lines = Lines("s+\x1b]0;x\x07");
+    EXPECT_TRUE(lines.contains(QStringLiteral("'\\x1b' at position 3 is no part of a formula")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    const std::optional<FieldWarning> field =
+        NumberFieldWarning(&PanelTexts::R1, std::string("1\r\0", 3));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(WarningTexts::Field(*field), QStringLiteral("'1\\x0d\\x00' is not a number; read as 1"));
+    for (const QString& line : lines + QStringList{WarningTexts::Field(*field)})
+        for (const QChar c : line)
+            EXPECT_GE(c.unicode(), 0x20) << line.toStdString();
+    EXPECT_EQ(WarningTexts::More(980), QStringLiteral("And 980 more"));
 }
 
 }  // namespace
