@@ -105,9 +105,8 @@ public:
 
     void DrawLabel(const PictureLabel& label, Colour c) override
     {
-        const HelicoidLabel handed{{label.Spot.X, label.Spot.Y},
-                                   {label.Pixel.X, label.Pixel.Y},
-                                   label.Text.c_str()};
+        const HelicoidLabel handed{
+            {label.Spot.X, label.Spot.Y}, {label.Pixel.X, label.Pixel.Y}, label.Text.c_str()};
         medium_.DrawLabel(medium_.Context, &handed, ColourFor(c));
     }
 

@@ -34,7 +34,7 @@ struct DrawingStyle {
     SurfaceStyle Style = SurfaceStyle::Shaded;
     int LineEvery = 1;  // a mesh line along every K-th grid line in each direction
     AxisKind Axis = AxisKind::Strip;
-    bool SideView = false;  // a Monge sheet's third view, beside the front view
+    bool SideView = false;             // a Monge sheet's third view, beside the front view
     std::vector<MarkedPoint> Marks{};  // labelled A, B, C, ... in this order
 
     bool operator==(const DrawingStyle&) const = default;

@@ -158,8 +158,7 @@ void MakeMongeSheet(Scene& scene)
 {
     PixelMapping& mapping = scene.Mapping;
     QuadStore& store = scene.Quads;
-    scene.Sheet =
-        LayOutMongeSheet(store, mapping.Width, mapping.Height, scene.Drawing.SideView);
+    scene.Sheet = LayOutMongeSheet(store, mapping.Width, mapping.Height, scene.Drawing.SideView);
     const PlaneWindow& window = scene.Sheet.Window;
     mapping.SetWindow(mapping.Width, mapping.Height, window.X1, window.X2, window.Y1, window.Y2);
     // Every record gets each of its views, however full the grid left the

@@ -121,9 +121,9 @@ void AddGroundLines(const Scene& scene, Notation& notation)
     const double row = SpotOf(mapping, 0, 0).Y;
     if (!Usable({0, row}))
         return;
-    notation.GroundLines.push_back({{PixelSpot{-0.5, row}, PixelSpot{mapping.Width - 0.5, row}},
-                                    {PixelPoint{0, Nearest({0, row}).Y},
-                                     PixelPoint{mapping.Width - 1, Nearest({0, row}).Y}}});
+    notation.GroundLines.push_back(
+        {{PixelSpot{-0.5, row}, PixelSpot{mapping.Width - 0.5, row}},
+         {PixelPoint{0, Nearest({0, row}).Y}, PixelPoint{mapping.Width - 1, Nearest({0, row}).Y}}});
     AddLabel(notation, {4, row - 3}, "x" + One + Two);
     if (!scene.Sheet.SideView)
         return;

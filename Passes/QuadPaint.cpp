@@ -54,8 +54,8 @@ struct PaintView {
     bool Parallel;
 
     explicit PaintView(const Scene& scene)
-        : Source(scene),
-          Light{scene.Lighting.Direction, scene.Lighting.Direction, scene.Lighting.Direction},
+        : Source(scene), Light{scene.Lighting.Direction, scene.Lighting.Direction,
+                               scene.Lighting.Direction},
           Parallel(scene.Drawing.Projection != ProjectionKind::Central)
     {
         if (scene.Drawing.Projection == ProjectionKind::Monge)

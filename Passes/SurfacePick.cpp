@@ -48,8 +48,7 @@ std::optional<SurfaceParameters> ParametersAt(const Scene& scene, PixelSpot at)
             continue;
         // C0 at (Row, Cell), C1 a cell further, C2 a row and a cell, C3 a
         // row further (QuadBuild.cpp).
-        const std::array<std::array<double, 2>, 4> places = {
-            {{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+        const std::array<std::array<double, 2>, 4> places = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
         std::array<Corner, 4> corners;
         for (std::size_t i = 0; i < 4; ++i) {
             const PixelPoint& pixel = store.PixelOf(quad.View, quad.Corner[i]);

@@ -44,9 +44,9 @@ std::string PointsText(const std::vector<MarkedPoint>& marks, const CaptionWords
 {
     std::string text;
     for (std::size_t i = 0; i < marks.size(); ++i)
-        text += (i == 0 ? "" : ", ") + FillPattern(words.Point, {MarkLabel(i),
-                                                                ShowableText(marks[i].R),
-                                                                ShowableText(marks[i].S)});
+        text += (i == 0 ? "" : ", ") +
+                FillPattern(words.Point,
+                            {MarkLabel(i), ShowableText(marks[i].R), ShowableText(marks[i].S)});
     return text;
 }
 

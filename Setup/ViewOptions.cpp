@@ -213,7 +213,8 @@ std::string ReadMarkedPoint(std::string_view text, MarkedPoint& point)
 {
     const std::size_t comma = text.find(',');
     const std::string r(WithoutBlanks(text.substr(0, comma)));
-    const std::string s(comma == std::string_view::npos ? "" : WithoutBlanks(text.substr(comma + 1)));
+    const std::string s(comma == std::string_view::npos ? ""
+                                                        : WithoutBlanks(text.substr(comma + 1)));
     if (comma == std::string_view::npos || !IsWholeNumber(r) || !IsWholeNumber(s))
         return "a marked point is R,S, the values of r and s as numbers (-3,2.5), not '" +
                std::string(text) + "'";

@@ -40,7 +40,7 @@ struct ViewOptions {
     int Height = 600;         // the picture, pixels
     int AnimationSpeed = AsFastAsPossible;  // frames a second of the screw animation
     AxisKind Axis = AxisKind::Strip;
-    bool SideView = false;           // a Monge sheet's side view
+    bool SideView = false;             // a Monge sheet's side view
     std::vector<MarkedPoint> Marks{};  // at most MostMarks
 
     bool operator==(const ViewOptions&) const = default;
@@ -49,7 +49,7 @@ struct ViewOptions {
 // The options that decide how the painter draws a scene.
 inline DrawingStyle DrawingOf(const ViewOptions& options)
 {
-    return {options.Projection, options.Style,   options.LineEvery,
+    return {options.Projection, options.Style,    options.LineEvery,
             options.Axis,       options.SideView, options.Marks};
 }
 

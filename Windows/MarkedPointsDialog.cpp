@@ -45,9 +45,8 @@ std::optional<std::vector<MarkedPoint>> MarkedPointsDialog::Points(QString& prob
             continue;
         MarkedPoint point;
         if (!ReadMarkedPoint(Utf8Bytes(line), point).empty()) {
-            problem = tr("Line %1, '%2', is no point: write r,s, two numbers.")
-                          .arg(i + 1)
-                          .arg(line);
+            problem =
+                tr("Line %1, '%2', is no point: write r,s, two numbers.").arg(i + 1).arg(line);
             return std::nullopt;
         }
         points.push_back(point);

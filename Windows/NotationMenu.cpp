@@ -15,10 +15,10 @@
 NotationMenu::NotationMenu(ViewWindow& window, Workbench& workbench)
     : QObject(&window), AxisMenu(new QMenu(tr("&Axis"), &window)),
       AxisActions(new QActionGroup(this)),
-      SideViewAction(CreateWindowAction(this, window, "SideViewAction",
-                                        tr("Si&de view (Monge sheet)"), {})),
-      PointsAction(CreateWindowAction(this, window, "MarkedPointsAction",
-                                      tr("Mar&ked points…"), {})),
+      SideViewAction(
+          CreateWindowAction(this, window, "SideViewAction", tr("Si&de view (Monge sheet)"), {})),
+      PointsAction(
+          CreateWindowAction(this, window, "MarkedPointsAction", tr("Mar&ked points…"), {})),
       MarkHereAction(new QAction(tr("Mark point here"), this)), workbench_(workbench)
 {
     setObjectName(QStringLiteral("NotationMenu"));

@@ -149,8 +149,7 @@ void ViewWindow::ShowTitle()
             ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.FileName())))
                   .fileName()
             : QString();
-    setWindowTitle(name.isEmpty() ? tr("%1[*]").arg(caption)
-                                  : tr("%1[*] - %2").arg(name, caption));
+    setWindowTitle(name.isEmpty() ? tr("%1[*]").arg(caption) : tr("%1[*] - %2").arg(name, caption));
     setWindowModified(workbench_.Modified());
 }
 

@@ -85,15 +85,20 @@ TEST(HandoutCaptionTest, TheCaptionNamesWhatDrewThePictureAndNothingElse)
     const Labels axis = {"r", "s", "Projection", "Style", "Axis"};
     const Case cases[] = {
         {"the defaults", {}, plain, all},
-        {"a Monge sheet", options(ProjectionKind::Monge, AxisKind::Strip, false), plain,
+        {"a Monge sheet", options(ProjectionKind::Monge, AxisKind::Strip, false), plain, {"Light"}},
+        {"the course's axis",
+         options(ProjectionKind::Monge, AxisKind::Line, false),
+         plain,
          {"Light"}},
-        {"the course's axis", options(ProjectionKind::Monge, AxisKind::Line, false), plain,
-         {"Light"}},
-        {"no axis on the sheet", options(ProjectionKind::Monge, AxisKind::None, true), axis,
+        {"no axis on the sheet",
+         options(ProjectionKind::Monge, AxisKind::None, true),
+         axis,
          {"Light"}},
         {"the axis a line", options(ProjectionKind::Central, AxisKind::Line, false), axis, all},
-        {"marked points", options(ProjectionKind::Parallel, AxisKind::Strip, false, {{"1", "2"}}),
-         {"r", "s", "Projection", "Style", "Points (r, s)"}, all},
+        {"marked points",
+         options(ProjectionKind::Parallel, AxisKind::Strip, false, {{"1", "2"}}),
+         {"r", "s", "Projection", "Style", "Points (r, s)"},
+         all},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reason);

@@ -2,8 +2,8 @@
 // line, the front view the helicoid above it, at one scale and on one x
 // axis, which points to the left.
 
-#include "LabelFont.h"
 #include "MongeSheet.h"
+#include "LabelFont.h"
 #include "Notation.h"
 #include "PassTestSupport.h"
 #include "PictureTestSupport.h"
@@ -39,8 +39,7 @@ bool InLabel(const std::vector<PictureLabel>& labels, int x, int y)
 
 // The pixels of the picture other than the background and the labels
 // within rows first to last.
-PixelBox Painted(const Picture& image, const std::vector<PictureLabel>& labels, int first,
-                 int last)
+PixelBox Painted(const Picture& image, const std::vector<PictureLabel>& labels, int first, int last)
 {
     PixelBox box;
     for (int y = first; y <= last; ++y)

@@ -3,9 +3,9 @@
 // single view as a strip, a line or nothing, and the sheet laid out for
 // the surface alone.
 
+#include "Notation.h"
 #include "LabelFont.h"
 #include "MongeSheet.h"
-#include "Notation.h"
 #include "OtherPrograms.h"
 #include "PassTestSupport.h"
 #include "Presets.h"
@@ -188,8 +188,7 @@ TEST(NotationTest, TheSheetIsLaidOutForTheSurfaceAlone)
         for (const PixelBox& view : {front, plan}) {
             EXPECT_NEAR(view.Right - view.Left, diameter, 3);
             EXPECT_NEAR(view.Bottom - view.Top, diameter, 3);
-            EXPECT_NEAR((view.Left + view.Right) / 2.0, world.Image.Width() / 2.0, 2)
-                << "centred";
+            EXPECT_NEAR((view.Left + view.Right) / 2.0, world.Image.Width() / 2.0, 2) << "centred";
         }
     }
 }

@@ -285,9 +285,9 @@ TEST(RenderOptionsTest, StepsAndSizeAreViewOptions)
 // time, none drops those given before; more than 26 marks are refused.
 TEST(RenderOptionsTest, AxisSideViewAndMarksAreViewOptions)
 {
-    const ViewOptions view = Render({"--axis", "line", "--side-view", "--mark", "-3,2",
-                                     "--mark=1.5, 4", "-o", "a.png"})
-                                 .View;
+    const ViewOptions view =
+        Render({"--axis", "line", "--side-view", "--mark", "-3,2", "--mark=1.5, 4", "-o", "a.png"})
+            .View;
     EXPECT_EQ(view.Axis, AxisKind::Line);
     EXPECT_TRUE(view.SideView);
     EXPECT_EQ(view.Marks, (std::vector<MarkedPoint>{{"-3", "2"}, {"1.5", "4"}}));

@@ -2,11 +2,14 @@
 
 #include "AboutBox.h"
 #include "CliPassHost.h"
+#include "ControlPanel.h"
 #include "DrawingMenu.h"
 #include "FileDrop.h"
 #include "FormulaReport.h"
 #include "FormulaSyntaxDialog.h"
 #include "HelicoidVersion.h"
+#include "Notation.h"
+#include "NotationMenu.h"
 #include "PictureTestSupport.h"
 #include "RememberedPaths.h"
 #include "RenderOptions.h"
@@ -17,9 +20,6 @@
 #include "SurfacePass.h"
 #include "ViewExploration.h"
 #include "AnimationSpeedMenu.h"
-#include "ControlPanel.h"
-#include "Notation.h"
-#include "NotationMenu.h"
 
 #include <QAction>
 #include <QComboBox>
