@@ -221,9 +221,8 @@ void ControlPanel::ShowWhatApplies()
         return;
     sheetFieldsOff_ = sheet;
     const QString why =
-        sheet ? tr("Not used on a Monge sheet: its front view and plan are seen from the front "
-                   "and from above, at the scale that fills the picture, so the view angles, "
-                   "the eye's distance and the window do not apply.")
+        sheet ? tr("Not used on a Monge sheet:\nits front view and plan are seen from the front\n"
+                   "and from above, at the scale that fills the picture.")
               : QString();
     for (const Field& field : fields_) {
         if (!UnusedOnASheet(field.Which))

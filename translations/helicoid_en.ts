@@ -46,8 +46,12 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Not used on a Monge sheet: its front view and plan are seen from the front and from above, at the scale that fills the picture, so the view angles, the eye&apos;s distance and the window do not apply.</source>
-        <translation>Not used on a Monge sheet: its front view and plan are seen from the front and from above, at the scale that fills the picture, so the view angles, the eye&apos;s distance and the window do not apply.</translation>
+        <source>Not used on a Monge sheet:
+its front view and plan are seen from the front
+and from above, at the scale that fills the picture.</source>
+        <translation>Not used on a Monge sheet:
+its front view and plan are seen from the front
+and from above, at the scale that fills the picture.</translation>
     </message>
 </context>
 <context>

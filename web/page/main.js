@@ -15,7 +15,7 @@ import {Notice} from "./notice.js";
 import {startServiceWorker, watchInstallOffer, watchOfflineReady} from "./offline.js";
 import {OptionsDialogs} from "./options-dialogs.js";
 import {addPageCommands} from "./page-commands.js";
-import {ControlPanel, SheetUnusedReason} from "./panel.js";
+import {ControlPanel} from "./panel.js";
 import {PictureExploration} from "./picture-exploration.js";
 import {PictureFitting} from "./picture-fitting.js";
 import {PictureView} from "./picture-view.js";
@@ -135,7 +135,8 @@ function makePage(link, texts, view) {
     page.shortcuts.listen(document);
     page.showState = state => {
         page.panel.showState(state);
-        page.panel.showWhatApplies(state.options.projection === "monge", page.texts.named(SheetUnusedReason));
+        // The tooltip of the fields a sheet does not use, the desktop panel's.
+        page.panel.showWhatApplies(state.options.projection === "monge", page.texts.desktop("ControlPanel", "Not used on a Monge sheet:\nits front view and plan are seen from the front\nand from above, at the scale that fills the picture."));
         page.readings.showState(state);
         showFormulaMarks(page.panel, state.marks);
         page.running.showState(state);

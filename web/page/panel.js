@@ -17,8 +17,7 @@ const AngleFields = ["Alpha", "Beta"];
 // The fields a Monge sheet does not read: its views are laid out without
 // the view angles, the eye's distance and the window.
 export const SheetUnusedFields = ["Alpha", "Beta", "EyeDistance", "X1", "X2", "Y1"];
-// Their tooltip then, the desktop panel's.
-export const SheetUnusedReason = "ControlPanel|Not used on a Monge sheet: its front view and plan are seen from the front and from above, at the scale that fills the picture, so the view angles, the eye's distance and the window do not apply.";
+
 
 // The captions' largest font size, and the least they go down to.
 const CaptionSizes = {most: 15, least: 10};
