@@ -21,8 +21,8 @@ double Unit(std::uint8_t value)
 // half a unit to put that square at [c, c + 1] x [r, r + 1] of the page.
 class CairoMedium : public TriangleMedium {
 public:
-    CairoMedium(cairo_t* target, int width, int height)
-        : context_(target), cut_(CutBox(width, height))
+    CairoMedium(cairo_t* target, int width, int height, std::vector<ColouredLabel>* labelsAside)
+        : context_(target), cut_(CutBox(width, height)), labelsAside_(labelsAside)
     {
     }
 
@@ -73,9 +73,30 @@ public:
         cairo_set_line_width(context_, 1.0);
     }
 
+    // The baseline lies along the lower edge of the raster's baseline
+    // row, and the text starts at the left edge of its first pixel, where
+    // the pixel font sets them.
+    void DrawLabel(const PictureLabel& label, Colour c) override
+    {
+        if (!cut_.Holds(label.Spot))
+            return;
+        if (labelsAside_) {
+            labelsAside_->push_back({label, c});
+            return;
+        }
+        cairo_select_font_face(context_, LabelFamily, CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(context_, LabelSize);
+        cairo_set_source_rgb(context_, Unit(c.Red), Unit(c.Green), Unit(c.Blue));
+        cairo_move_to(context_, label.Spot.X - 0.5, label.Spot.Y + 0.5);
+        cairo_show_text(context_, label.Text.c_str());
+        cairo_new_path(context_);
+    }
+
 private:
     cairo_t* context_;
     SpotBox cut_;
+    std::vector<ColouredLabel>* labelsAside_;
 };
 
 }  // namespace
@@ -120,7 +141,8 @@ std::string PdfCreationDate()
     return text;
 }
 
-void PaintDrawing(cairo_t* cr, const PictureDrawing& drawing)
+void PaintDrawing(cairo_t* cr, const PictureDrawing& drawing,
+                  std::vector<ColouredLabel>* labelsAside)
 {
     const Colour background = drawing.Background;
     cairo_set_source_rgb(cr, Unit(background.Red), Unit(background.Green), Unit(background.Blue));
@@ -130,6 +152,6 @@ void PaintDrawing(cairo_t* cr, const PictureDrawing& drawing)
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_line_width(cr, 1.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    CairoMedium medium(cr, drawing.Width, drawing.Height);
+    CairoMedium medium(cr, drawing.Width, drawing.Height, labelsAside);
     drawing.Draw(medium);
 }

@@ -40,7 +40,20 @@ const HelicoidSink& DiscardingSink();
 // be alike.
 std::string PdfCreationDate();
 
+// A label the drawing handed over, and its colour.
+struct ColouredLabel {
+    PictureLabel Label;
+    Colour Ink;
+};
+
+// The family labels are set in, as the handout's texts.
+inline constexpr const char* LabelFamily = "DejaVu Sans";
+
 // Paints the drawing's background and faces in the context's user space,
 // one unit to a pixel of the picture, its top left corner at the origin.
-// Leaves the context's state changed (translated, line settings).
-void PaintDrawing(cairo_t* context, const PictureDrawing& drawing);
+// Leaves the context's state changed (translated, line settings). Labels
+// are set as text, or, when LabelsAside is given, kept there instead (an
+// SVG surface would write text as the outlines of its glyphs, which no
+// reader can select or search).
+void PaintDrawing(cairo_t* context, const PictureDrawing& drawing,
+                  std::vector<ColouredLabel>* labelsAside = nullptr);

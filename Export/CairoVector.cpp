@@ -1,42 +1,71 @@
 #include "CairoVector.h"
 
 #include "CairoPicture.h"
+#include "SvgLabels.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include <cstdint>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-// Background and faces on the surface, Scale surface units to a pixel.
-void Draw(cairo_surface_t* target, const PictureDrawing& drawing, int scale)
+// Background and faces on the surface, Scale surface units to a pixel;
+// the labels set as text, or kept in LabelsAside.
+void Draw(cairo_surface_t* target, const PictureDrawing& drawing, int scale,
+          std::vector<ColouredLabel>* labelsAside = nullptr)
 {
     const CairoContext context(cairo_create(target));
     cairo_t* cr = context.get();
     cairo_scale(cr, scale, scale);
-    PaintDrawing(cr, drawing);
+    PaintDrawing(cr, drawing, labelsAside);
     CheckCairo(cairo_status(cr));
 }
 
 // Draws on a stream surface and finishes it, which writes the last bytes.
-void DrawAndFinish(cairo_surface_t* target, const PictureDrawing& drawing)
+void DrawAndFinish(cairo_surface_t* target, const PictureDrawing& drawing,
+                   std::vector<ColouredLabel>* labelsAside = nullptr)
 {
     CheckCairo(cairo_surface_status(target));
-    Draw(target, drawing, 1);
+    Draw(target, drawing, 1, labelsAside);
     cairo_surface_finish(target);
     CheckCairo(cairo_surface_status(target));
 }
 
+// A cairo write function that collects the bytes in the vector Closure
+// points to.
+cairo_status_t CollectCairoBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(closure);
+    try {
+        bytes.insert(bytes.end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
+// The labels go in as SVG text once cairo has written the rest.
 void CairoSvg(const PictureDrawing& drawing, const HelicoidSink& sink)
 {
-    CairoSurface target(cairo_svg_surface_create_for_stream(
-        AppendCairoBytes, const_cast<HelicoidSink*>(&sink), drawing.Width, drawing.Height));
-    // Pixels, so that a viewer shows the page at the picture's size.
-    cairo_svg_surface_set_document_unit(target.get(), CAIRO_SVG_UNIT_PX);
-    DrawAndFinish(target.get(), drawing);
+    std::vector<std::uint8_t> svg;
+    std::vector<ColouredLabel> labels;
+    {
+        CairoSurface target(cairo_svg_surface_create_for_stream(CollectCairoBytes, &svg,
+                                                                drawing.Width, drawing.Height));
+        // Pixels, so that a viewer shows the page at the picture's size.
+        cairo_svg_surface_set_document_unit(target.get(), CAIRO_SVG_UNIT_PX);
+        DrawAndFinish(target.get(), drawing, &labels);
+    }
+    if (!labels.empty())
+        InsertBeforeSvgEnd(svg, SvgTextElements(labels));
+    if (sink.Append(sink.Context, svg.data(), svg.size()) != 0)
+        throw std::bad_alloc();
 }
 
 void CairoPdf(const PictureDrawing& drawing, const HelicoidSink& sink)

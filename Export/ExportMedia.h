@@ -23,7 +23,7 @@ extern "C" {
 #endif
 
 /* Raised whenever the entries below change their types or meaning. */
-#define HELICOID_EXPORT_MEDIA_REVISION 3
+#define HELICOID_EXPORT_MEDIA_REVISION 4
 
 /* One colour of the 24-bit picture. */
 typedef struct HelicoidColour {
@@ -51,6 +51,14 @@ typedef struct HelicoidSegment {
     HelicoidPixel Pixel[2];
 } HelicoidSegment;
 
+/* A label on the picture (PictureTriangle.h): the start of its baseline
+   and its text, UTF-8. */
+typedef struct HelicoidLabel {
+    HelicoidSpot Spot;
+    HelicoidPixel Pixel;
+    const char* Text;
+} HelicoidLabel;
+
 /* Where a drawing goes, on the module's side (TriangleMedium.h): a medium
    that draws from the unrounded corners, over the whole picture. */
 typedef struct HelicoidMedium {
@@ -59,6 +67,7 @@ typedef struct HelicoidMedium {
                      HelicoidColour colour);
     void (*DrawLines)(void* context, const HelicoidSegment* lines, size_t count,
                       HelicoidColour colour);
+    void (*DrawLabel)(void* context, const HelicoidLabel* label, HelicoidColour colour);
 } HelicoidMedium;
 
 /* A drawing, on the program's side: Width x Height pixels of Background,

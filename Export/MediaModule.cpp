@@ -103,6 +103,13 @@ public:
             DrawLines(lines.subspan(4), c);
     }
 
+    void DrawLabel(const PictureLabel& label, Colour c) override
+    {
+        const HelicoidLabel handed{
+            {label.Spot.X, label.Spot.Y}, {label.Pixel.X, label.Pixel.Y}, label.Text.c_str()};
+        medium_.DrawLabel(medium_.Context, &handed, ColourFor(c));
+    }
+
 private:
     const HelicoidMedium& medium_;
 };

@@ -67,7 +67,21 @@ inline PictureDrawing DrawingOf(const HelicoidDrawing& drawing)
                         to.Failure = std::current_exception();
                     }
                 };
-                const HelicoidMedium handed{&target, fill, lines};
+                const auto label = [](void* context, const HelicoidLabel* handed,
+                                      HelicoidColour c) {
+                    auto& to = *static_cast<Target*>(context);
+                    if (to.Failure)
+                        return;
+                    try {
+                        const PictureLabel taken{{handed->Spot.X, handed->Spot.Y},
+                                                 {handed->Pixel.X, handed->Pixel.Y},
+                                                 handed->Text};
+                        to.Medium.DrawLabel(taken, {c.Red, c.Green, c.Blue});
+                    } catch (...) {
+                        to.Failure = std::current_exception();
+                    }
+                };
+                const HelicoidMedium handed{&target, fill, lines, label};
                 const int stopped = drawing.Draw(drawing.Context, &handed);
                 if (target.Failure)
                     std::rethrow_exception(target.Failure);

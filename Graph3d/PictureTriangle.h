@@ -6,6 +6,7 @@
 #include "Point3D.h"
 
 #include <array>
+#include <string>
 
 // A point of pixel space before rounding: column X from the left, row Y from
 // the top, in pixels. Rounding it to the nearest integers gives the pixel
@@ -28,6 +29,14 @@ struct PictureTriangle {
 struct PictureSegment {
     std::array<PixelSpot, 2> Spot;
     std::array<PixelPoint, 2> Pixel;
+};
+
+// A text on the picture, such as the label of a point: the start of its
+// baseline, unrounded and rounded, and the text in UTF-8.
+struct PictureLabel {
+    PixelSpot Spot;
+    PixelPoint Pixel;
+    std::string Text;
 };
 
 // Whether both ends of the line lie in a picture of width x height. (The

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LabelFont.h"
 #include "Picture.h"
 #include "Raster.h"
 #include "TriangleMedium.h"
@@ -31,6 +32,11 @@ public:
     {
         for (const PictureSegment& line : lines)
             DrawLine(image_, line.Pixel[0], line.Pixel[1], c, clip_);
+    }
+
+    void DrawLabel(const PictureLabel& label, Colour c) override
+    {
+        DrawLabelText(image_, label.Pixel, label.Text, c, clip_);
     }
 
     bool UsesSpots() const override { return false; }

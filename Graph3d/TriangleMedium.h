@@ -13,6 +13,11 @@
 // drawing.
 inline constexpr double LineWidth = 0.7;
 
+// The size of a label's letters in the media that set text, in pixels of
+// the picture: the em of a sans-serif font whose capitals are about as
+// high as the raster's pixel font's (LabelFont.h).
+inline constexpr double LabelSize = 10;
+
 // Where a drawing goes: the raster picture, an SVG or PDF page, a larger
 // anti-aliased picture. Every medium gets the same faces in the same order
 // and colours, so the pictures agree by construction.
@@ -30,6 +35,13 @@ public:
     // wide; the other media stroke them from the unrounded ends, LineWidth
     // pixels of the picture wide.
     virtual void DrawLines(std::span<const PictureSegment> lines, Colour c) = 0;
+
+    // A label in one colour over everything before it (the notation of a
+    // Monge sheet: x₁₂, o₁, A₂), from the start of its baseline. The raster
+    // sets it in its pixel font (LabelFont.h); the other media as text in
+    // a sans-serif font of LabelSize pixels of the picture, which SVG and
+    // PDF keep as text that a reader can select and search.
+    virtual void DrawLabel(const PictureLabel& label, Colour c) = 0;
 
     // Whether the medium draws from the unrounded corners (PictureTriangle's
     // Spot). The raster fills between the rounded pixels alone, and a pass

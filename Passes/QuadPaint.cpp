@@ -3,6 +3,7 @@
 #include "FloatChecks.h"
 #include "FloatFault.h"
 #include "MongeSheet.h"
+#include "Notation.h"
 #include "PlainDouble.h"
 #include "PictureTriangle.h"
 #include "Raster.h"
@@ -45,25 +46,25 @@ std::uint8_t Shade(std::uint8_t value, double cosine)
 struct PaintView {
     const Scene& Source;
     // The light as each view's records see it: as it is, or on a Monge
-    // sheet turned into the front view's and the plan's space as their
-    // corners are. A unit vector: its length is the same for every face
-    // and cannot fault.
-    std::array<Point3D, 2> Light;
-    std::array<double, 2> LightLength;
+    // sheet turned into each view's space as their corners are. A unit
+    // vector: its length is the same for every face and cannot fault.
+    std::array<Point3D, 3> Light;
+    std::array<double, 3> LightLength;
     // Whether the eye is at infinity along the picture plane's normal.
     bool Parallel;
 
     explicit PaintView(const Scene& scene)
-        : Source(scene), Light{scene.Lighting.Direction, scene.Lighting.Direction},
+        : Source(scene), Light{scene.Lighting.Direction, scene.Lighting.Direction,
+                               scene.Lighting.Direction},
           Parallel(scene.Drawing.Projection != ProjectionKind::Central)
     {
         if (scene.Drawing.Projection == ProjectionKind::Monge)
-            for (const MongeView view : {MongeView::Front, MongeView::Plan})
+            for (const MongeView view : {MongeView::Front, MongeView::Plan, MongeView::Side})
                 Light[Index(view)] = IntoView(scene.Lighting.Direction, view, MongeLayout{});
-        LightLength = {VecLength(Light[0]), VecLength(Light[1])};
+        LightLength = {VecLength(Light[0]), VecLength(Light[1]), VecLength(Light[2])};
     }
 
-    static std::size_t Index(MongeView view) { return view == MongeView::Plan ? 1 : 0; }
+    static std::size_t Index(MongeView view) { return static_cast<std::size_t>(view); }
 };
 
 // Whether the cosine of the angle between a and b, as CosAngle computes it,
@@ -361,17 +362,10 @@ void Prepare(Quad& quad, const PaintView& view, Scene& scene, TriangleMedium* me
     quad.Painted = true;
 }
 
-// The ground line of a Monge sheet, v = 0 of the sheet, across the whole
-// picture, over the two views (which keep off it).
-void DrawGroundLine(const Scene& scene, TriangleMedium& medium)
+// Whether a record is painted: the axis strip's only when it is shown.
+bool Shown(const Quad& quad, const DrawingStyle& drawing)
 {
-    const PixelMapping& mapping = scene.Mapping;
-    const PixelSpot middle = SpotOf(mapping, PlanePoint{});
-    const std::int32_t row = mapping.ScreenY(0);
-    const PictureSegment line{{PixelSpot{-0.5, middle.Y}, PixelSpot{mapping.Width - 0.5, middle.Y}},
-                              {PixelPoint{0, row}, PixelPoint{mapping.Width - 1, row}}};
-    if (LiesInPicture(line, mapping.Width, mapping.Height))
-        medium.DrawLines(std::span(&line, 1), LineInk);
+    return quad.Row >= 0 || StripShown(drawing);
 }
 
 }  // namespace
@@ -383,6 +377,8 @@ Colour FaceColour(const Quad& quad, const Scene& scene)
 
 void PaintQuad(Quad& quad, Scene& scene, TriangleMedium& medium)
 {
+    if (!Shown(quad, scene.Drawing))
+        return;
     scene.Quads.MakeRoomForPixels();
     if (!quad.Painted)
         Prepare(quad, PaintView(scene), scene, &medium);
@@ -391,6 +387,8 @@ void PaintQuad(Quad& quad, Scene& scene, TriangleMedium& medium)
 
 void PaintPrepared(const Quad& quad, const Scene& scene, TriangleMedium& medium)
 {
+    if (!Shown(quad, scene.Drawing))
+        return;
     const Pixels pixels = PixelsOf(quad, scene.Quads);
     const std::optional<PixelBox> clip = medium.Clip();
     if (clip && !Reaches(pixels, *clip))
@@ -420,6 +418,8 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium, std::span<const
             Prefetch(scene.Quads[k - 2]);
         const auto place = static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
         Quad& quad = scene.Quads.Built(static_cast<int>(place));
+        if (!Shown(quad, scene.Drawing))
+            continue;
         if (!quad.Painted)
             Prepare(quad, view, scene, &medium);
         if (clip && place < boxes.size() && !boxes[place].Meets(*clip))
@@ -431,8 +431,7 @@ void PaintStore(Scene& scene, int count, TriangleMedium& medium, std::span<const
             ends.LastRow == INT32_MAX ? quad.Lines : MeshLines(quad, scene.Drawing, ends);
         FillPrepared(quad, pixels, scene, medium, lines);
     }
-    if (scene.Drawing.Projection == ProjectionKind::Monge)
-        DrawGroundLine(scene, medium);
+    DrawNotation(NotationOf(scene), medium);
 }
 
 void PrepareStore(Scene& scene, int count)
@@ -440,7 +439,7 @@ void PrepareStore(Scene& scene, int count)
     scene.Quads.MakeRoomForPixels();
     const PaintView view(scene);
     for (int k = count - 1; k >= 0; --k)
-        if (!scene.Quads[k].Painted)
+        if (!scene.Quads[k].Painted && Shown(scene.Quads[k], scene.Drawing))
             Prepare(scene.Quads[k], view, scene, nullptr);
 }
 
@@ -449,6 +448,6 @@ void PrepareQuads(Scene& scene, std::span<const int> places)
     scene.Quads.MakeRoomForPixels();
     const PaintView view(scene);
     for (const int k : places)
-        if (!scene.Quads[k].Painted)
+        if (!scene.Quads[k].Painted && Shown(scene.Quads[k], scene.Drawing))
             Prepare(scene.Quads[k], view, scene, nullptr);
 }

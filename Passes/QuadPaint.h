@@ -34,8 +34,10 @@ struct Scene;
 // shaded-lines draws black mesh lines over each face just after it, along
 // its sides (never the diagonal), on every K-th grid line and on the grid's
 // edges; lines does the same over white faces. A nearer face, painted
-// later, covers the lines behind it: hidden lines are removed. A Monge
-// sheet's ground line is drawn over everything.
+// later, covers the lines behind it: hidden lines are removed. The axis
+// strip's records are painted only when the strip is shown (StripShown).
+// The notation (Notation.h: a Monge sheet's ground lines and axis, the
+// marked points) is drawn over everything.
 
 // The colour a quad is painted in, from the side of it the eye sees and the
 // angle of the light to it.

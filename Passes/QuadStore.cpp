@@ -75,7 +75,7 @@ void QuadStore::Clear()
     rows_.Last.clear();
     rows_.Current.clear();
     sheet_ = false;
-    for (std::size_t view = 0; view < 2; ++view) {
+    for (std::size_t view = 0; view < MostViews; ++view) {
         views_[view].clear();
         pixels_[view].clear();
         known_[view].clear();
@@ -92,7 +92,7 @@ void QuadStore::KeepFirst(int count)
     for (int k = 0; k < count; ++k)
         order_[static_cast<std::size_t>(k)] = k;
     sheet_ = false;
-    for (std::size_t view = 0; view < 2; ++view) {
+    for (std::size_t view = 0; view < MostViews; ++view) {
         views_[view].clear();
         pixels_[view].clear();
         known_[view].clear();
@@ -101,7 +101,7 @@ void QuadStore::KeepFirst(int count)
 
 void QuadStore::MakeRoomForPixels()
 {
-    const std::size_t views = sheet_ ? 2 : 1;
+    const std::size_t views = sheet_ ? static_cast<std::size_t>(sheetViews_) : 1;
     for (std::size_t view = 0; view < views; ++view) {
         pixels_[view].resize(points_.size());
         known_[view].resize(points_.size(), 0);
@@ -110,7 +110,7 @@ void QuadStore::MakeRoomForPixels()
 
 void QuadStore::ForgetPixels()
 {
-    for (std::size_t view = 0; view < 2; ++view)
+    for (std::size_t view = 0; view < MostViews; ++view)
         std::fill(known_[view].begin(), known_[view].end(), 0);
 }
 
@@ -118,7 +118,7 @@ std::size_t QuadStore::BytesHeld() const
 {
     std::size_t bytes = records_.capacity() * sizeof(Quad) + order_.capacity() * sizeof(int) +
                         points_.capacity() * sizeof(Point3D);
-    for (std::size_t view = 0; view < 2; ++view)
+    for (std::size_t view = 0; view < MostViews; ++view)
         bytes += views_[view].capacity() * sizeof(Point3D) +
                  pixels_[view].capacity() * sizeof(PixelPoint) + known_[view].capacity();
     return bytes;
@@ -159,7 +159,7 @@ void QuadStore::BackToShown()
     order_.resize(count);
     const auto points = static_cast<std::size_t>(shown_.Points);
     points_.resize(points);
-    for (std::size_t view = 0; view < 2; ++view) {
+    for (std::size_t view = 0; view < MostViews; ++view) {
         views_[view].resize(std::min(views_[view].size(), points));
         pixels_[view].resize(std::min(pixels_[view].size(), points));
         known_[view].resize(std::min(known_[view].size(), points));

@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
-// The two views of a Monge sheet. Every other picture has one view, and
-// its records count as Front.
-enum class MongeView : std::uint8_t { Front, Plan };
+// The views of a Monge sheet: the front view, the plan and, when chosen,
+// the side view. Every other picture has one view, and its records count
+// as Front.
+enum class MongeView : std::uint8_t { Front, Plan, Side };
 
 // One quadrilateral of the surface or of the axis strip: its four corners,
 // as places among the store's points, and what is its own. A plain record
@@ -82,8 +83,8 @@ struct UnzeroedAllocator : std::allocator<T> {
 //
 // The points are model space, each evaluated once and shared by the quads
 // that meet there. On a Monge sheet each point also has its place in the
-// front view's and in the plan's space, which the records of that view
-// read; the model-space points stay as they were evaluated, so that a
+// space of each view (the front view's, the plan's and the side view's),
+// which the records of that view read; the model-space points stay as they were evaluated, so that a
 // later pass can take them again (EvaluatedGrid.h).
 class QuadStore {
 public:
@@ -212,19 +213,26 @@ public:
 
     // --- A Monge sheet ---------------------------------------------------------
     bool IsSheet() const { return sheet_; }
-    // Makes the store a Monge sheet, whose points from SheetPoints() on
-    // have no view yet; SetViews gives them theirs, in order.
-    void BeginSheet()
+    // Makes the store a Monge sheet of two views (front view and plan) or
+    // three (and the side view), whose points from SheetPoints() on have
+    // no view yet; AddViews gives them theirs, in order.
+    void BeginSheet(int views = 2)
     {
         if (!sheet_)
             ForgetPixels();
         sheet_ = true;
+        sheetViews_ = views;
     }
     int SheetPoints() const { return static_cast<int>(views_[0].size()); }
     void AddViews(const Point3D& front, const Point3D& plan)
     {
         views_[0].push_back(front);
         views_[1].push_back(plan);
+    }
+    void AddViews(const Point3D& front, const Point3D& plan, const Point3D& side)
+    {
+        AddViews(front, plan);
+        views_[2].push_back(side);
     }
 
     // --- Pixels ------------------------------------------------------------------
@@ -267,7 +275,7 @@ public:
 
 private:
     static int AtLeastLeast(int records) { return records > LeastCapacity ? records : LeastCapacity; }
-    static std::size_t Index(MongeView view) { return view == MongeView::Plan ? 1 : 0; }
+    static std::size_t Index(MongeView view) { return static_cast<std::size_t>(view); }
 
     std::size_t Place(int k) const
     {
@@ -286,9 +294,12 @@ private:
     std::vector<Point3D> points_;
     BuiltRows rows_;
     bool sheet_ = false;
-    std::array<std::vector<Point3D>, 2> views_;  // a Monge sheet's front and plan points
-    std::array<std::vector<PixelPoint>, 2> pixels_;
-    std::array<std::vector<std::uint8_t>, 2> known_;
+    int sheetViews_ = 2;
+    // A Monge sheet's points in the space of each view, by MongeView.
+    static constexpr std::size_t MostViews = 3;
+    std::array<std::vector<Point3D>, MostViews> views_;
+    std::array<std::vector<PixelPoint>, MostViews> pixels_;
+    std::array<std::vector<std::uint8_t>, MostViews> known_;
 
     struct Shown {
         bool Marked = false;

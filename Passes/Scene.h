@@ -3,9 +3,12 @@
 #include "Camera.h"
 #include "DrawingStyle.h"
 #include "EvaluatedGrid.h"
+#include "MongeSheet.h"
 #include "PixelMapping.h"
 #include "Point3D.h"
 #include "QuadStore.h"
+
+#include <vector>
 
 // The rectangle of parameters a pass samples, and its grid steps: StepsR
 // cells along r and StepsS along s, DR and DS wide (set by the pass).
@@ -40,6 +43,12 @@ struct Scene {
     Camera Frame;
     PixelMapping Mapping;
     QuadStore Quads;
+    // The layout of a Monge sheet, set by the pass that lays it out; read
+    // only when the projection is Monge.
+    MongeLayout Sheet;
+    // The drawing's marked points as the pass evaluated them, model space,
+    // in the order of Drawing.Marks.
+    std::vector<Point3D> Marked;
     // Whether the last pass ended normally, so that painting Quads gives
     // exactly the picture it left; false before any pass and after a fault.
     bool Complete = false;

@@ -3,6 +3,7 @@
 #include "Evaluator.h"
 #include "FloatFault.h"
 #include "FormulaReport.h"
+#include "MarkedPoints.h"
 #include "MongeSheet.h"
 #include "PassHost.h"
 #include "PassSetup.h"
@@ -186,7 +187,8 @@ void BuildAndPaintFrame(const SurfaceFormulas& formulas, double frameEnd, Scene&
 // its frames keep one scale: the finished surface is built once, aside,
 // with a copy of the evaluator, and what it holds up to a fault is laid
 // out (the animation meets that fault itself, at its own frame). Sets the
-// pixel mapping of the layout's window.
+// pixel mapping of the layout's window, and keeps the layout as the scene's
+// Sheet.
 MongeLayout PlanSheet(const SurfaceFormulas& formulas, Scene& scene, const Evaluator& evaluator)
 {
     Scene aside;
@@ -204,10 +206,11 @@ MongeLayout PlanSheet(const SurfaceFormulas& formulas, Scene& scene, const Evalu
     } catch (const FloatFault&) {
     }
     PixelMapping& mapping = scene.Mapping;
-    const MongeLayout layout = LayOutMongeSheet(aside.Quads, mapping.Width, mapping.Height);
-    mapping.SetWindow(mapping.Width, mapping.Height, layout.Window.X1, layout.Window.X2,
-                      layout.Window.Y1, layout.Window.Y2);
-    return layout;
+    scene.Sheet =
+        LayOutMongeSheet(aside.Quads, mapping.Width, mapping.Height, scene.Drawing.SideView);
+    const PlaneWindow& window = scene.Sheet.Window;
+    mapping.SetWindow(mapping.Width, mapping.Height, window.X1, window.X2, window.Y1, window.Y2);
+    return scene.Sheet;
 }
 
 }  // namespace
@@ -232,15 +235,20 @@ void PlayScrewAnimation(const PanelTexts& panel, Scene& scene, Picture& image, E
     // has its room, and limits whose rows never end still stop at the
     // store's least capacity. The rows built again share the points of
     // the rows they repeat.
+    // On a Monge sheet each record is split into its views as it comes:
+    // room for each of them.
     const ParameterGrid& grid = scene.Grid;
+    const bool monge = scene.Drawing.Projection == ProjectionKind::Monge;
+    const int views = monge && scene.Drawing.SideView ? 3 : monge ? 2 : 1;
     const int capacity = QuadStore::AnimationCapacityFor(grid.StepsR, grid.StepsS);
-    scene.Quads.SetCapacity(capacity);
+    scene.Quads.SetCapacity(views * capacity);
     scene.Quads.PrepareFor(QuadStore::AnimationRecords(grid.StepsR, grid.StepsS),
                            QuadStore::GridPoints(grid.StepsR, grid.StepsS));
     double frameStart = scene.Grid.R1;
     std::optional<double> frameEnd = scene.Grid.R1;
+    scene.Marked = EvaluateMarks(formulas, scene.Drawing.Marks, evaluator);
     std::optional<MongeLayout> sheet;
-    if (scene.Drawing.Projection == ProjectionKind::Monge)
+    if (monge)
         sheet = PlanSheet(formulas, scene, evaluator);
     BuildAxisStrip(scene);
     RowPainter painter(scene, image, sheet);

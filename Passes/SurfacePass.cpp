@@ -3,6 +3,7 @@
 #include "EvaluatedGrid.h"
 #include "Evaluator.h"
 #include "FormulaReport.h"
+#include "MarkedPoints.h"
 #include "MongeSheet.h"
 #include "PassHost.h"
 #include "PassSetup.h"
@@ -42,6 +43,9 @@ void DrawSurface(const PanelTexts& panel, Scene& scene, Picture& image, Evaluato
         if (notedNothing)
             scene.Evaluated.Keep(std::move(key), scene, evaluator, report);
     }
+    scene.Marked.clear();
+    if (!scene.Drawing.Marks.empty())
+        scene.Marked = EvaluateMarks(SurfaceFormulas(inputs), scene.Drawing.Marks, evaluator);
     if (scene.Drawing.Projection == ProjectionKind::Monge)
         MakeMongeSheet(scene);
     SortQuads(scene.Quads, 0, scene.Quads.Count() - 1);

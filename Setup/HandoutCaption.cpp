@@ -1,6 +1,7 @@
 #include "HandoutCaption.h"
 
 #include "FillPattern.h"
+#include "MarkedPoints.h"
 #include "Utf8.h"
 
 namespace {
@@ -17,14 +18,36 @@ bool IsControl(std::string_view sequence)
     return sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
 }
 
-std::string ProjectionName(ProjectionKind kind, const CaptionWords& words)
+std::string ProjectionName(const ViewOptions& view, const CaptionWords& words)
 {
-    switch (kind) {
+    switch (view.Projection) {
     case ProjectionKind::Parallel: return words.Parallel;
-    case ProjectionKind::Monge: return words.Monge;
+    case ProjectionKind::Monge: return view.SideView ? words.MongeSide : words.Monge;
     case ProjectionKind::Central: break;
     }
     return words.Central;
+}
+
+// How the axis is drawn, when not as the projection draws it by default:
+// nothing for the default.
+std::string AxisName(const ViewOptions& view, const CaptionWords& words)
+{
+    if (view.Axis == AxisKind::None)
+        return words.AxisNone;
+    if (view.Axis == AxisKind::Line && view.Projection != ProjectionKind::Monge)
+        return words.AxisLine;
+    return {};
+}
+
+// The marked points with their labels: "A (-3, 2), B (1.5, 4)".
+std::string PointsText(const std::vector<MarkedPoint>& marks, const CaptionWords& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        text += (i == 0 ? "" : ", ") +
+                FillPattern(words.Point,
+                            {MarkLabel(i), ShowableText(marks[i].R), ShowableText(marks[i].S)});
+    return text;
 }
 
 std::string StyleName(SurfaceStyle style, const CaptionWords& words)
@@ -68,12 +91,19 @@ HandoutCaption CaptionOf(const PictureSetup& setup, std::string_view title,
     caption.Wide = {{"x(r, s)", ShowableText(panel.FormulaX), true},
                     {"y(r, s)", ShowableText(panel.FormulaY), true},
                     {"z(r, s)", ShowableText(panel.FormulaZ), true}};
+    const ViewOptions& view = setup.View;
     caption.Left = {{"r", FillPattern(words.Limits, {r1, r2})},
                     {"s", FillPattern(words.Limits, {s1, s2})},
-                    {words.Projection, ProjectionName(setup.View.Projection, words)},
-                    {words.Style, StyleName(setup.View.Style, words)}};
-    caption.Right = {{words.ViewAngles, FillPattern(words.Angles, {alpha, beta})},
-                     {words.EyeDistance, ShowableText(panel.EyeDistance)},
-                     {words.Light, FillPattern(words.Angles, {lightAlpha, lightBeta})}};
+                    {words.Projection, ProjectionName(view, words)},
+                    {words.Style, StyleName(view.Style, words)}};
+    if (const std::string axis = AxisName(view, words); !axis.empty())
+        caption.Left.push_back({words.Axis, axis});
+    if (!view.Marks.empty())
+        caption.Left.push_back({words.Points, PointsText(view.Marks, words)});
+    if (view.Projection != ProjectionKind::Monge) {
+        caption.Right.push_back({words.ViewAngles, FillPattern(words.Angles, {alpha, beta})});
+        caption.Right.push_back({words.EyeDistance, ShowableText(panel.EyeDistance)});
+    }
+    caption.Right.push_back({words.Light, FillPattern(words.Angles, {lightAlpha, lightBeta})});
     return caption;
 }

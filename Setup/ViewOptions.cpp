@@ -1,10 +1,13 @@
 #include "ViewOptions.h"
 
 #include "ReadInteger.h"
+#include "ReadNumber.h"
 #include "ShownText.h"
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,17 @@ constexpr std::array<Named<SurfaceStyle>, 3> Styles = {{
     {SurfaceStyle::Shaded, "shaded"},
     {SurfaceStyle::ShadedLines, "shaded-lines"},
     {SurfaceStyle::Lines, "lines"},
+}};
+
+constexpr std::array<Named<AxisKind>, 3> Axes = {{
+    {AxisKind::Strip, "strip"},
+    {AxisKind::Line, "line"},
+    {AxisKind::None, "none"},
+}};
+
+constexpr std::array<Named<bool>, 2> YesNo = {{
+    {true, "yes"},
+    {false, "no"},
 }};
 
 template <class Choice, std::size_t Count>
@@ -80,6 +94,49 @@ std::string ReadPair(std::string_view text, char separator, WholeRange range, co
     return {};
 }
 
+// Text without the blanks (spaces and tabs) at its two ends.
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// "none", or the points as R,S separated by semicolons.
+std::string ReadMarks(std::string_view text, std::vector<MarkedPoint>& marks)
+{
+    std::vector<MarkedPoint> read;
+    if (WithoutBlanks(text) != "none") {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find(';', start);
+            MarkedPoint point;
+            if (!ReadMarkedPoint(text.substr(start, end - start), point).empty())
+                return "marks takes points R,S separated by ';' (-3,2; 1.5,4), or none, not " +
+                       QuotedText(text);
+            read.push_back(point);
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    if (read.size() > static_cast<std::size_t>(MostMarks))
+        return "marks takes at most " + std::to_string(MostMarks) + " points, not " +
+               std::to_string(read.size());
+    marks = std::move(read);
+    return {};
+}
+
+std::string MarksText(const std::vector<MarkedPoint>& marks)
+{
+    if (marks.empty())
+        return "none";
+    std::string text;
+    for (const MarkedPoint& point : marks)
+        text += (text.empty() ? "" : "; ") + MarkedPointText(point);
+    return text;
+}
+
 std::string ReadWhole(std::string_view text, WholeRange range, const char* option, int& value)
 {
     const std::optional<int> number = WholeIn(text, range);
@@ -128,6 +185,16 @@ const ViewOptionField Fields[] = {
                           "speed (frames a second, 0 for as fast as possible)",
                           options.AnimationSpeed);
      }},
+    {"axis", [](const ViewOptions& options) { return NameOf(Axes, options.Axis); },
+     [](std::string_view text, ViewOptions& options) {
+         return ReadChoice(Axes, "axis", text, options.Axis);
+     }},
+    {"side-view", [](const ViewOptions& options) { return NameOf(YesNo, options.SideView); },
+     [](std::string_view text, ViewOptions& options) {
+         return ReadChoice(YesNo, "side-view", text, options.SideView);
+     }},
+    {"marks", [](const ViewOptions& options) { return MarksText(options.Marks); },
+     [](std::string_view text, ViewOptions& options) { return ReadMarks(text, options.Marks); }},
 };
 
 }  // namespace
@@ -140,6 +207,24 @@ int FrameInterval(int speed)
 std::span<const ViewOptionField> ViewOptionFields()
 {
     return Fields;
+}
+
+std::string ReadMarkedPoint(std::string_view text, MarkedPoint& point)
+{
+    const std::size_t comma = text.find(',');
+    const std::string r(WithoutBlanks(text.substr(0, comma)));
+    const std::string s(comma == std::string_view::npos ? ""
+                                                        : WithoutBlanks(text.substr(comma + 1)));
+    if (comma == std::string_view::npos || !IsWholeNumber(r) || !IsWholeNumber(s))
+        return "a marked point is R,S, the values of r and s as numbers (-3,2.5), not " +
+               QuotedText(text);
+    point = {r, s};
+    return {};
+}
+
+std::string MarkedPointText(const MarkedPoint& point)
+{
+    return point.R + "," + point.S;
 }
 
 const ViewOptionField* FindViewOptionField(std::string_view name)

@@ -9,6 +9,7 @@
 #include "SpinEdit.h"
 #include "Workbench.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -35,6 +36,20 @@ bool IsAngle(PanelField field)
     return field == PanelField::Alpha || field == PanelField::Beta;
 }
 
+// The fields a Monge sheet does not read (y2 is never typed).
+bool UnusedOnASheet(PanelField field)
+{
+    switch (field) {
+    case PanelField::Alpha:
+    case PanelField::Beta:
+    case PanelField::EyeDistance:
+    case PanelField::X1:
+    case PanelField::X2:
+    case PanelField::Y1: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 ControlPanel::ControlPanel(Workbench& workbench, QWidget* parent)
@@ -48,6 +63,7 @@ ControlPanel::ControlPanel(Workbench& workbench, QWidget* parent)
     setFont(PanelFont(ControlFontHeight));
     CreateControls();
     ShowSetup();
+    ShowWhatApplies();
     ConnectEvents();
     // Says, as the user types, how each field is read.
     new FieldReadings(*this, workbench_, [this](PanelField which) { return EditOf(which); });
@@ -193,9 +209,38 @@ void ControlPanel::ShowSetup()
     showing_ = false;
 }
 
+// Only a change of the projection enables or disables the fields, which
+// no pass sees (a pass's input lock gives the fields back the state they
+// had as it started). A focused field about to be disabled first hands the
+// focus to its window, for a reason that is no leave (FieldLeave.h), as
+// the input lock does: leaving x1 would change y2.
+void ControlPanel::ShowWhatApplies()
+{
+    const bool sheet = workbench_.Setup().View.Projection == ProjectionKind::Monge;
+    if (sheet == sheetFieldsOff_)
+        return;
+    sheetFieldsOff_ = sheet;
+    const QString why =
+        sheet ? tr("Not used on a Monge sheet:\nits front view and plan are seen from the front\n"
+                   "and from above, at the scale that fills the picture.")
+              : QString();
+    for (const Field& field : fields_) {
+        if (!UnusedOnASheet(field.Which))
+            continue;
+        QWidget* widget = field.Spin != nullptr ? static_cast<QWidget*>(field.Spin) : field.Edit;
+        const QWidget* focus = QApplication::focusWidget();
+        if (sheet && focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
+            window()->setFocus(Qt::ActiveWindowFocusReason);
+        widget->setEnabled(!sheet);
+        widget->setToolTip(why);
+        field.Edit->setToolTip(why);
+    }
+}
+
 void ControlPanel::SetupChanged()
 {
     ShowSetup();
+    ShowWhatApplies();
 }
 
 void ControlPanel::PassStarted(PassKind kind)

@@ -19,7 +19,9 @@ class Workbench;
 // workbench, which decides what it draws; leaving x1, x2 or y1 keeps y2 in
 // the picture's proportion. Start plays the screw animation and reads Stop
 // while it plays. The formula fields are tinted after a pass where the
-// evaluator had something to say.
+// evaluator had something to say. With a Monge sheet chosen, the view
+// angles, the eye's distance and the window are disabled, their tooltips
+// saying why: the sheet is laid out without them.
 class ControlPanel : public QWidget, private WorkbenchView {
     Q_OBJECT
 
@@ -56,6 +58,7 @@ private:
     void ChoosePreset();
     void StartOrStop();
     void ShowSetup();
+    void ShowWhatApplies();
     const Field* FieldOf(const QObject* edit) const;
     QLineEdit* EditOf(PanelField which) const;
 
@@ -73,4 +76,6 @@ private:
     // True while the panel writes the setup into its fields: those changes
     // come from the workbench and go nowhere.
     bool showing_ = false;
+    // Whether the fields a Monge sheet does not use are disabled.
+    bool sheetFieldsOff_ = false;
 };

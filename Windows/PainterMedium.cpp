@@ -1,5 +1,6 @@
 #include "PainterMedium.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -57,6 +58,19 @@ void PainterMedium::DrawLines(std::span<const PictureSegment> lines, Colour c)
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(QPen(ColorOf(c), LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawPath(path);
+}
+
+void PainterMedium::DrawLabel(const PictureLabel& label, Colour c)
+{
+    if (!cut_.Holds(label.Spot))
+        return;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    // Pixels of the painter's coordinates, which are the picture's.
+    font.setPixelSize(static_cast<int>(LabelSize));
+    painter_.setFont(font);
+    painter_.setPen(ColorOf(c));
+    painter_.drawText(QPointF(label.Spot.X - 0.5, label.Spot.Y + 0.5),
+                      QString::fromUtf8(label.Text.c_str()));
 }
 
 void PaintPictureDrawing(QPainter& painter, const PictureDrawing& drawing)

@@ -25,6 +25,9 @@ public:
     void FillFace(std::span<const PictureTriangle> triangles, Colour c) override;
     // Strokes LineWidth wide, round at the ends, as the cairo medium does.
     void DrawLines(std::span<const PictureSegment> lines, Colour c) override;
+    // Sets the text in DejaVu Sans of LabelSize pixels, from the baseline
+    // the cairo medium sets it from.
+    void DrawLabel(const PictureLabel& label, Colour c) override;
 
 private:
     QPainter& painter_;

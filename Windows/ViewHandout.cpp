@@ -83,6 +83,12 @@ HandoutCaption ViewHandout::Caption(const QString& title) const
     words.Shaded = Utf8Bytes(tr("shaded"));
     words.ShadedLines = Utf8Bytes(tr("shaded, with mesh lines"));
     words.Lines = Utf8Bytes(tr("mesh lines"));
+    words.Axis = Utf8Bytes(tr("Axis"));
+    words.AxisLine = Utf8Bytes(tr("dash-dot line"));
+    words.AxisNone = Utf8Bytes(tr("not drawn"));
+    words.MongeSide = Utf8Bytes(tr("Monge sheet with side view"));
+    words.Points = Utf8Bytes(tr("Points (r, s)"));
+    words.Point = Utf8Bytes(tr("%1 (%2, %3)"));
     return CaptionOf(workbench_.Drawn(), Utf8Bytes(title), words);
 }
 

@@ -5,6 +5,7 @@
 #include "DrawingMenu.h"
 #include "FormulaSyntaxDialog.h"
 #include "LanguageMenu.h"
+#include "NotationMenu.h"
 #include "PictureViewCommands.h"
 #include "SetupCommands.h"
 #include "ViewExploration.h"
@@ -73,6 +74,8 @@ void FillViewMenus(ViewWindow& view, const ViewCommands& commands)
     viewMenu.addMenu(commands.Drawing.ProjectionMenu);
     viewMenu.addMenu(commands.Drawing.StyleMenu);
     viewMenu.addAction(commands.Drawing.LineEveryAction);
+    viewMenu.addMenu(commands.Notation.AxisMenu);
+    viewMenu.addActions({commands.Notation.SideViewAction, commands.Notation.PointsAction});
     viewMenu.addActions({commands.Sizing.MeshStepsAction, commands.Sizing.FitToWindowAction,
                          commands.Sizing.FullScreenAction});
     viewMenu.addSeparator();

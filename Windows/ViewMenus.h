@@ -2,6 +2,7 @@
 
 class AnimationSpeedMenu;
 class DrawingMenu;
+class NotationMenu;
 class PictureViewCommands;
 class SetupCommands;
 class ViewExploration;
@@ -16,6 +17,7 @@ struct ViewCommands {
     ViewExport& Export;
     ViewHandout& Handout;
     DrawingMenu& Drawing;
+    NotationMenu& Notation;
     PictureViewCommands& Sizing;
     AnimationSpeedMenu& Speed;
 };
@@ -25,8 +27,8 @@ struct ViewCommands {
 //         animation…, Export handout…, Print…, Print preview…, Exit
 //   Edit: Undo, Redo, Copy picture
 //   View: Redraw, Reset view, Show control panel, Projection, Style, Line
-//         every…, Mesh steps…, Fit picture to window, Full screen (F11),
-//         Animation speed, Language
+//         every…, Axis, Side view, Marked points…, Mesh steps…, Fit picture
+//         to window, Full screen (F11), Animation speed, Language
 //   Help: Formula syntax (F1), About
 // The picture's context menu keeps its own entries.
 void FillViewMenus(ViewWindow& view, const ViewCommands& commands);

@@ -39,7 +39,7 @@ ViewWindow::ViewWindow(Workbench& workbench, QWidget* parent)
       savePictureAction_(new QAction(tr("Save picture…"), this)),
       fileMenu_(menuBar()->addMenu(tr("&File"))), editMenu_(menuBar()->addMenu(tr("&Edit"))),
       viewMenu_(menuBar()->addMenu(tr("&View"))), helpMenu_(menuBar()->addMenu(tr("&Help"))),
-      progress_(new PassProgress(*pictureArea_)), caption_(tr("Param Plane - Constant Shading"))
+      progress_(new PassProgress(*pictureArea_))
 {
     setObjectName(QStringLiteral("ViewWindow"));
     // The picture fills the client area up to the scroll bars; the area
@@ -120,16 +120,36 @@ int ViewWindow::ClientHeight() const
     return pictureArea_->viewport()->height();
 }
 
+// The window's own caption, which follows the file's name: what the
+// picture shown was drawn as, the projection (unless central, the
+// program's own) and the style.
+QString ViewWindow::Caption() const
+{
+    const ViewOptions& drawn = workbench_.Drawn().View;
+    QString style = tr("Constant Shading");
+    if (drawn.Style == SurfaceStyle::ShadedLines)
+        style = tr("Shading with Lines");
+    else if (drawn.Style == SurfaceStyle::Lines)
+        style = tr("Line Drawing");
+    switch (drawn.Projection) {
+    case ProjectionKind::Parallel:
+        return tr("Param Plane - %1 - %2").arg(tr("Parallel Projection"), style);
+    case ProjectionKind::Monge: return tr("Param Plane - %1 - %2").arg(tr("Monge Sheet"), style);
+    case ProjectionKind::Central: break;
+    }
+    return tr("Param Plane - %1").arg(style);
+}
+
 void ViewWindow::ShowTitle()
 {
+    const QString caption = Caption();
     const SetupDocument& document = workbench_.Document();
     const QString name =
         document.HasFile()
             ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.FileName())))
                   .fileName()
             : QString();
-    setWindowTitle(name.isEmpty() ? tr("%1[*]").arg(caption_)
-                                  : tr("%1[*] - %2").arg(name, caption_));
+    setWindowTitle(name.isEmpty() ? tr("%1[*]").arg(caption) : tr("%1[*] - %2").arg(name, caption));
     setWindowModified(workbench_.Modified());
 }
 
@@ -144,6 +164,8 @@ void ViewWindow::PassEnded(PassKind, PassEnd end)
 {
     if (end != PassEnd::Finished)
         RepaintImage();
+    // What the picture was drawn as may have changed.
+    ShowTitle();
 }
 
 void ViewWindow::PictureChanged()

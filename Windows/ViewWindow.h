@@ -64,6 +64,7 @@ public:
 private:
     void CreateSavePictureAction();
     void ShowTitle();
+    QString Caption() const;
 
     // WorkbenchView
     void DocumentChanged() override;
@@ -79,6 +80,4 @@ private:
     QMenu* viewMenu_;
     QMenu* helpMenu_;
     PassProgress* progress_;
-    // The window's own caption, which follows the file's name.
-    QString caption_;
 };

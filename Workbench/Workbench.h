@@ -116,6 +116,12 @@ public:
     bool Zoom(PicturePoint at, int angleDelta);
     // The start-up window and angles, drawn.
     void ResetView();
+    // Marks the surface's point under At, as the last finished pass painted
+    // it (SurfacePick.h), with its r and s rounded to three decimals: a
+    // marked point more, drawn, and a step of its own. False, with nothing
+    // changed, when no face of the surface lies there or every letter is
+    // taken.
+    bool MarkAt(PicturePoint at);
 
     // --- Drawing -----------------------------------------------------------
     // The surface pass, with the setup as it stands.

@@ -4,8 +4,10 @@
 
 #include "Workbench.h"
 
+#include "DoubleToChars.h"
 #include "PlaneWindowTexts.h"
 #include "ReadInteger.h"
+#include "SurfacePick.h"
 #include "WheelZoom.h"
 
 #include <cmath>
@@ -18,6 +20,17 @@ namespace {
 constexpr double ZoomPerNotch = 1.25;
 // What the wheel reports for one notch.
 constexpr int NotchDelta = 120;
+
+// A parameter found under the mouse as a marked point's text: rounded to
+// three decimals, as a teacher would write it, in the shortest text.
+std::string ParameterText(double value)
+{
+    const double rounded = std::round(value * 1000) / 1000;
+    char text[64];
+    const std::to_chars_result written =
+        DoubleToChars(std::begin(text), std::end(text), rounded == 0 ? 0.0 : rounded);
+    return std::string(text, written.ptr);
+}
 
 // An angle as its spin edit reads it: the integer in the text, else the
 // least angle.
@@ -112,4 +125,17 @@ void Workbench::ResetView()
     if (fault)
         Raise(*fault);
     DrawNow();
+}
+
+bool Workbench::MarkAt(PicturePoint at)
+{
+    if (running_ || setup_.View.Marks.size() >= static_cast<std::size_t>(MostMarks))
+        return false;
+    const std::optional<SurfaceParameters> found = ParametersAt(scene_, {at.X, at.Y});
+    if (!found)
+        return false;
+    ViewOptions options = setup_.View;
+    options.Marks.push_back({ParameterText(found->R), ParameterText(found->S)});
+    SetOptions(options);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "DrawingMenu.h"
 #include "FileDrop.h"
 #include "MessageTexts.h"
+#include "NotationMenu.h"
 #include "PictureViewCommands.h"
 #include "SetupCommands.h"
 #include "ViewExploration.h"
@@ -53,14 +54,15 @@ void Program::CreateCommands()
     export_ = new ViewExport(view, workbench_);
     handout_ = new ViewHandout(view, workbench_);
     drawing_ = new DrawingMenu(view, workbench_);
+    notation_ = new NotationMenu(view, workbench_);
     sizing_ = new PictureViewCommands(view, workbench_);
     speed_ = new AnimationSpeedMenu(view, workbench_);
 }
 
 void Program::Wire()
 {
-    FillViewMenus(*view_, {*setups_, *exploration_, *export_, *handout_, *drawing_, *sizing_,
-                           *speed_});
+    FillViewMenus(*view_, {*setups_, *exploration_, *export_, *handout_, *drawing_, *notation_,
+                           *sizing_, *speed_});
     view_->AddPictureAction(*speed_->Menu->menuAction());
     // The file shortcuts work from the panel too, where the setup is typed.
     // Undo and Redo stay with the view window: in a field of the panel,

@@ -10,6 +10,7 @@ class QSettings;
 class AnimationSpeedMenu;
 class ControlPanel;
 class DrawingMenu;
+class NotationMenu;
 class PictureViewCommands;
 class SetupCommands;
 class ViewExploration;
@@ -64,6 +65,7 @@ private:
     ViewExport* export_ = nullptr;
     ViewHandout* handout_ = nullptr;
     DrawingMenu* drawing_ = nullptr;
+    NotationMenu* notation_ = nullptr;
     PictureViewCommands* sizing_ = nullptr;
     AnimationSpeedMenu* speed_ = nullptr;
 };

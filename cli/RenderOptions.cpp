@@ -93,11 +93,11 @@ void ReadSetup(ParsedArgs& parsed, const std::string& path)
         formula.reset();
 }
 
-// The view options the command line sets: --projection, --style and
-// --line-every, read as a setup file reads them.
+// The view options the command line sets: --projection, --style,
+// --line-every and --axis, read as a setup file reads them.
 const ViewOptionField* DrawingOptionField(const std::string& name)
 {
-    for (const char* option : {"--projection", "--style", "--line-every"})
+    for (const char* option : {"--projection", "--style", "--line-every", "--axis"})
         if (name == option)
             return FindViewOptionField(name.substr(2));
     return nullptr;
@@ -143,6 +143,32 @@ void StoreViewPair(ViewOptions& view, const char* field, const std::string& name
                      std::to_string(range.Most) + ", not '" + value + "'");
 }
 
+// --mark R,S adds a marked point; --mark none drops those given before
+// (and a setup file's).
+void StoreMark(ViewOptions& view, const std::string& value)
+{
+    if (value == "none") {
+        view.Marks.clear();
+        return;
+    }
+    MarkedPoint point;
+    if (!ReadMarkedPoint(value, point).empty())
+        throw UsageError("--mark takes R,S, the values of r and s of a point of the surface "
+                         "(-3,2.5), or none, not '" +
+                         value + "'");
+    if (view.Marks.size() >= static_cast<std::size_t>(MostMarks))
+        throw UsageError("--mark: at most " + std::to_string(MostMarks) +
+                         " points can be marked (A to Z)");
+    view.Marks.push_back(point);
+}
+
+// Options that may stand alone, where they say yes: --side-view, as
+// --side-view=yes; --side-view=no turns a setup file's side view off.
+bool StandsAlone(const std::string& arg)
+{
+    return arg == "--side-view";
+}
+
 void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
            const std::string& value)
 {
@@ -171,6 +197,11 @@ void Store(ParsedArgs& parsed, RenderCommand command, const std::string& name,
         const std::string reason = field->Read(value, parsed.Options.View);
         if (!reason.empty())
             throw UsageError("--" + reason);
+    } else if (name == "--side-view") {
+        if (!FindViewOptionField("side-view")->Read(value, parsed.Options.View).empty())
+            throw UsageError("--side-view takes yes or no (alone: yes), not '" + value + "'");
+    } else if (name == "--mark") {
+        StoreMark(parsed.Options.View, value);
     } else if (name == "--steps") {
         StoreViewPair(parsed.Options.View, "mesh", name, value);
     } else if (name == "--size") {
@@ -284,6 +315,10 @@ RenderOptions ParseRenderOptions(RenderCommand command, const std::vector<std::s
             Store(parsed, command, arg.substr(0, equals), arg.substr(equals + 1));
             continue;
         }
+        if (StandsAlone(arg)) {
+            Store(parsed, command, arg, "yes");
+            continue;
+        }
         if (i + 1 == args.size()) {
             // An unknown option is reported as such, not as missing its value.
             Store(parsed, command, arg, "");
@@ -303,7 +338,7 @@ int TimeoutOption(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h" || arg.size() < 2 || arg[0] != '-')
             break;
-        if (IsFlag(arg))
+        if (IsFlag(arg) || StandsAlone(arg))
             continue;
         std::string value;
         if (arg.starts_with("--") && arg.find('=') != std::string::npos)
@@ -370,6 +405,15 @@ std::string RenderHelp(RenderCommand command)
             "                        removed) [shaded]\n"
             "  --line-every K        a mesh line along every K-th grid line in each\n"
             "                        direction (1 to 1000) [1]\n"
+            "  --axis KIND           the z axis: strip (a thin strip among the faces),\n"
+            "                        line (a dash-dot line over the picture) or none; a\n"
+            "                        Monge sheet draws o1 and o2 for strip and line\n"
+            "                        [strip]\n"
+            "  --side-view[=yes|no]  a Monge sheet's side view, right of the front view\n"
+            "                        [no]\n"
+            "  --mark R,S            marks the point at r = R, s = S, labelled A, B, ...\n"
+            "                        in order, in every view (again for more points, up\n"
+            "                        to 26; none drops those given before) [none]\n"
             "  --steps R,S           the grid's cells along r and along s (1 to 1000 each)\n"
             "                        [80,20]\n"
             "  --size WxH            the picture's width and height in pixels (16 to 8000\n"

@@ -20,7 +20,8 @@ struct RenderOptions {
     // --preset, or the preset of the setup file.
     const Preset* ChosenPreset = &Presets.front();
     // The view options of the setup file, changed by --projection, --style,
-    // --line-every, --steps R,S (the mesh) and --size WxH (the picture).
+    // --line-every, --axis, --side-view, --mark R,S, --steps R,S (the mesh)
+    // and --size WxH (the picture).
     ViewOptions View;
     // --save-setup FILE: where to write the setup these options describe.
     std::string SaveSetup;

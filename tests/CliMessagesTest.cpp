@@ -84,7 +84,7 @@ TEST_F(CliMessagesTest, AControlCharacterInAnyKeyIsEchoedAsAnEscape)
         "x",     "y",     "z",        "r1",          "r2",         "s1",
         "s2",    "x1",    "x2",       "y1",          "y2",         "alpha",
         "beta",  "distance", "light-alpha", "light-beta", "preset", "projection",
-        "style", "line-every", "mesh", "size",
+        "style", "line-every", "mesh", "size", "axis", "side-view", "marks",
     };
     const char* const controls[] = {"1b", "07", "0d", "00"};  // ESC, BEL, CR, NUL
     for (const char* key : keys)

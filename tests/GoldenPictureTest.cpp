@@ -42,6 +42,7 @@ struct GoldenCase {
     std::string Fault;  // the fault text the pass ends with, or ""
     int QuadCount;
     const char* Sha256;
+    DrawingStyle Drawing{};  // the defaults: central, shaded, with the axis strip
 };
 
 void PrintTo(const GoldenCase& goldenCase, std::ostream* out)
@@ -87,6 +88,10 @@ const std::vector<GoldenCase>& SurfaceCases()
          1722, "fb2806519e30cabbba4561243d7c01fd28a51cf5520d64f8bfbd0b0d0852539a"},
         {"OverflowPartway", Changed([](PanelTexts& p) { p.FormulaZ = "exp(r*200)"; }), Overflow,
          1092, "c46b624db4ffe205bea6e4f7e54117376077fe69d1d0615b2fa28eda6bb22546"},
+        // The parallel view with its axis strip, as it has always been drawn.
+        {"ParallelShaded", {}, "", 1722,
+         "b09337670df37ab24e412ab336d5800a7642e31381d3d3a77d0894854988f7d3",
+         {ProjectionKind::Parallel}},
     };
     return cases;
 }
@@ -98,6 +103,7 @@ TEST_P(GoldenSurfaceTest, PictureAndStoreAreUnchanged)
     const GoldenCase& golden = GetParam();
     PassWorld world;
     RecordingHost host(world.View, world.Image);
+    world.View.Drawing = golden.Drawing;
     const std::string fault = FaultText(
         [&] { DrawSurface(golden.Panel, world.View, world.Image, world.FormulaEvaluator, host); });
     EXPECT_EQ(fault, golden.Fault);

@@ -31,7 +31,7 @@ TEST(HandoutCaptionTest, TheTextsThatDrewThePictureAsTyped)
     setup.Panel.EyeDistance = "4O";
     setup.Panel.LightAlpha = "60";
     setup.Panel.LightBeta = "-30";
-    setup.View.Projection = ProjectionKind::Monge;
+    setup.View.Projection = ProjectionKind::Parallel;
     const HandoutCaption caption = CaptionOf(setup, "Lesson 7: the axial cyclic helicoid");
 
     EXPECT_EQ(caption.Title, "Lesson 7: the axial cyclic helicoid");
@@ -42,12 +42,81 @@ TEST(HandoutCaptionTest, TheTextsThatDrewThePictureAsTyped)
     EXPECT_TRUE(caption.Wide[0].Formula);
     EXPECT_EQ(ValueOf(caption.Left, "r"), "from -7 to 7.5");
     EXPECT_EQ(ValueOf(caption.Left, "s"), "from 0 to 6,28");
-    EXPECT_EQ(ValueOf(caption.Left, "Projection"), "Monge sheet");
+    EXPECT_EQ(ValueOf(caption.Left, "Projection"), "parallel");
     EXPECT_EQ(ValueOf(caption.Left, "Style"), "shaded");
     EXPECT_EQ(ValueOf(caption.Right, "View angles"), "horizontal 30°, vertical 40°");
     EXPECT_EQ(ValueOf(caption.Right, "Eye distance"), "4O");
     EXPECT_EQ(ValueOf(caption.Right, "Light"), "horizontal 60°, vertical -30°");
     EXPECT_TRUE(CaptionOf(setup, "").Title.empty());
+}
+
+std::vector<std::string> LabelsOf(const std::vector<CaptionEntry>& entries)
+{
+    std::vector<std::string> labels;
+    for (const CaptionEntry& entry : entries)
+        labels.push_back(entry.Label);
+    return labels;
+}
+
+// A Monge sheet's views depend on neither the view angles nor the eye, so
+// its caption leaves them out; the axis is named where it is not drawn as
+// the projection draws it by default, and the marked points by their
+// labels.
+TEST(HandoutCaptionTest, TheCaptionNamesWhatDrewThePictureAndNothingElse)
+{
+    using Labels = std::vector<std::string>;
+    struct Case {
+        const char* reason;
+        ViewOptions view;
+        Labels left;
+        Labels right;
+    };
+    const auto options = [](ProjectionKind projection, AxisKind axis, bool side,
+                            std::vector<MarkedPoint> marks = {}) {
+        ViewOptions view;
+        view.Projection = projection;
+        view.Axis = axis;
+        view.SideView = side;
+        view.Marks = std::move(marks);
+        return view;
+    };
+    const Labels all = {"View angles", "Eye distance", "Light"};
+    const Labels plain = {"r", "s", "Projection", "Style"};
+    const Labels axis = {"r", "s", "Projection", "Style", "Axis"};
+    const Case cases[] = {
+        {"the defaults", {}, plain, all},
+        {"a Monge sheet", options(ProjectionKind::Monge, AxisKind::Strip, false), plain, {"Light"}},
+        {"the course's axis",
+         options(ProjectionKind::Monge, AxisKind::Line, false),
+         plain,
+         {"Light"}},
+        {"no axis on the sheet",
+         options(ProjectionKind::Monge, AxisKind::None, true),
+         axis,
+         {"Light"}},
+        {"the axis a line", options(ProjectionKind::Central, AxisKind::Line, false), axis, all},
+        {"marked points",
+         options(ProjectionKind::Parallel, AxisKind::Strip, false, {{"1", "2"}}),
+         {"r", "s", "Projection", "Style", "Points (r, s)"},
+         all},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.reason);
+        PictureSetup setup;
+        setup.View = row.view;
+        const HandoutCaption caption = CaptionOf(setup, "");
+        EXPECT_EQ(LabelsOf(caption.Left), row.left);
+        EXPECT_EQ(LabelsOf(caption.Right), row.right);
+    }
+
+    PictureSetup setup;
+    setup.View = options(ProjectionKind::Monge, AxisKind::None, true, {{"-3", "2"}, {"1.5", "4"}});
+    const HandoutCaption caption = CaptionOf(setup, "");
+    EXPECT_EQ(ValueOf(caption.Left, "Projection"), "Monge sheet with side view");
+    EXPECT_EQ(ValueOf(caption.Left, "Axis"), "not drawn");
+    EXPECT_EQ(ValueOf(caption.Left, "Points (r, s)"), "A (-3, 2), B (1.5, 4)");
+    setup.View = options(ProjectionKind::Central, AxisKind::Line, false);
+    EXPECT_EQ(ValueOf(CaptionOf(setup, "").Left, "Axis"), "dash-dot line");
 }
 
 // The words come from the caller, translated; a typed text that looks like

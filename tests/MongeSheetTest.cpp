@@ -3,6 +3,8 @@
 // axis, which points to the left.
 
 #include "MongeSheet.h"
+#include "LabelFont.h"
+#include "Notation.h"
 #include "PassTestSupport.h"
 #include "PictureTestSupport.h"
 #include "Presets.h"
@@ -24,14 +26,25 @@ using pass_test::RecordingHost;
 constexpr Colour Background{255, 255, 230};
 constexpr Colour Black{0, 0, 0};
 
-// The pixels of the picture other than the background within rows first to
-// last.
-PixelBox Painted(const Picture& image, int first, int last)
+// Whether pixel (x, y) belongs to one of the labels (the ground line's
+// x₁₂).
+bool InLabel(const std::vector<PictureLabel>& labels, int x, int y)
+{
+    for (const PictureLabel& label : labels)
+        if (x >= label.Pixel.X && x < label.Pixel.X + LabelTextWidth(label.Text) &&
+            y > label.Pixel.Y - LabelCapitalHeight && y <= label.Pixel.Y + 2)
+            return true;
+    return false;
+}
+
+// The pixels of the picture other than the background and the labels
+// within rows first to last.
+PixelBox Painted(const Picture& image, const std::vector<PictureLabel>& labels, int first, int last)
 {
     PixelBox box;
     for (int y = first; y <= last; ++y)
         for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != Background)
+            if (image.Pixel(x, y) != Background && !InLabel(labels, x, y))
                 box.Take({x, y});
     return box;
 }
@@ -92,14 +105,15 @@ double Radius(const Scene& scene)
 
 // The sheet of the right helicoid (r from -7, s from 0: z = r and the
 // generator at height z reaches the radius of the plan along the direction
-// (sin z, cos z)).
-void ExpectRightHelicoidSheet(const Picture& image, double highestZ, double radiusInUnits)
+// (sin z, cos z)), drawn without its axis.
+void ExpectRightHelicoidSheet(const Picture& image, const std::vector<PictureLabel>& labels,
+                              double highestZ, double radiusInUnits)
 {
     const std::vector<int> ground = BlackRows(image);
     ASSERT_EQ(ground.size(), 1u);
     const int groundRow = ground[0];
-    const PixelBox front = Painted(image, 0, groundRow - 1);
-    const PixelBox plan = Painted(image, groundRow + 1, image.Height() - 1);
+    const PixelBox front = Painted(image, labels, 0, groundRow - 1);
+    const PixelBox plan = Painted(image, labels, groundRow + 1, image.Height() - 1);
     ASSERT_FALSE(front.Empty());
     ASSERT_FALSE(plan.Empty());
     // Both views keep off the ground line.
@@ -154,10 +168,11 @@ TEST(MongeSheetTest, TheRightHelicoidIsADiscUnderItsFrontView)
         SCOPED_TRACE(static_cast<int>(style));
         PassWorld world;
         RecordingHost host(world.View, world.Image);
-        world.View.Drawing = {ProjectionKind::Monge, style, 1};
+        world.View.Drawing = {ProjectionKind::Monge, style, 1, AxisKind::None};
         DrawSurface(PanelWithPreset(Presets[0]), world.View, world.Image, world.FormulaEvaluator,
                     host);
-        ExpectRightHelicoidSheet(world.Image, HighestZ(world.View), Radius(world.View));
+        ExpectRightHelicoidSheet(world.Image, NotationOf(world.View).Labels, HighestZ(world.View),
+                                 Radius(world.View));
     }
 }
 

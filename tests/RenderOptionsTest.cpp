@@ -214,6 +214,21 @@ TEST(RenderOptionsTest, UnusableCommandLinesAreUsageErrors)
          "16 to 8000, not '0x10'"},
         {"size past 8000", animate, {"--size", "8001x600", "--frames", "d"}, "not '8001x600'"},
         {"size with a comma", render, {"--size", "500,600", "-o", "a.png"}, "not '500,600'"},
+        {"an unknown axis",
+         render,
+         {"--axis", "thick", "-o", "a.png"},
+         "--axis must be strip, line or none, not 'thick'"},
+        {"side view neither yes nor no",
+         render,
+         {"--side-view=1", "-o", "a.png"},
+         "--side-view takes yes or no (alone: yes), not '1'"},
+        {"a mark of one number",
+         render,
+         {"--mark", "3", "-o", "a.png"},
+         "--mark takes R,S, the values of r and s of a point of the surface (-3,2.5), or none, "
+         "not '3'"},
+        {"a mark that is no number", animate, {"--mark=r,s", "-o", "a.gif"}, "not 'r,s'"},
+        {"a mark without its value", render, {"-o", "a.png", "--mark"}, "not ''"},
         {"animate without output", animate, {}, "give either -o FILE or --frames DIR"},
         {"animate with both outputs",
          animate,
@@ -301,6 +316,29 @@ TEST(RenderOptionsTest, StepsAndSizeAreViewOptions)
         4);
 }
 
+// --side-view alone says yes and takes no value; --mark adds a point each
+// time, none drops those given before; more than 26 marks are refused.
+TEST(RenderOptionsTest, AxisSideViewAndMarksAreViewOptions)
+{
+    const ViewOptions view =
+        Render({"--axis", "line", "--side-view", "--mark", "-3,2", "--mark=1.5, 4", "-o", "a.png"})
+            .View;
+    EXPECT_EQ(view.Axis, AxisKind::Line);
+    EXPECT_TRUE(view.SideView);
+    EXPECT_EQ(view.Marks, (std::vector<MarkedPoint>{{"-3", "2"}, {"1.5", "4"}}));
+    EXPECT_FALSE(Render({"--side-view", "--side-view=no", "-o", "a.png"}).View.SideView);
+    EXPECT_EQ(Render({"--axis=none", "-o", "a.png"}).View.Axis, AxisKind::None);
+    EXPECT_TRUE(Render({"--mark", "1,2", "--mark", "none", "-o", "a.png"}).View.Marks.empty());
+    Args many;
+    for (int i = 0; i < 26; ++i)
+        many.insert(many.end(), {"--mark", std::to_string(i) + ",0"});
+    many.insert(many.end(), {"-o", "a.png"});
+    EXPECT_EQ(Render(many).View.Marks.size(), 26u);
+    many.insert(many.end() - 2, {"--mark", "26,0"});
+    EXPECT_EQ(UsageMessage(RenderCommand::Render, many),
+              "--mark: at most 26 points can be marked (A to Z)");
+}
+
 TEST(RenderOptionsTest, AHandoutPageOfEitherPaperWithATitle)
 {
     EXPECT_FALSE(Render({"-o", "a.pdf"}).Page) << "a page of the picture's size";
@@ -323,7 +361,7 @@ TEST(RenderOptionsTest, HelpListsEveryOptionWithItsDefault)
           "--delay MS", "--end-hold MS", "[2000]", "--timeout SECONDS", "124", "130", "143", "--setup FILE",
           "--save-setup FILE", "--projection KIND", "[central]", "--style STYLE", "[shaded]",
           "--line-every K", "--steps R,S", "[80,20]", "--size WxH",
-          "[500x600]"}) {
+          "[500x600]", "--axis KIND", "[strip]", "--side-view[=yes|no]", "--mark R,S"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(RenderHelp(RenderCommand::Render).find("--frames"), std::string::npos);
@@ -347,7 +385,8 @@ protected:
                                  "preset = cyclic-axial\n"
                                  "z = 1\n"
                                  "alpha = 45\n"
-                                 "mesh = 40,10\n";
+                                 "mesh = 40,10\n"
+                                 "marks = 0,0\n";
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -433,6 +472,10 @@ TEST_F(RenderOptionsSetupTest, ProjectionStyleAndLineEverySetTheView)
     EXPECT_EQ(options.View.StepsR, 40) << "the file's";
     EXPECT_EQ(Render({"--projection", "parallel", "-o", "a.png"}).View.Projection,
               ProjectionKind::Parallel);
+    const RenderOptions marked =
+        Render({"--setup", lesson, "--mark", "1,2", "--side-view", "-o", "a.png"});
+    EXPECT_EQ(marked.View.Marks.size(), 2u) << "the file's mark, and one more";
+    EXPECT_TRUE(marked.View.SideView);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "AboutBox.h"
 #include "CliPassHost.h"
+#include "ControlPanel.h"
 #include "DrawingMenu.h"
 #include "FileDrop.h"
 #include "FormulaReport.h"
 #include "FormulaSyntaxDialog.h"
 #include "HelicoidVersion.h"
+#include "Notation.h"
+#include "NotationMenu.h"
 #include "PictureTestSupport.h"
 #include "RememberedPaths.h"
 #include "RenderOptions.h"
@@ -33,6 +36,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -162,6 +166,9 @@ TEST_F(SetupCommandsTest, TheMenuBarOffersEveryCommandWithItsShortcut)
           {"&Projection", {}},
           {"&Style", {}},
           {"&Line every…", {}},
+          {"&Axis", {}},
+          {"Si&de view (Monge sheet)", {}},
+          {"Mar&ked points…", {}},
           {"&Mesh steps…", {}},
           {"&Fit picture to window", {}},
           {"F&ull screen", QKeySequence(Qt::Key_F11)},
@@ -652,6 +659,88 @@ TEST_F(SetupCommandsTest, ADrawingChosenInTheViewMenuIsDrawnSavedAndUndone)
     Bench.Redo();
     EXPECT_EQ(CurrentScene().Drawing.Style, SurfaceStyle::Lines);
     EXPECT_TRUE(action("StyleLines")->isChecked());
+}
+
+// The axis, the side view and the marked points chosen in the View menu
+// are drawn at once, are part of the setup and are undone step by step;
+// "Mark point here" marks the surface's point under the mouse.
+TEST_F(SetupCommandsTest, TheAxisSideViewAndPointsOfTheViewMenu)
+{
+    NotationMenu& menu = *View.findChild<NotationMenu*>();
+    const auto action = [&menu](const char* name) {
+        return menu.findChild<QAction*>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(action("AxisStrip")->isChecked());
+    ASSERT_FALSE(menu.SideViewAction->isChecked());
+
+    action("AxisLine")->trigger();
+    menu.SideViewAction->trigger();
+    menu.AskPoints = [](const std::vector<MarkedPoint>& present) {
+        EXPECT_TRUE(present.empty());
+        return std::optional(std::vector<MarkedPoint>{{"-3", "4"}});
+    };
+    menu.PointsAction->trigger();
+    EXPECT_EQ(CurrentScene().Drawing.Axis, AxisKind::Line);
+    EXPECT_TRUE(CurrentScene().Drawing.SideView);
+    ASSERT_EQ(CurrentScene().Marked.size(), 1u);
+    EXPECT_TRUE(View.windowTitle().contains(QLatin1Char('*')));
+
+    // A click on the surface marks the point under it: the mark A at
+    // (-3, 4) lies at the picture's centre of its circle (Notation.h).
+    const Notation notation = NotationOf(CurrentScene());
+    ASSERT_FALSE(notation.Circles.empty());
+    const PixelSpot a{(notation.Circles[0].Spot[0].X + notation.Circles[6].Spot[0].X) / 2,
+                      (notation.Circles[0].Spot[0].Y + notation.Circles[6].Spot[0].Y) / 2};
+    menu.MarkAt(QPoint(static_cast<int>(std::lround(a.X)), static_cast<int>(std::lround(a.Y))));
+    const std::vector<MarkedPoint>& marks = Bench.Setup().View.Marks;
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(std::stod(marks[1].R), -3, 0.2);
+    EXPECT_NEAR(std::stod(marks[1].S), 4, 0.4);
+    menu.MarkAt(QPoint(2, 2));
+    EXPECT_EQ(Bench.Setup().View.Marks.size(), 2u) << "no surface in the corner";
+
+    for (int step = 0; step < 4; ++step)
+        Bench.Undo();
+    EXPECT_EQ(CurrentScene().Drawing, DrawingStyle{});
+    EXPECT_TRUE(action("AxisStrip")->isChecked());
+    EXPECT_FALSE(menu.SideViewAction->isChecked());
+}
+
+// A Monge sheet needs neither the view angles, the eye's distance nor the
+// window: those fields are disabled with a tooltip that says why, and the
+// title says what the picture was drawn as.
+TEST_F(SetupCommandsTest, AMongeSheetDisablesWhatItDoesNotUseAndTheTitleSaysSo)
+{
+    const char* unused[] = {"EyeDistance", "X1", "X2", "Y1"};
+    DrawingMenu& menu = *View.findChild<DrawingMenu*>();
+    ASSERT_TRUE(Angle("Alpha")->isEnabled());
+    EXPECT_EQ(View.windowTitle(), Caption + QStringLiteral("[*]"));
+    menu.findChild<QAction*>(QStringLiteral("ProjectionMonge"))->trigger();
+    menu.findChild<QAction*>(QStringLiteral("StyleLines"))->trigger();
+    for (const char* name : unused) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Field(name)->isEnabled());
+        EXPECT_TRUE(Field(name)->toolTip().contains(QStringLiteral("Monge sheet")));
+    }
+    EXPECT_FALSE(Angle("Alpha")->isEnabled());
+    EXPECT_FALSE(Angle("Beta")->isEnabled());
+    EXPECT_TRUE(Field("LightAlpha")->isEnabled()) << "the light still shades the views";
+    EXPECT_TRUE(Field("FormulaX")->isEnabled());
+    EXPECT_EQ(View.windowTitle(), QStringLiteral("Param Plane - Monge Sheet - Line Drawing[*]"));
+
+    // A pass gives the fields back as they were before it.
+    Bench.Draw();
+    EXPECT_FALSE(Field("X1")->isEnabled());
+    menu.findChild<QAction*>(QStringLiteral("ProjectionParallel"))->trigger();
+    for (const char* name : unused) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Field(name)->isEnabled());
+        EXPECT_TRUE(Field(name)->toolTip().isEmpty());
+    }
+    EXPECT_TRUE(Angle("Alpha")->isEnabled());
+    EXPECT_FALSE(Field("Y2")->isEnabled()) << "never typed";
+    EXPECT_EQ(View.windowTitle(),
+              QStringLiteral("Param Plane - Parallel Projection - Line Drawing[*]"));
 }
 
 }  // namespace

@@ -140,6 +140,29 @@ TEST(SetupFileTest, ViewOptionsRoundTrip)
     EXPECT_EQ(RoundTrip(setup), setup);
 }
 
+// The axis, the side view and the marked points: written after the other
+// view options, read back as they were; "none" for no marks.
+TEST(SetupFileTest, AxisSideViewAndMarksRoundTrip)
+{
+    EXPECT_NE(SetupText(PictureSetup{}).find("\naxis = strip\nside-view = no\nmarks = none\n"),
+              std::string::npos);
+    PictureSetup setup;
+    setup.View.Projection = ProjectionKind::Monge;
+    setup.View.Axis = AxisKind::None;
+    setup.View.SideView = true;
+    setup.View.Marks = {{"-3", "2.5"}, {"1e-3", "+4"}};
+    const std::string text = SetupText(setup);
+    EXPECT_NE(text.find("\naxis = none\nside-view = yes\nmarks = -3,2.5; 1e-3,+4\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(RoundTrip(setup), setup);
+    setup.View.Axis = AxisKind::Line;
+    EXPECT_EQ(RoundTrip(setup).View.Axis, AxisKind::Line);
+    EXPECT_EQ(Read(Version + "marks =  -3 , 2 ;7,0  \n").View.Marks,
+              (std::vector<MarkedPoint>{{"-3", "2"}, {"7", "0"}}))
+        << "blanks around the numbers do not count";
+}
+
 TEST(SetupFileTest, TheDefaultSetupIsThePanelAtStartUp)
 {
     const PictureSetup setup;
@@ -198,6 +221,15 @@ TEST(SetupFileTest, LayoutThatEditorsLeaveIsAccepted)
     EXPECT_EQ(setup.Panel.Alpha, "45");
 }
 
+// Count marks at r = 0, s = 0, as a setup file writes them.
+std::string Marks(int count)
+{
+    std::string text = "0,0";
+    for (int i = 1; i < count; ++i)
+        text += "; 0,0";
+    return text;
+}
+
 struct ErrorCase {
     const char* reason;
     std::string text;
@@ -254,6 +286,17 @@ TEST(SetupFileTest, ReadErrorsNameTheLineAndGiveNoSetup)
          "speed (frames a second, 0 for as fast as possible) takes a whole number from 0 to "
          "100, not '2.5'"},
         {"speed too fast", Version + "speed = 101\n", 2, "from 0 to 100, not '101'"},
+        {"unknown axis", Version + "axis = thick\n", 2,
+         "axis must be strip, line or none, not 'thick'"},
+        {"side view not yes or no", Version + "side-view = true\n", 2,
+         "side-view must be yes or no, not 'true'"},
+        {"a mark of one number", Version + "marks = 3\n", 2,
+         "marks takes points R,S separated by ';' (-3,2; 1.5,4), or none, not '3'"},
+        {"a mark that is no number", Version + "marks = 1,2; r,s\n", 2, "not '1,2; r,s'"},
+        {"a decimal comma in a mark", Version + "marks = 1,5,2\n", 2, "not '1,5,2'"},
+        {"an empty mark", Version + "marks = 1,2;\n", 2, "not '1,2;'"},
+        {"27 marks", Version + "marks = " + Marks(27) + "\n", 2,
+         "marks takes at most 26 points, not 27"},
     };
     for (const ErrorCase& row : cases) {
         SCOPED_TRACE(row.reason);

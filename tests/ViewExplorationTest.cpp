@@ -153,12 +153,13 @@ TEST_F(ViewExplorationTest, TheWheelZoomsAboutThePointUnderTheCursor)
 TEST_F(ViewExplorationTest, TheContextMenuOffersTheViewActionsBeforeTheFileActions)
 {
     const QList<QAction*> menu = ImageControl.actions();
-    ASSERT_GE(menu.size(), 5);
+    ASSERT_GE(menu.size(), 6);
     EXPECT_EQ(menu[0], Exploration->RedrawAction);
     EXPECT_EQ(menu[1], Exploration->ResetViewAction);
     EXPECT_EQ(menu[2], Exploration->ShowControlPanelAction);
-    EXPECT_TRUE(menu[3]->isSeparator());
-    EXPECT_EQ(menu[4], &View.SavePictureAction());
+    EXPECT_EQ(menu[3]->objectName(), QStringLiteral("MarkHereAction"));
+    EXPECT_TRUE(menu[4]->isSeparator());
+    EXPECT_EQ(menu[5], &View.SavePictureAction());
 }
 
 TEST_F(ViewExplorationTest, F5RedrawsThePanelAsItStandsFromEitherWindow)

@@ -158,6 +158,30 @@ TEST_F(ViewHandoutTest, PrintPutsTheSamePageOnThePrinter)
     EXPECT_LE(agreement.OffEdges, 30);
 }
 
+// Both handouts of a Monge sheet, printed and exported, carry its notation
+// as text (the printer's through Qt, the PDF's through cairo), and their
+// caption leaves out what the sheet does not use.
+TEST_F(ViewHandoutTest, AMongeSheetsHandoutCarriesItsNotationAsText)
+{
+    ViewOptions options = Bench.Setup().View;
+    options.Projection = ProjectionKind::Monge;
+    options.Marks = {{"-2", "4"}};
+    Bench.SetOptions(options);
+    Handout.Last = {QString(), PaperSize::A4, Title};
+    Handout.PrintAction->trigger();
+    Handout.ExportHandoutAction->trigger();
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
+    for (const QString& pdf :
+         {File(QStringLiteral("printed.pdf")), File(QStringLiteral("handout.pdf"))}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const std::string text = Output(PDFTOTEXT, pdf, " -");
+        for (const char* label : {"x₁₂", "o₁", "o₂", "A₁", "A₂", "Monge sheet", "Points (r, s)"})
+            EXPECT_NE(text.find(label), std::string::npos) << label << " in\n" << text;
+        EXPECT_EQ(text.find("View angles"), std::string::npos);
+        EXPECT_EQ(text.find("Eye distance"), std::string::npos);
+    }
+}
+
 // The preview paints the same page; from it the page can be printed.
 TEST_F(ViewHandoutTest, PrintPreviewPaintsThePage)
 {

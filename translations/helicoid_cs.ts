@@ -45,6 +45,14 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Not used on a Monge sheet:
+its front view and plan are seen from the front
+and from above, at the scale that fills the picture.</source>
+        <translation>Mongeův list toto pole nepoužívá:
+nárys a půdorys jsou pohledy zepředu a shora
+v měřítku, které vyplní obrázek.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingMenu</name>
@@ -378,6 +386,56 @@
     <message>
         <source>The language changes when Helicoid starts again.</source>
         <translation>Jazyk se změní při příštím spuštění programu Helicoid.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkedPointsDialog</name>
+    <message>
+        <source>Marked points</source>
+        <translation>Vyznačené body</translation>
+    </message>
+    <message>
+        <source>One point a line, as r,s (for example -3,2.5); they are labelled A, B, C, … in this order, at most 26.</source>
+        <translation>Jeden bod na řádek jako r,s (například -3,2.5); označí se A, B, C, … v tomto pořadí, nejvýše 26.</translation>
+    </message>
+    <message>
+        <source>Line %1, &apos;%2&apos;, is no point: write r,s, two numbers.</source>
+        <translation>Řádek %1, „%2“, není bod: pište r,s, dvě čísla.</translation>
+    </message>
+    <message>
+        <source>At most %1 points can be marked (A to Z).</source>
+        <translation>Vyznačit lze nejvýše %1 bodů (A až Z).</translation>
+    </message>
+</context>
+<context>
+    <name>NotationMenu</name>
+    <message>
+        <source>&amp;Axis</source>
+        <translation>Os&amp;a</translation>
+    </message>
+    <message>
+        <source>Si&amp;de view (Monge sheet)</source>
+        <translation>&amp;Bokorys (Mongeův list)</translation>
+    </message>
+    <message>
+        <source>Mar&amp;ked points…</source>
+        <translation>&amp;Vyznačené body…</translation>
+    </message>
+    <message>
+        <source>Mark point here</source>
+        <translation>Vyznačit zde bod</translation>
+    </message>
+    <message>
+        <source>&amp;Strip</source>
+        <translation>&amp;Proužek</translation>
+    </message>
+    <message>
+        <source>&amp;Dash-dot line</source>
+        <translation>Čerchovaná &amp;čára</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Ž&amp;ádná</translation>
     </message>
 </context>
 <context>
@@ -742,6 +800,30 @@
         <source>The printer could not print the handout.</source>
         <translation>Tiskárna nemohla podklad vytisknout.</translation>
     </message>
+    <message>
+        <source>Axis</source>
+        <translation>Osa</translation>
+    </message>
+    <message>
+        <source>dash-dot line</source>
+        <translation>čerchovaná čára</translation>
+    </message>
+    <message>
+        <source>not drawn</source>
+        <translation>nekreslí se</translation>
+    </message>
+    <message>
+        <source>Monge sheet with side view</source>
+        <translation>Mongeův list s bokorysem</translation>
+    </message>
+    <message>
+        <source>Points (r, s)</source>
+        <translation>Body (r, s)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenus</name>
@@ -789,16 +871,40 @@
         <translation>Obrázek nebylo možné uložit: %1</translation>
     </message>
     <message>
-        <source>Param Plane - Constant Shading</source>
-        <translation>Parametrická plocha – konstantní stínování</translation>
-    </message>
-    <message>
         <source>%1[*]</source>
         <translation>%1[*]</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>Constant Shading</source>
+        <translation>konstantní stínování</translation>
+    </message>
+    <message>
+        <source>Shading with Lines</source>
+        <translation>stínování s čarami</translation>
+    </message>
+    <message>
+        <source>Line Drawing</source>
+        <translation>čárová kresba</translation>
+    </message>
+    <message>
+        <source>Param Plane - %1 - %2</source>
+        <translation>Parametrická plocha – %1 – %2</translation>
+    </message>
+    <message>
+        <source>Parallel Projection</source>
+        <translation>rovnoběžné promítání</translation>
+    </message>
+    <message>
+        <source>Monge Sheet</source>
+        <translation>Mongeův list</translation>
+    </message>
+    <message>
+        <source>Param Plane - %1</source>
+        <translation>Parametrická plocha – %1</translation>
     </message>
 </context>
 </TS>

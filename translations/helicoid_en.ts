@@ -45,6 +45,14 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Not used on a Monge sheet:
+its front view and plan are seen from the front
+and from above, at the scale that fills the picture.</source>
+        <translation>Not used on a Monge sheet:
+its front view and plan are seen from the front
+and from above, at the scale that fills the picture.</translation>
+    </message>
 </context>
 <context>
     <name>DrawingMenu</name>
@@ -378,6 +386,56 @@
     <message>
         <source>The language changes when Helicoid starts again.</source>
         <translation>The language changes when Helicoid starts again.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkedPointsDialog</name>
+    <message>
+        <source>Marked points</source>
+        <translation>Marked points</translation>
+    </message>
+    <message>
+        <source>One point a line, as r,s (for example -3,2.5); they are labelled A, B, C, … in this order, at most 26.</source>
+        <translation>One point a line, as r,s (for example -3,2.5); they are labelled A, B, C, … in this order, at most 26.</translation>
+    </message>
+    <message>
+        <source>Line %1, &apos;%2&apos;, is no point: write r,s, two numbers.</source>
+        <translation>Line %1, &apos;%2&apos;, is no point: write r,s, two numbers.</translation>
+    </message>
+    <message>
+        <source>At most %1 points can be marked (A to Z).</source>
+        <translation>At most %1 points can be marked (A to Z).</translation>
+    </message>
+</context>
+<context>
+    <name>NotationMenu</name>
+    <message>
+        <source>&amp;Axis</source>
+        <translation>&amp;Axis</translation>
+    </message>
+    <message>
+        <source>Si&amp;de view (Monge sheet)</source>
+        <translation>Si&amp;de view (Monge sheet)</translation>
+    </message>
+    <message>
+        <source>Mar&amp;ked points…</source>
+        <translation>Mar&amp;ked points…</translation>
+    </message>
+    <message>
+        <source>Mark point here</source>
+        <translation>Mark point here</translation>
+    </message>
+    <message>
+        <source>&amp;Strip</source>
+        <translation>&amp;Strip</translation>
+    </message>
+    <message>
+        <source>&amp;Dash-dot line</source>
+        <translation>&amp;Dash-dot line</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;None</translation>
     </message>
 </context>
 <context>
@@ -742,6 +800,30 @@
         <source>The printer could not print the handout.</source>
         <translation>The printer could not print the handout.</translation>
     </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>dash-dot line</source>
+        <translation>dash-dot line</translation>
+    </message>
+    <message>
+        <source>not drawn</source>
+        <translation>not drawn</translation>
+    </message>
+    <message>
+        <source>Monge sheet with side view</source>
+        <translation>Monge sheet with side view</translation>
+    </message>
+    <message>
+        <source>Points (r, s)</source>
+        <translation>Points (r, s)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenus</name>
@@ -789,16 +871,40 @@
         <translation>The picture could not be saved: %1</translation>
     </message>
     <message>
-        <source>Param Plane - Constant Shading</source>
-        <translation>Param Plane - Constant Shading</translation>
-    </message>
-    <message>
         <source>%1[*]</source>
         <translation>%1[*]</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Constant Shading</source>
+        <translation>Constant Shading</translation>
+    </message>
+    <message>
+        <source>Shading with Lines</source>
+        <translation>Shading with Lines</translation>
+    </message>
+    <message>
+        <source>Line Drawing</source>
+        <translation>Line Drawing</translation>
+    </message>
+    <message>
+        <source>Param Plane - %1 - %2</source>
+        <translation>Param Plane - %1 - %2</translation>
+    </message>
+    <message>
+        <source>Parallel Projection</source>
+        <translation>Parallel Projection</translation>
+    </message>
+    <message>
+        <source>Monge Sheet</source>
+        <translation>Monge Sheet</translation>
+    </message>
+    <message>
+        <source>Param Plane - %1</source>
+        <translation>Param Plane - %1</translation>
     </message>
 </context>
 </TS>

@@ -52,10 +52,11 @@ std::string CaptionJson(const Workbench& workbench, const std::string& title,
 CaptionWords CaptionWordsOf(std::string_view lines)
 {
     CaptionWords words;
-    const std::array<std::string*, 13> order = {
+    const std::array<std::string*, 19> order = {
         &words.Limits,      &words.Projection,  &words.Style,   &words.ViewAngles, &words.Angles,
         &words.EyeDistance, &words.Light,       &words.Central, &words.Parallel,   &words.Monge,
-        &words.Shaded,      &words.ShadedLines, &words.Lines};
+        &words.Shaded,      &words.ShadedLines, &words.Lines,   &words.Axis,       &words.AxisLine,
+        &words.AxisNone,    &words.MongeSide,   &words.Points,  &words.Point};
     for (std::string* word : order) {
         const std::size_t end = std::min(lines.find('\n'), lines.size());
         if (end > 0)

@@ -26,6 +26,7 @@ std::string CaptionJson(const Workbench& workbench, const std::string& title,
 // The words of a caption as the page gives them, one to a line, in the
 // order of CaptionWords: limits, projection, style, view angles, angles,
 // eye distance, light, central, parallel, Monge sheet, shaded, shaded
-// with mesh lines, mesh lines. The page has them from the desktop's
+// with mesh lines, mesh lines, axis, dash-dot line, not drawn, Monge sheet
+// with side view, points, point. The page has them from the desktop's
 // translations; a line missing or empty keeps the word's English default.
 CaptionWords CaptionWordsOf(std::string_view lines);

@@ -25,6 +25,9 @@ void WriteOptions(JsonWriter& json, const ViewOptions& options)
     json.Key("width").Number(options.Width);
     json.Key("height").Number(options.Height);
     json.Key("speed").Number(options.AnimationSpeed);
+    json.Key("axis").String(FindViewOptionField("axis")->Write(options));
+    json.Key("sideView").Bool(options.SideView);
+    json.Key("marks").String(FindViewOptionField("marks")->Write(options));
     json.EndObject();
 }
 

@@ -25,7 +25,7 @@ const DefaultFields = {
     Alpha: "30", Beta: "25", LightAlpha: "60", LightBeta: "30", EyeDistance: "40",
 };
 const DefaultOptions = {projection: "central", style: "shaded", lineEvery: 1, stepsR: 80, stepsS: 20,
-    width: 500, height: 600, speed: 0};
+    width: 500, height: 600, speed: 0, axis: "strip", sideView: false, marks: "none"};
 const Presets = [
     ["right-closed", "pravoúhlá uzavřená", "right closed helicoid", "s*sin(r)", "s*cos(r)", "r"],
     ["oblique-closed", "kosoúhlá uzavřená", "oblique closed helicoid", "s*sin(r)", "s*cos(r)", "r+0.8*s-2"],
@@ -252,7 +252,8 @@ function setupText() {
         lines.push(`${key} = ${field === null ? setup.preset : setup.fields[field]}`);
     const o = setup.options;
     lines.push(`projection = ${o.projection}`, `style = ${o.style}`, `line-every = ${o.lineEvery}`,
-        `mesh = ${o.stepsR},${o.stepsS}`, `size = ${o.width}x${o.height}`, `speed = ${o.speed}`);
+        `mesh = ${o.stepsR},${o.stepsS}`, `size = ${o.width}x${o.height}`, `speed = ${o.speed}`,
+        `axis = ${o.axis}`, `side-view = ${o.sideView ? "yes" : "no"}`, `marks = ${o.marks}`);
     return lines.join("\n") + "\n";
 }
 
@@ -323,6 +324,24 @@ function optionRefusal(options, name, value) {
             return "speed takes 0, 25, 10 or 5";
         options.speed = Number(value);
         return null;
+    case "axis":
+        if (!["strip", "line", "none"].includes(value))
+            return "axis must be strip, line or none";
+        options.axis = value;
+        return null;
+    case "side-view":
+        if (!["yes", "no"].includes(value))
+            return "side-view must be yes or no";
+        options.sideView = value === "yes";
+        return null;
+    case "marks": {
+        const point = /^\s*-?\d+(\.\d+)?\s*,\s*-?\d+(\.\d+)?\s*$/;
+        if (value.trim() !== "none" && !value.split(";").every(text => point.test(text)))
+            return `marks takes points R,S separated by ';' (-3,2; 1.5,4), or none, not '${value}'`;
+        options.marks = value.trim() === "none" ? "none"
+            : value.split(";").map(text => text.replace(/\s/g, "")).join("; ");
+        return null;
+    }
     default:
         return `unknown option ${name}`;
     }

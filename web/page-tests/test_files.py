@@ -16,7 +16,8 @@ from png_reader import read_png
 LESSON = ("helicoid-setup 1.0\npreset = cyclic-axial\nx = sin(r)*(4+2*cos(s))\ny = cos(r)*(4+2*cos(s))\n"
           "z = 0.75*r+2*sin(s)\nr1 = -7\nr2 = 7\ns1 = 0\ns2 = 6,28\nx1 = -10\nx2 = 10\ny1 = -12\ny2 = 10\n"
           "alpha = 30\nbeta = 40\ndistance = 40\nlight-alpha = 60\nlight-beta = 30\nprojection = central\n"
-          "style = shaded\nline-every = 1\nmesh = 80,20\nsize = 500x600\nspeed = 25\n").encode()
+          "style = shaded\nline-every = 1\nmesh = 80,20\nsize = 500x600\nspeed = 25\naxis = line\n"
+          "side-view = yes\nmarks = -3,2; 1.5,4\n").encode()
 
 
 class FileTest(PageTest):

@@ -17,6 +17,9 @@ class MenuCommandTest(PageTest):
         (("View", "Projection", "Monge (front view and plan)"), "setOption", {"name": "projection", "value": "monge"}),
         (("View", "Style", "Shaded with lines"), "setOption", {"name": "style", "value": "shaded-lines"}),
         (("View", "Style", "Lines"), "setOption", {"name": "style", "value": "lines"}),
+        (("View", "Axis", "Dash-dot line"), "setOption", {"name": "axis", "value": "line"}),
+        (("View", "Axis", "None"), "setOption", {"name": "axis", "value": "none"}),
+        (("View", "Side view (Monge sheet)"), "setOption", {"name": "side-view", "value": "yes"}),
         (("View", "Animation speed", "As fast as possible"), "setOption", {"name": "speed", "value": "0"}),
         (("View", "Animation speed", "10 frames a second"), "setOption", {"name": "speed", "value": "10"}),
         (("View", "Redraw"), "draw", {}),
@@ -73,6 +76,8 @@ class OptionDialogTest(PageTest):
         (("View", "Line every…"), "Line every", [3], {"name": "line-every", "value": "3"}),
         (("View", "Mesh steps…"), "Mesh steps", [100, 30], {"name": "mesh", "value": "100,30"}),
         (("View", "Picture size…"), "Picture size", [640, 480], {"name": "size", "value": "640x480"}),
+        (("View", "Marked points…"), "Marked points", ["-3,2; 1.5,4"], {"name": "marks", "value": "-3,2; 1.5,4"}),
+        (("View", "Marked points…"), "Marked points", [""], {"name": "marks", "value": "none"}),
     ]
 
     def test_each_dialog_sends_its_option(self):
@@ -85,6 +90,15 @@ class OptionDialogTest(PageTest):
                 self.press_dialog_button("OK")
                 sent = self.wait_for_command("setOption")[-1]
                 self.assertEqual({"name": sent["name"], "value": sent["value"]}, option)
+
+    def test_the_side_view_and_the_axis_show_the_setup(self):
+        self.open()
+        self.choose("View", "Side view (Monge sheet)")
+        self.wait_for_command("setOption")
+        self.element("body").send_keys(Keys.ESCAPE)
+        self.assertEqual(self.menu_entry("View", "Side view (Monge sheet)").get_attribute("aria-checked"), "true")
+        self.element("body").send_keys(Keys.ESCAPE)
+        self.assertEqual(self.menu_entry("View", "Axis", "Strip").get_attribute("aria-checked"), "true")
 
     def test_the_dialogs_start_from_the_setup(self):
         self.open()

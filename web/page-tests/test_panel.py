@@ -26,6 +26,25 @@ class PanelShowsTheSetupTest(PageTest):
         self.open()
         self.assertFalse(self.field("Y2").is_enabled())
 
+    def test_a_monge_sheet_disables_what_it_does_not_use_and_says_why(self):
+        unused = ["Alpha", "Beta", "EyeDistance", "X1", "X2", "Y1"]
+        self.open()
+        self.choose("View", "Projection", "Monge (front view and plan)")
+        self.wait_for_command("setOption")
+        self.wait_for("return document.getElementById('X1').disabled")
+        for name in unused:
+            with self.subTest(name):
+                self.assertFalse(self.field(name).is_enabled())
+                self.assertIn("Monge sheet", self.field(name).get_attribute("title"))
+        self.assertTrue(self.field("LightAlpha").is_enabled())
+        self.choose("View", "Projection", "Central")
+        self.wait_for("return !document.getElementById('X1').disabled")
+        for name in unused:
+            with self.subTest(name):
+                self.assertTrue(self.field(name).is_enabled())
+                self.assertEqual(self.field(name).get_attribute("title"), "")
+        self.assertFalse(self.field("Y2").is_enabled())
+
     def test_the_type_list_holds_the_presets_and_shows_the_chosen_one(self):
         self.open()
         presets = Select(self.field("PresetList"))

@@ -1,7 +1,9 @@
 // Printing a handout: one A4 page with the picture across the top and under
 // it the caption of what drew it, as the desktop's handout has it (the
 // formulas across the page, the limits, projection and style in one column,
-// the view angles, eye distance and light in the other, and the title). The
+// with the axis and the marked points where they are drawn, the view
+// angles, eye distance and light in the other, the light alone on a Monge
+// sheet, and the title). The
 // worker words the caption from the setup the picture was drawn from, with
 // the desktop's words in the page's language; the browser's print dialog
 // prints it (handout.css lays it out for print only).
@@ -23,6 +25,12 @@ export function captionWords(texts) {
         shaded: word("shaded"),
         shadedLines: word("shaded, with mesh lines"),
         lines: word("mesh lines"),
+        axis: word("Axis"),
+        axisLine: word("dash-dot line"),
+        axisNone: word("not drawn"),
+        mongeSide: word("Monge sheet with side view"),
+        points: word("Points (r, s)"),
+        point: word("%1 (%2, %3)"),
     };
 }
 

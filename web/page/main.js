@@ -135,6 +135,8 @@ function makePage(link, texts, view) {
     page.shortcuts.listen(document);
     page.showState = state => {
         page.panel.showState(state);
+        // The tooltip of the fields a sheet does not use, the desktop panel's.
+        page.panel.showWhatApplies(state.options.projection === "monge", page.texts.desktop("ControlPanel", "Not used on a Monge sheet:\nits front view and plan are seen from the front\nand from above, at the scale that fills the picture."));
         page.readings.showState(state);
         showFormulaMarks(page.panel, state.marks);
         page.running.showState(state);

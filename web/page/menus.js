@@ -44,6 +44,13 @@ export const MenuBarMenus = [
             {command: "style-lines", text: "DrawingMenu|Lines"},
         ]},
         {command: "lineEvery", text: "DrawingMenu|Line every…"},
+        {text: "NotationMenu|Axis", items: [
+            {command: "axis-strip", text: "NotationMenu|Strip"},
+            {command: "axis-line", text: "NotationMenu|Dash-dot line"},
+            {command: "axis-none", text: "NotationMenu|None"},
+        ]},
+        {command: "sideView", text: "NotationMenu|Side view (Monge sheet)"},
+        {command: "markedPoints", text: "NotationMenu|Marked points…"},
         {command: "meshSteps", text: "PictureViewCommands|Mesh steps…"},
         {command: "pictureSize", text: "Web|Picture size…"},
         {command: "fitPicture", text: "PictureViewCommands|Fit picture to window"},

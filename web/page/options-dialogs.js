@@ -1,8 +1,9 @@
 // The view options asked for in a dialog, as the desktop asks for them:
 // the mesh line's spacing (1 to 1000), the mesh steps along r and s (1 to
-// 1000 each) and the picture's size in pixels (16 to 8000 each). Each is
-// sent as the setup file writes it; a value the worker refuses is shown
-// with its reason.
+// 1000 each), the picture's size in pixels (16 to 8000 each) and the
+// marked points (R,S; R,S as the setup file writes them). Each is sent as
+// the setup file writes it; a value the worker refuses is shown with its
+// reason.
 
 export const LineEveryRange = {min: 1, max: 1000};
 export const MeshStepsRange = {min: 1, max: 1000};
@@ -45,6 +46,20 @@ export class OptionsDialogs {
         });
         if (answer !== null)
             await this.set("mesh", `${answer[0]},${answer[1]}`, text("Mesh steps"));
+    }
+
+    // The points in one line, as the setup file's marks; an empty line for
+    // none.
+    async markedPoints() {
+        const title = this.texts.desktop("MarkedPointsDialog", "Marked points");
+        const present = this.options.marks === "none" ? "" : this.options.marks;
+        const answer = await this.dialogs.form({
+            title,
+            fields: [{label: this.texts.web("Points as r,s, separated by semicolons (-3,2; 1.5,4):"),
+                value: present}],
+        });
+        if (answer !== null)
+            await this.set("marks", answer[0].trim() === "" ? "none" : answer[0], title);
     }
 
     // A size of its own ends fitting the picture to the page.

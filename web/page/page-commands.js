@@ -34,6 +34,11 @@ export function addPageCommands(commands, parts) {
     commands.add("pictureSize", {run: () => options.size(() => fitting.set(false))});
     commands.add("lineEvery", {run: () => options.lineEvery()});
     commands.add("meshSteps", {run: () => options.meshSteps()});
+    commands.add("markedPoints", {run: () => options.markedPoints()});
+    commands.add("sideView", {
+        run: () => link.send("setOption", {name: "side-view", value: state()?.options.sideView ? "no" : "yes"}),
+        checked: () => state()?.options.sideView ?? false,
+    });
 
     const choice = (name, option, value, extra = {}) => commands.add(`${name}-${value}`, {
         run: () => link.send("setOption", {name, value: String(value)}),
@@ -45,6 +50,8 @@ export function addPageCommands(commands, parts) {
         choice("projection", "projection", projection);
     for (const style of ["shaded", "shaded-lines", "lines"])
         choice("style", "style", style);
+    for (const axis of ["strip", "line", "none"])
+        choice("axis", "axis", axis);
     // The speed may change while the animation plays.
     for (const speed of [0, 25, 10, 5])
         choice("speed", "speed", speed, {duringPass: true});

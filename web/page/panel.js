@@ -14,6 +14,10 @@ export const FieldNames = [
 ];
 export const FormulaFields = ["FormulaX", "FormulaY", "FormulaZ"];
 const AngleFields = ["Alpha", "Beta"];
+// The fields a Monge sheet does not read: its views are laid out without
+// the view angles, the eye's distance and the window.
+export const SheetUnusedFields = ["Alpha", "Beta", "EyeDistance", "X1", "X2", "Y1"];
+
 
 // The captions' largest font size, and the least they go down to.
 const CaptionSizes = {most: 15, least: 10};
@@ -33,6 +37,7 @@ export class ControlPanel {
         // with is older than what the field shows.
         this.unanswered = new Map(FieldNames.map(name => [name, 0]));
         this.locked = false;
+        this.sheet = false;  // whether a Monge sheet is chosen
         this.decimalPoint = (1.5).toLocaleString().charAt(1);
         for (const [name, input] of this.inputs)
             this.connectField(name, input);
@@ -188,11 +193,25 @@ export class ControlPanel {
 
     unlock() {
         this.locked = false;
-        for (const [name, input] of this.inputs)
-            input.disabled = name === "Y2";
-        for (const button of this.root.querySelectorAll(".step"))
-            button.disabled = false;
+        this.enableFields();
         this.presetList.disabled = false;
         this.startButton.disabled = false;
+    }
+
+    // With a Monge sheet chosen, the fields it does not read are disabled,
+    // their tooltips saying why (as the desktop's panel does).
+    showWhatApplies(sheet, why) {
+        this.sheet = sheet;
+        for (const name of SheetUnusedFields)
+            this.inputOf(name).title = sheet ? why : "";
+        if (!this.locked)
+            this.enableFields();
+    }
+
+    enableFields() {
+        for (const [name, input] of this.inputs)
+            input.disabled = name === "Y2" || (this.sheet && SheetUnusedFields.includes(name));
+        for (const button of this.root.querySelectorAll(".step"))
+            button.disabled = this.sheet;
     }
 }

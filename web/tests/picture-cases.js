@@ -45,6 +45,12 @@ const Cases = [
     // The other projections and styles, a coarse mesh and another size.
     {name: "Parallel", args: ["--projection", "parallel"]},
     {name: "MongeSheet", args: ["--projection", "monge", "--preset", "cyclic-axial"]},
+    // The sheet's notation in the raster's own letters: x12, the axis, a
+    // side view, two marked points with their ordinal lines; the axis as
+    // a dash-dot line and a point in a single view.
+    {name: "MongeNotation", args: ["--projection", "monge", "--style", "lines", "--side-view",
+                                   "--mark", "-3,4", "--mark", "2,6"]},
+    {name: "AxisLineAndPoint", args: ["--projection", "parallel", "--axis", "line", "--mark", "1,3"]},
     {name: "MeshLines", args: ["--style", "lines", "--line-every", "2", "--preset", "right-open"]},
     {name: "ShadedLines", args: ["--style", "shaded-lines", "--steps", "40,10", "--preset", "oblique-open"]},
     {name: "OtherSize", args: ["--size", "320x200", "--y2", "0.5", "--alpha", "70", "--beta", "10"]},

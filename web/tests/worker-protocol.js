@@ -51,7 +51,8 @@ test("starts: ready, then the state and the start-up picture", async () => {
     assert.equal(state.fields.FormulaX, "s*sin(r)");
     assert.equal(state.preset, "right-closed");
     assert.deepEqual(state.options, {projection: "central", style: "shaded", lineEvery: 1,
-                                     stepsR: 80, stepsS: 20, width: 500, height: 600, speed: 0});
+                                     stepsR: 80, stepsS: 20, width: 500, height: 600, speed: 0,
+                                     axis: "strip", sideView: false, marks: "none"});
     assert.deepEqual(state.document, {name: "", modified: false, canUndo: false, canRedo: false});
     assert.equal(state.running, null);
     assert.equal(state.presets.length, 7);
@@ -206,6 +207,9 @@ function czechCaptionWords() {
         light: translated("Light"), central: translated("central"), parallel: translated("parallel"),
         monge: translated("Monge sheet"), shaded: translated("shaded"),
         shadedLines: translated("shaded, with mesh lines"), lines: translated("mesh lines"),
+        axis: translated("Axis"), axisLine: translated("dash-dot line"), axisNone: translated("not drawn"),
+        mongeSide: translated("Monge sheet with side view"), points: translated("Points \\(r, s\\)"),
+        point: translated("%1 \\(%2, %3\\)"),
     };
 }
 
@@ -226,6 +230,17 @@ test("the handout's caption of the picture drawn, in the page's words", async ()
     assert.deepEqual(czech.left, [["r", "od -7 do 7"], ["s", "od 0 do 6.28"], ["Promítání", "středové"],
                                   ["Styl", "stínovaná"]]);
     assert.deepEqual(czech.right[0], ["Úhly pohledu", "vodorovný 30°, svislý 25°"]);
+
+    // A Monge sheet with its side view, no axis and a marked point: the
+    // view angles and the eye's distance are no part of it.
+    await page.send("setOption", {name: "projection", value: "monge"});
+    await page.send("setOption", {name: "side-view", value: "yes"});
+    await page.send("setOption", {name: "axis", value: "none"});
+    await page.send("setOption", {name: "marks", value: "-3,4"});
+    const sheet = (await page.send("caption", {title: "", words: czechCaptionWords()})).result;
+    assert.deepEqual(sheet.left.slice(2), [["Promítání", "Mongeův list s bokorysem"], ["Styl", "stínovaná"],
+                                           ["Osa", "nekreslí se"], ["Body (r, s)", "A (-3, 4)"]]);
+    assert.deepEqual(sheet.right.map(([label]) => label), ["Světlo"]);
 });
 
 // A long pass shows its progress, and a stop cancels it within a row: the

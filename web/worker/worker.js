@@ -125,7 +125,8 @@ const whole = value => Math.round(Number(value) || 0);
 // (CaptionWordsOf in web/api/PageReplies.h); a word not given keeps the
 // core's English one.
 const CaptionWordOrder = ["limits", "projection", "style", "viewAngles", "angles", "eyeDistance",
-                          "light", "central", "parallel", "monge", "shaded", "shadedLines", "lines"];
+                          "light", "central", "parallel", "monge", "shaded", "shadedLines", "lines",
+                          "axis", "axisLine", "axisNone", "mongeSide", "points", "point"];
 
 function captionWords(words) {
     return CaptionWordOrder.map(name => String(words?.[name] ?? "").replace(/\n/g, " ")).join("\n");
