@@ -44,6 +44,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Panel));
         Panel.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Panel));
+        // The start-up's paints, some of them still queued on a slow run
+        // (under the sanitizers), are delivered before the count begins.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         Paints.Count = 0;
     }
 
