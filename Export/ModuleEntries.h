@@ -29,12 +29,21 @@ inline PictureDrawing DrawingOf(const HelicoidDrawing& drawing)
                     TriangleMedium& Medium;
                     std::exception_ptr Failure;
                 } target{medium, nullptr};
-                const auto fill = [](void* context, const HelicoidTriangle* triangles,
-                                     std::size_t count, HelicoidColour c) {
+                // Runs Work on the medium unless an earlier call failed, and
+                // keeps what it throws.
+                static constexpr auto onMedium = [](void* context, auto&& work) {
                     auto& to = *static_cast<Target*>(context);
                     if (to.Failure)
                         return;
                     try {
+                        work(to.Medium);
+                    } catch (...) {
+                        to.Failure = std::current_exception();
+                    }
+                };
+                const auto fill = [](void* context, const HelicoidTriangle* triangles,
+                                     std::size_t count, HelicoidColour c) {
+                    onMedium(context, [&](TriangleMedium& to) {
                         PictureTriangle taken[2];
                         const std::size_t n = count < 2 ? count : 2;
                         for (std::size_t t = 0; t < n; ++t)
@@ -43,17 +52,12 @@ inline PictureDrawing DrawingOf(const HelicoidDrawing& drawing)
                                 taken[t].Pixel[i] = {triangles[t].Pixel[i].X,
                                                      triangles[t].Pixel[i].Y};
                             }
-                        to.Medium.FillFace(std::span(taken, n), {c.Red, c.Green, c.Blue});
-                    } catch (...) {
-                        to.Failure = std::current_exception();
-                    }
+                        to.FillFace(std::span(taken, n), {c.Red, c.Green, c.Blue});
+                    });
                 };
                 const auto lines = [](void* context, const HelicoidSegment* segments,
                                       std::size_t count, HelicoidColour c) {
-                    auto& to = *static_cast<Target*>(context);
-                    if (to.Failure)
-                        return;
-                    try {
+                    onMedium(context, [&](TriangleMedium& to) {
                         PictureSegment taken[4];
                         const std::size_t n = count < 4 ? count : 4;
                         for (std::size_t l = 0; l < n; ++l)
@@ -62,24 +66,17 @@ inline PictureDrawing DrawingOf(const HelicoidDrawing& drawing)
                                 taken[l].Pixel[i] = {segments[l].Pixel[i].X,
                                                      segments[l].Pixel[i].Y};
                             }
-                        to.Medium.DrawLines(std::span(taken, n), {c.Red, c.Green, c.Blue});
-                    } catch (...) {
-                        to.Failure = std::current_exception();
-                    }
+                        to.DrawLines(std::span(taken, n), {c.Red, c.Green, c.Blue});
+                    });
                 };
                 const auto label = [](void* context, const HelicoidLabel* handed,
                                       HelicoidColour c) {
-                    auto& to = *static_cast<Target*>(context);
-                    if (to.Failure)
-                        return;
-                    try {
+                    onMedium(context, [&](TriangleMedium& to) {
                         const PictureLabel taken{{handed->Spot.X, handed->Spot.Y},
                                                  {handed->Pixel.X, handed->Pixel.Y},
                                                  handed->Text};
-                        to.Medium.DrawLabel(taken, {c.Red, c.Green, c.Blue});
-                    } catch (...) {
-                        to.Failure = std::current_exception();
-                    }
+                        to.DrawLabel(taken, {c.Red, c.Green, c.Blue});
+                    });
                 };
                 const HelicoidMedium handed{&target, fill, lines, label};
                 const int stopped = drawing.Draw(drawing.Context, &handed);
