@@ -62,7 +62,7 @@ PixelSpot SpotOf(const PixelMapping& mapping, double u, double v)
 }
 
 // A model-space point of a surface, where a formula could be computed.
-bool Counted(const Point3D& p)
+bool Computable(const Point3D& p)
 {
     constexpr double Limit = 1e15;
     return std::fabs(p.X) < Limit && std::fabs(p.Y) < Limit && std::fabs(p.Z) < Limit;
@@ -169,7 +169,7 @@ void AddSheetMarks(const Scene& scene, Notation& notation)
 {
     for (std::size_t i = 0; i < scene.Marked.size(); ++i) {
         const Point3D& point = scene.Marked[i];
-        if (!Counted(point))
+        if (!Computable(point))
             continue;
         const std::string name = MarkLabel(i);
         const PixelSpot front = SheetSpot(scene, point, MongeView::Front);
@@ -257,7 +257,7 @@ void AddViewMarks(const Scene& scene, Notation& notation)
     const double nearest = 1e-6 * std::sqrt(DotOf(scene.Frame.Eye, scene.Frame.Eye));
     for (std::size_t i = 0; i < scene.Marked.size(); ++i) {
         const Point3D& point = scene.Marked[i];
-        if (!Counted(point) || !(DepthOf(scene.Frame, point) > nearest))
+        if (!Computable(point) || !(DepthOf(scene.Frame, point) > nearest))
             continue;
         const PixelSpot spot = ViewSpot(scene, point);
         AddCircle(notation, spot);
